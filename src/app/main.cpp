@@ -1,0 +1,73 @@
+// steel-karma: picks the host (a window where a display exists, headless otherwise), sets up the
+// engine and the game, and runs it.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "options.h"
+#include "platform/engine.h"
+#include "platform/game_time.h"
+#include "platform/host_headless/headless_host.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/scene_manager.h"
+#include "registration.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+int RunHeadless(sk::Engine& engine, const sk::AppOptions& options) {
+  sk::HeadlessHost host;
+  sk::HeadlessOptions ho;
+  ho.frames = options.frames;
+  ho.untilQuit = options.untilQuit;
+  sk::HeadlessResult r = host.Run(engine, ho);
+  std::printf("steel-karma headless: %lld frames, scene \"%s\", game time %.2f s, %s\n",
+              static_cast<long long>(r.frames), engine.Scenes().ActiveSceneName().c_str(), sk::Time::TimeSinceStart(),
+              r.quit ? "the game quit" : "frame limit reached");
+  return engine.ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sk::AppOptions options;
+  std::string error;
+  if (!sk::ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "steel-karma: %s\n%s", error.c_str(), sk::UsageText());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(sk::UsageText(), stdout);
+    return 0;
+  }
+  bool headless = options.headless || !HasDisplay();
+  if (!options.headless && !HasDisplay()) std::fprintf(stderr, "steel-karma: no display found, running headless\n");
+
+  sk::RegisterAllComponents();
+  sk::EngineConfig config;
+  config.contentDir = options.contentDir;
+  config.seed = options.seed;
+  sk::Engine engine(config);
+
+  std::unique_ptr<sk::KeyValueStore> store;
+  if (!sk::OpenUserStore(options.dataDir, store, error)) {
+    std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
+    return 1;
+  }
+  engine.SetStore(std::move(store));
+
+  std::string scene = options.scene;
+  if (scene.empty()) scene = engine.Scenes().SceneCount() > 0 ? engine.Scenes().SceneName(0) : "sample";
+  if (!engine.Scenes().LoadSceneNow(scene)) {
+    std::fprintf(stderr, "steel-karma: cannot start: %s\n", engine.Scenes().LastError().c_str());
+    return 1;
+  }
+  (void)headless;  // the desktop host joins here
+  return RunHeadless(engine, options);
+}

@@ -1,0 +1,83 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace sk {
+namespace {
+bool ParseInt(const char* text, int64_t& out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: steel-karma [options]\n"
+         "  --headless          run without a window (also chosen when there is no display)\n"
+         "  --scene NAME        start in scene NAME instead of the first scene\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --until-quit        run until the game quits (headless)\n"
+         "  --seed N            seed of the random generator (default 1)\n"
+         "  --data-dir DIR      where the save store lives\n"
+         "  --content-dir DIR   where the game data lives\n"
+         "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
+         "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+         "  --trace-planner     print actors' goal changes and plans per physics step\n"
+         "  --help              this text\n";
+}
+
+bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string("option ") + name + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--until-quit") {
+      out.untilQuit = true;
+    } else if (a == "--trace-planner") {
+      out.tracePlanner = true;
+    } else if (a == "--seed" || a == "--frames") {
+      const char* v = value(argv[i]);
+      int64_t n = 0;
+      if (!v) return false;
+      if (!ParseInt(v, n) || n < 0) {
+        error = std::string("option ") + std::string(a) + " needs a whole number >= 0, not '" + v + "'";
+        return false;
+      }
+      if (a == "--seed") out.seed = static_cast<uint64_t>(n);
+      else out.frames = n;
+    } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot") {
+      const char* v = value(argv[i]);
+      if (!v) return false;
+      if (!*v) {
+        error = std::string("option ") + std::string(a) + " needs a non-empty value";
+        return false;
+      }
+      if (a == "--scene") out.scene = v;
+      else if (a == "--data-dir") out.dataDir = v;
+      else if (a == "--content-dir") out.contentDir = v;
+      else if (a == "--dump-clip") out.dumpClip = v;
+      else out.screenshot = v;
+    } else {
+      error = "unknown option '" + std::string(a) + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace sk

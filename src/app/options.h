@@ -1,0 +1,28 @@
+#pragma once
+// Command line of steel-karma.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  uint64_t seed = 1;
+  std::string scene;        // empty: the first scene of the build list
+  int64_t frames = -1;
+  bool untilQuit = false;
+  std::string dataDir;
+  std::string contentDir;
+  std::string dumpClip;
+  std::string screenshot;
+  bool tracePlanner = false;
+  std::vector<std::string> extra;  // options later subsystems parse themselves
+};
+
+// Parses argv; on a bad option returns false with a message for the user in `error`.
+bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+const char* UsageText();
+
+}  // namespace sk
