@@ -1,0 +1,322 @@
+#include "platform/audio/audio_mixer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game_time.h"
+#include "platform/log.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+
+namespace {
+constexpr int kScratchFrames = 1024;
+constexpr float kMinDb = -80.0f;
+constexpr float kMaxDb = 20.0f;
+float ClampDb(float db) { return std::isnan(db) ? 0.0f : Clamp(db, kMinDb, kMaxDb); }
+}  // namespace
+
+AudioMixer::AudioMixer() {
+  scratch_.resize(kScratchFrames * 2);
+  listeners_.reserve(4);
+}
+
+AudioMixer::~AudioMixer() {
+  // The device first: after this no callback can touch the voices or the clips they point at.
+  CloseDevice();
+}
+
+void AudioMixer::SetSampleRate(int rate) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (rate < 8000 || rate > 192000) return;
+  sampleRate_ = rate;
+  for (Voice& v : voices_)
+    if (v.active) v.step = StepFor(*v.clip, v.pitch);
+}
+
+void AudioMixer::AttachDevice(std::unique_ptr<AudioDevice> device) {
+  CloseDevice();
+  device_ = std::move(device);
+}
+
+void AudioMixer::CloseDevice() {
+  if (!device_) return;
+  device_->Close();
+  device_.reset();
+}
+
+double AudioMixer::StepFor(const SoundClip& clip, float pitch) const {
+  return static_cast<double>(clip.Frequency()) / sampleRate_ * Clamp(pitch, 0.05f, 4.0f);
+}
+
+int AudioMixer::FindSlot() {
+  for (int i = 0; i < kVoiceCount; ++i)
+    if (!voices_[i].active) return i;
+  // Full: cut the oldest non-looping effect; music and loops are never stolen.
+  int victim = -1;
+  for (int i = 0; i < kVoiceCount; ++i) {
+    const Voice& v = voices_[i];
+    if (v.loop || v.group != E_AudioGroup::Sfx) continue;
+    if (victim < 0 || v.order < voices_[victim].order) victim = i;
+  }
+  if (!reportedFull_) {
+    reportedFull_ = true;
+    Log("AudioMixer: all %d voices busy (high-water %d); %s", kVoiceCount, highWater_,
+        victim >= 0 ? "the oldest effect is cut" : "the new sound is dropped");
+  }
+  return victim;
+}
+
+VoiceId AudioMixer::Play(const VoiceDef& def) {
+  if (!def.clip || def.clip->Empty()) return {};
+  std::lock_guard<std::mutex> lock(mutex_);
+  int slot = FindSlot();
+  if (slot < 0) return {};
+  Voice& v = voices_[slot];
+  uint32_t generation = v.generation + 1;
+  v = Voice{};
+  v.generation = generation;
+  v.clip = def.clip;
+  v.owner = def.owner;
+  v.group = def.group;
+  v.gain = def.gain;
+  v.volumeScale = def.volumeScale;
+  v.pan = def.pan;
+  v.pitch = def.pitch;
+  v.step = StepFor(*def.clip, def.pitch);
+  v.loop = def.loop;
+  v.delayFrames = def.delay > 0 ? static_cast<int>(std::lround(def.delay * sampleRate_)) : 0;
+  v.order = nextOrder_++;
+  v.fresh = true;
+  v.active = true;
+  int active = 0;
+  for (const Voice& x : voices_) active += x.active ? 1 : 0;
+  if (active > highWater_) highWater_ = active;
+  return {slot, generation};
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+  if (id.index < 0 || id.index >= kVoiceCount) return nullptr;
+  Voice& v = voices_[id.index];
+  return v.active && v.generation == id.generation ? &v : nullptr;
+}
+
+const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
+  return const_cast<AudioMixer*>(this)->Find(id);
+}
+
+void AudioMixer::Stop(VoiceId id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (Voice* v = Find(id)) v->stopping = true;
+}
+
+void AudioMixer::StopOwner(const AudioSource* owner) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Voice& v : voices_)
+    if (v.active && v.owner == owner) v.stopping = true;
+}
+
+void AudioMixer::ForgetOwner(const AudioSource* owner) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Voice& v : voices_)
+    if (v.owner == owner) {
+      if (v.active) v.stopping = true;
+      v.owner = nullptr;
+    }
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const Voice* v = Find(id);
+  return v && !v->stopping;
+}
+
+float AudioMixer::VoiceTime(VoiceId id) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const Voice* v = Find(id);
+  return v ? static_cast<float>(v->position / v->clip->Frequency()) : 0.0f;
+}
+
+int AudioMixer::ActiveVoices() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int n = 0;
+  for (const Voice& v : voices_) n += v.active ? 1 : 0;
+  return n;
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float db) {
+  if (parameter == "Music") SetGroupVolume(E_AudioGroup::Music, db);
+  else if (parameter == "Sfx") SetGroupVolume(E_AudioGroup::Sfx, db);
+  else if (parameter == "Master") {
+    std::lock_guard<std::mutex> lock(mutex_);
+    masterDb_ = ClampDb(db);
+  } else {
+    Log("AudioMixer: no parameter '%.*s' (Master, Music, Sfx)", static_cast<int>(parameter.size()), parameter.data());
+    return false;
+  }
+  return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view parameter, float& db) const {
+  if (parameter == "Music") db = GroupVolume(E_AudioGroup::Music);
+  else if (parameter == "Sfx") db = GroupVolume(E_AudioGroup::Sfx);
+  else if (parameter == "Master") db = masterDb_;
+  else return false;
+  return true;
+}
+
+void AudioMixer::SetGroupVolume(E_AudioGroup group, float db) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  groupDb_[static_cast<int>(group)] = ClampDb(db);
+}
+
+float AudioMixer::GroupVolume(E_AudioGroup group) const { return groupDb_[static_cast<int>(group)]; }
+
+void AudioMixer::AddListener(AudioListener* listener) {
+  RemoveListener(listener);
+  if (!listeners_.empty())
+    Log("AudioMixer: %d audio listeners enabled; the newest one hears", static_cast<int>(listeners_.size()) + 1);
+  listeners_.push_back(listener);
+}
+
+void AudioMixer::RemoveListener(AudioListener* listener) { std::erase(listeners_, listener); }
+
+void AudioMixer::FollowSources() {
+  const AudioListener* listener = Listener();
+  Transform ear;
+  if (listener) ear = listener->Node().WorldTransform();
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Voice& v : voices_) {
+    if (!v.active || !v.owner || v.stopping) continue;
+    const AudioSource& s = *v.owner;
+    v.gain = s.mute ? 0.0f : s.volume;
+    v.group = s.group;
+    if (v.pitch != s.pitch) {
+      v.pitch = s.pitch;
+      v.step = StepFor(*v.clip, s.pitch);
+    }
+    v.pan = listener ? SpatialGains(s.Spatial(), s.Node().Position(), ear) : StereoGains{};
+  }
+}
+
+void AudioMixer::Render() {
+  FollowSources();
+  if (device_) return;
+  owedFrames_ += static_cast<double>(Time::UnscaledDeltaTime()) * sampleRate_;
+  int frames = static_cast<int>(owedFrames_);
+  owedFrames_ -= frames;
+  while (frames > 0) {
+    int n = frames < kScratchFrames ? frames : kScratchFrames;
+    Render(scratch_.data(), n);
+    if (tap_) tap_(scratch_.data(), n);
+    frames -= n;
+  }
+}
+
+void AudioMixer::Render(float* out, int frames) {
+  if (frames <= 0) return;
+  std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
+  std::lock_guard<std::mutex> lock(mutex_);
+  float master = DbToGain(masterDb_);
+  float groupGain[kAudioGroupCount];
+  for (int g = 0; g < kAudioGroupCount; ++g) groupGain[g] = DbToGain(groupDb_[g]) * master;
+  for (Voice& v : voices_)
+    if (v.active) MixVoice(v, out, frames, groupGain);
+  SoftClip(out, frames * 2);
+}
+
+void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGain) {
+  if (v.stopping && (v.fresh || v.delayFrames > 0)) {  // stopped before it was heard
+    v.active = false;
+    return;
+  }
+  int first = 0;
+  if (v.delayFrames > 0) {
+    first = v.delayFrames < frames ? v.delayFrames : frames;
+    v.delayFrames -= first;
+    if (first == frames) return;
+  }
+  float g = v.stopping ? 0.0f : v.gain * v.volumeScale * groupGain[static_cast<int>(v.group)];
+  float toL = g * v.pan.left, toR = g * v.pan.right;
+  if (v.fresh) {
+    v.fresh = false;
+    v.curL = v.rampToL = toL;
+    v.curR = v.rampToR = toR;
+    v.rampLeft = 0;
+  } else if (toL != v.rampToL || toR != v.rampToR) {
+    v.rampToL = toL;
+    v.rampToR = toR;
+    v.rampLeft = kRampFrames;
+    v.incL = (toL - v.curL) / kRampFrames;
+    v.incR = (toR - v.curR) / kRampFrames;
+  }
+  if (v.stopping && v.rampLeft == 0 && v.curL == 0 && v.curR == 0) {
+    v.active = false;
+    return;
+  }
+
+  const float* d = v.clip->Data();
+  const int n = v.clip->Frames();
+  const bool stereo = v.clip->Channels() == 2;
+  double pos = v.position;
+  const double step = v.step;
+  float cl = v.curL, cr = v.curR;
+  int ramp = v.rampLeft;
+  bool finished = false;
+  for (int i = first; i < frames; ++i) {
+    int i0 = static_cast<int>(pos);
+    int i1 = i0 + 1 < n ? i0 + 1 : (v.loop ? 0 : i0);
+    float frac = static_cast<float>(pos - i0);
+    float sl, sr;
+    if (stereo) {
+      sl = d[2 * i0] + (d[2 * i1] - d[2 * i0]) * frac;
+      sr = d[2 * i0 + 1] + (d[2 * i1 + 1] - d[2 * i0 + 1]) * frac;
+    } else {
+      sl = sr = d[i0] + (d[i1] - d[i0]) * frac;
+    }
+    out[2 * i] += sl * cl;
+    out[2 * i + 1] += sr * cr;
+    if (ramp > 0) {
+      cl += v.incL;
+      cr += v.incR;
+      if (--ramp == 0) {
+        cl = v.rampToL;
+        cr = v.rampToR;
+        if (v.stopping) {
+          finished = true;
+          break;
+        }
+      }
+    }
+    pos += step;
+    if (pos >= n) {
+      if (!v.loop) {
+        finished = true;
+        break;
+      }
+      do pos -= n;
+      while (pos >= n);
+    }
+  }
+  v.position = pos;
+  v.curL = cl;
+  v.curR = cr;
+  v.rampLeft = ramp;
+  if (finished) v.active = false;
+}
+
+void AudioMixer::SoftClip(float* out, int samples) {
+  // Transparent below the knee; above it a tanh shoulder keeps overlapping hits from wrapping.
+  constexpr float kKnee = 0.8f;
+  for (int i = 0; i < samples; ++i) {
+    float x = out[i];
+    float a = x < 0 ? -x : x;
+    if (a <= kKnee) continue;
+    float y = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    out[i] = x < 0 ? -y : y;
+  }
+}
+
+}  // namespace sk

@@ -1,0 +1,21 @@
+#include "platform/audio/sound_clip.h"
+
+#include "platform/log.h"
+
+namespace sk {
+
+SoundClip::SoundClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
+    : name_(std::move(name)) {
+  if ((channels != 1 && channels != 2) || sampleRate <= 0) {
+    Log("SoundClip '%s': unsupported format (%d channels, %d Hz); the clip is empty", name_.c_str(), channels,
+        sampleRate);
+    return;
+  }
+  channels_ = channels;
+  sampleRate_ = sampleRate;
+  samples_ = std::move(samples);
+  samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels));  // whole frames only
+  frames_ = static_cast<int>(samples_.size() / static_cast<size_t>(channels));
+}
+
+}  // namespace sk
