@@ -36,7 +36,12 @@ void Dispatcher::AwakeSubtree(SceneNode& node) {
 }
 
 void Dispatcher::RefreshSubtree(SceneNode& node) {
-  for (size_t i = 0; i < node.components_.size(); ++i) RefreshLive(*node.components_[i]);
+  Engine* e = Engine::Current();
+  for (size_t i = 0; i < node.components_.size(); ++i) {
+    RefreshLive(*node.components_[i]);
+    // Routines end with their node's activation, whether their component was enabled or not.
+    if (!node.activeInHierarchy_ && e) e->Routines().StopAll(node.components_[i].get());
+  }
   for (size_t i = 0; i < node.children_.size(); ++i) RefreshSubtree(*node.children_[i]);
 }
 

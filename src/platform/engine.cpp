@@ -34,7 +34,7 @@ Engine::~Engine() {
   systems_.clear();
   store_.reset();
   resources_.reset();
-  g_current = previous_;
+  if (g_current == this) g_current = previous_;
 }
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
