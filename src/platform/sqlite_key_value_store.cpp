@@ -89,6 +89,18 @@ int QueryText(sqlite3* db, const char* sql, std::string& text) {
   return rc;
 }
 
+// A connection to a bad file is closed without the checkpoint SQLite would otherwise run, so the
+// file is moved aside exactly as it was found.
+void CloseUntouched(std::unique_ptr<SqliteKeyValueStore::Connection>& c) {
+  if (c && c->db) sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  c.reset();
+}
+
+SetupOutcome Abandon(SetupOutcome outcome, std::unique_ptr<SqliteKeyValueStore::Connection>& c) {
+  CloseUntouched(c);
+  return outcome;
+}
+
 int Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
   return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
 }
@@ -98,24 +110,24 @@ int Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
 SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStore::Connection>& out) {
   auto c = std::make_unique<SqliteKeyValueStore::Connection>();
   int rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return Fail(rc, *c);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   sqlite3_extended_result_codes(c->db, 0);
 
   // The first read of the header: a file that is not a database fails here.
   std::string mode;
   rc = QueryText(c->db, "PRAGMA journal_mode = WAL", mode);
-  if (rc != SQLITE_OK) return Fail(rc, *c);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   if (mode != "wal") Log("KeyValueStore: '%s' cannot use WAL mode (journal mode is '%s')", path.c_str(), mode.c_str());
   rc = sqlite3_exec(c->db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Fail(rc, *c);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
 
   std::string check;
   rc = QueryText(c->db, "PRAGMA quick_check(1)", check);
-  if (rc != SQLITE_OK) return Fail(rc, *c);
-  if (check != "ok") return {E_Setup::Unreadable, check};
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  if (check != "ok") return Abandon({E_Setup::Unreadable, check}, c);
 
   rc = sqlite3_exec(c->db, kCreateSchema, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Fail(rc, *c);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
 
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {"BEGIN IMMEDIATE", &c->begin},
@@ -129,7 +141,7 @@ SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStor
   };
   for (const auto& [sql, stmt] : statements) {
     rc = Prepare(c->db, sql, stmt);
-    if (rc != SQLITE_OK) return Fail(rc, *c);
+    if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   }
   out = std::move(c);
   return {};
@@ -215,13 +227,6 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
   return true;
 }
 
-// A connection to a bad file is closed without the checkpoint SQLite would otherwise run, so the
-// file is moved aside exactly as it was found.
-void CloseUntouched(std::unique_ptr<SqliteKeyValueStore::Connection>& c) {
-  if (c && c->db) sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  c.reset();
-}
-
 }  // namespace
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& path) {
@@ -261,7 +266,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& pat
     if (outcome.kind == E_Setup::Ok) result.status = E_OpenStatus::Recovered;
   }
   if (outcome.kind != E_Setup::Ok) {
-    c.reset();
+    CloseUntouched(c);
     ::close(lockFd);
     if (outcome.kind == E_Setup::Busy) {
       result.status = E_OpenStatus::Locked;
