@@ -46,7 +46,7 @@ enum E_ValueKind { KindInt = 0, KindFloat = 1, KindString = 2 };
 constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS store_values ("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL CHECK (kind IN (0, 1, 2)),"
+    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2),"  // not IN (...): that builds a temp table per row
     " value"  // NULL only for a float NaN, which SQLite cannot store as a number
     ") WITHOUT ROWID;"
     "PRAGMA user_version = 1;";
