@@ -1,0 +1,79 @@
+#include "platform/input/input_bindings.h"
+
+#include "platform/log.h"
+
+namespace sk {
+
+namespace {
+
+ButtonBinding Keys(std::initializer_list<E_Scancode> keys, std::initializer_list<E_PadButton> pads) {
+  ButtonBinding b;
+  int i = 0;
+  for (E_Scancode k : keys) b.keys[i++] = k;
+  i = 0;
+  for (E_PadButton p : pads) b.pads[i++] = p;
+  return b;
+}
+
+bool SlotOk(int slot, int count, const char* what) {
+  if (slot >= 0 && slot < count) return true;
+  Log("InputBindings: %s slot %d out of range (0..%d)", what, slot, count - 1);
+  return false;
+}
+
+}  // namespace
+
+InputBindings InputBindings::Defaults() {
+  InputBindings t;
+  t.Button(E_VirtualButton::AttackX) = Keys({kScanJ}, {kPadX});
+  t.Button(E_VirtualButton::AttackO) = Keys({kScanK}, {kPadY});
+  t.Button(E_VirtualButton::Dodge) = Keys({kScanSpace}, {kPadA});
+  t.Button(E_VirtualButton::Use) = Keys({kScanE}, {kPadB});
+  t.Button(E_VirtualButton::Continue) = Keys({kScanReturn, kScanKeypadEnter}, {kPadA, kPadStart});
+  t.Button(E_VirtualButton::Delete) = Keys({kScanDelete, kScanBackspace}, {kPadBack});
+  t.Button(E_VirtualButton::Pause) = Keys({kScanEscape, kScanP}, {kPadStart});
+  AxisBinding& h = t.Axis(E_VirtualAxis::Horizontal);
+  h.negative = Keys({kScanA, kScanLeft}, {kPadDpadLeft});
+  h.positive = Keys({kScanD, kScanRight}, {kPadDpadRight});
+  h.stick = kPadLeftX;
+  AxisBinding& v = t.Axis(E_VirtualAxis::Vertical);
+  v.negative = Keys({kScanS, kScanDown}, {kPadDpadDown});
+  v.positive = Keys({kScanW, kScanUp}, {kPadDpadUp});
+  v.stick = kPadLeftY;
+  v.invertStick = true;  // pads report +y downwards; forward is +1
+  return t;
+}
+
+void InputBindings::BindKey(E_VirtualButton button, int slot, E_Scancode key) {
+  if (SlotOk(slot, ButtonBinding::kKeySlots, "key")) Button(button).keys[slot] = key;
+}
+
+void InputBindings::BindPadButton(E_VirtualButton button, int slot, E_PadButton pad) {
+  if (SlotOk(slot, ButtonBinding::kPadSlots, "pad button")) Button(button).pads[slot] = pad;
+}
+
+void InputBindings::BindAxisKey(E_VirtualAxis axis, bool positive, int slot, E_Scancode key) {
+  AxisBinding& a = Axis(axis);
+  if (SlotOk(slot, ButtonBinding::kKeySlots, "key")) (positive ? a.positive : a.negative).keys[slot] = key;
+}
+
+void InputBindings::BindAxisPadButton(E_VirtualAxis axis, bool positive, int slot, E_PadButton pad) {
+  AxisBinding& a = Axis(axis);
+  if (SlotOk(slot, ButtonBinding::kPadSlots, "pad button")) (positive ? a.positive : a.negative).pads[slot] = pad;
+}
+
+bool HasKey(const ButtonBinding& b, E_Scancode key) {
+  if (key == kScanNone) return false;
+  for (E_Scancode k : b.keys)
+    if (k == key) return true;
+  return false;
+}
+
+bool HasPadButton(const ButtonBinding& b, E_PadButton pad) {
+  if (pad == kPadNone) return false;
+  for (E_PadButton p : b.pads)
+    if (p == pad) return true;
+  return false;
+}
+
+}  // namespace sk

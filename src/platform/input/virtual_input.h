@@ -1,0 +1,21 @@
+#pragma once
+// The virtual inputs the game polls: two axes and the buttons of the on-screen controls, plus
+// "Pause". Names are the ones game code and data use.
+#include <cstdint>
+#include <string_view>
+
+namespace sk {
+
+enum class E_VirtualButton : uint8_t { AttackX, AttackO, Dodge, Use, Continue, Delete, Pause };
+constexpr int kVirtualButtonCount = 7;
+
+enum class E_VirtualAxis : uint8_t { Horizontal, Vertical };
+constexpr int kVirtualAxisCount = 2;
+
+std::string_view VirtualButtonName(E_VirtualButton button);
+std::string_view VirtualAxisName(E_VirtualAxis axis);
+// False when the name is not one of ours.
+bool FindVirtualButton(std::string_view name, E_VirtualButton& out);
+bool FindVirtualAxis(std::string_view name, E_VirtualAxis& out);
+
+}  // namespace sk
