@@ -48,8 +48,7 @@ constexpr const char* kCreateSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2),"  // not IN (...): that builds a temp table per row
     " value"  // NULL only for a float NaN, which SQLite cannot store as a number
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    ") WITHOUT ROWID";
 
 enum class E_Setup { Ok, Unreadable, Busy, Failed };
 
@@ -126,7 +125,12 @@ SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStor
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   if (check != "ok") return Abandon({E_Setup::Unreadable, check}, c);
 
+  // Opening writes only to a new file, so a program reading the store does not stop the game.
   rc = sqlite3_exec(c->db, kCreateSchema, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  std::string version;
+  rc = QueryText(c->db, "PRAGMA user_version", version);
+  if (rc == SQLITE_OK && version == "0") rc = sqlite3_exec(c->db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
 
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
