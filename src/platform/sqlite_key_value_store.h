@@ -32,7 +32,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     std::string message;                         // Locked and Failed: a sentence for the player
   };
 
-  // Costs one integrity check of the file and a read of every row; meant for start-up.
+  // Costs one integrity check of the file and a read of every row; meant for start-up. Locked
+  // and Failed are not logged: the caller shows `message` and decides whether the game starts.
   static OpenResult Open(const std::string& path);
 
   ~SqliteKeyValueStore() override;
