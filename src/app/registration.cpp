@@ -1,15 +1,35 @@
 #include "registration.h"
 
+#include "platform/data_dir.h"
 #include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/sqlite_key_value_store.h"
 #include "sample_components.h"
 
 namespace sk {
 
 void RegisterAllComponents() { RegisterSampleComponents(); }
 
-bool OpenUserStore(const std::string& /*dataDirOption*/, std::unique_ptr<KeyValueStore>& out, std::string& /*error*/) {
-  out = std::make_unique<MemoryKeyValueStore>();
-  return true;
+bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {
+  std::optional<std::string> dir = PrepareDataDir(dataDirOption);
+  if (!dir) {
+    // No place for saves: play on, but nothing will be kept.
+    Log("no data directory: progress will not be saved this run");
+    out = std::make_unique<MemoryKeyValueStore>();
+    return true;
+  }
+  SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(StoreFilePath(*dir));
+  switch (r.status) {
+    case SqliteKeyValueStore::E_OpenStatus::Ok:
+    case SqliteKeyValueStore::E_OpenStatus::Recovered:
+      out = std::move(r.store);
+      return true;
+    case SqliteKeyValueStore::E_OpenStatus::Locked:
+    case SqliteKeyValueStore::E_OpenStatus::Failed:
+      error = r.message;
+      return false;
+  }
+  return false;
 }
 
 }  // namespace sk

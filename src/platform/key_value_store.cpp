@@ -48,6 +48,14 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+KeyValueStore::E_ValueType KeyValueStore::TypeOf(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return E_ValueType::None;
+  if (std::holds_alternative<int>(it->second)) return E_ValueType::Int;
+  if (std::holds_alternative<float>(it->second)) return E_ValueType::Float;
+  return E_ValueType::String;
+}
+
 void KeyValueStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;

@@ -25,6 +25,9 @@ class KeyValueStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  enum class E_ValueType { None, Int, Float, String };
+  // What is stored under the key (None when nothing is), for callers that check saved data.
+  E_ValueType TypeOf(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

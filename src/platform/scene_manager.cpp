@@ -54,6 +54,12 @@ bool SceneManager::LoadScene(std::string_view name) {
     Log("scene \"%.*s\" not found", static_cast<int>(name.size()), name.data());
     return false;
   }
+  if (pending_ && pendingSync_ && !pending_->done_) {
+    // A second request in the same frame ("Loading", then the target) follows the first.
+    queued_.push_back(std::string(name));
+    return true;
+  }
+  queued_.clear();
   Retire();
   pending_ = std::make_unique<SceneLoadOperation>();
   pending_->name_ = std::string(name);
@@ -72,6 +78,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 
 SceneLoadOperation* SceneManager::LoadSceneAsync(std::string_view name) {
   std::string path = PathOf(name);
+  queued_.clear();
   Retire();
   pending_ = std::make_unique<SceneLoadOperation>();
   pending_->name_ = std::string(name);
@@ -192,6 +199,14 @@ void SceneManager::EndOfFrame() {
   SceneLoadOperation& op = *pending_;
   if (pendingSync_) {
     if (Step(op, true)) Activate(op);
+    if (!queued_.empty()) {
+      std::string next = queued_.front();
+      queued_.erase(queued_.begin());
+      std::vector<std::string> rest;
+      rest.swap(queued_);
+      LoadScene(next);
+      for (const std::string& r : rest) queued_.push_back(r);
+    }
     return;
   }
   if (op.stage_ == 3 && op.allowSceneActivation) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by name or build index. content/scenes/build.json lists the scene names in build order.
-// A scene change (LoadScene) is requested now and happens at the end of the frame: the nodes of
+// A scene change (LoadScene) is requested now and happens at the end of the frame (a second
+// request in the same frame follows at the end of the next frame): the nodes of
 // the old scene that do not survive scene loads are destroyed, the new scene's nodes are built,
 // and the level clock restarts. LoadSceneAsync spreads the work over frames (read, parse, then
 // build the nodes a few at a time within a time slice), so Progress() rises step by step while the
@@ -86,6 +87,7 @@ class SceneManager {
   std::unique_ptr<SceneLoadOperation> pending_;  // sync request or async load in flight
   bool pendingSync_ = false;
   std::vector<std::unique_ptr<SceneLoadOperation>> retired_;
+  std::vector<std::string> queued_;  // sync requests made in the same frame, in order
   int loadCount_ = 0;
 };
 
