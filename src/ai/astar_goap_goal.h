@@ -1,0 +1,40 @@
+#pragma once
+// The planner's search goal: scores nodes of the regressive search and recognises the node
+// whose open requirements the present world already meets, checking the whole chain of actions
+// back to the root against one consistent picture before accepting it.
+#include "ai/astar_goal.h"
+#include "ai/plan_prop_table.h"
+#include "ai/world_state.h"
+
+namespace sk {
+
+class AStarGOAPMap;
+class GOAPActor;
+class GOAPGoal;
+
+class AStarGOAPGoal : public AStarGoal {
+ public:
+  void Initialise(GOAPActor* owner, AStarGOAPMap* map, GOAPGoal* goal);
+
+  // Root: the goal's wanted properties against the live world. Otherwise: the node's action
+  // solves what it affects and adds its preconditions. Returns the number of differences.
+  float GetHeuristicDistance(Agent* agent, AStarNode* node, bool firstRun) override;
+  // Copies from's states into to; the cost of to's action (largest float without one).
+  float GetActualCost(AStarNode* from, AStarNode* to) override;
+  bool IsAStarFinished(AStarNode* node) override;
+  bool IsAStarNodePassable(int /*id*/) override { return true; }
+
+  bool IsPlanValid(AStarNode* node);
+  // Keys wanted by goalState and unknown to currentState take the live world's property.
+  void MergeStates(PlanState& currentState, const PlanState& goalState) const;
+
+  GOAPActor* Owner = nullptr;
+  GOAPGoal* Goal = nullptr;
+  AStarGOAPMap* Map = nullptr;
+
+ private:
+  WorldState m_Wanted;   // the goal's properties; the search's ids point into it
+  WorldState m_Scratch;  // the end test's picture handed to the goal
+};
+
+}  // namespace sk

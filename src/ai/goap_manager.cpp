@@ -1,0 +1,237 @@
+#include "ai/goap_manager.h"
+
+#include "ai/goap_action.h"
+#include "ai/goap_actor.h"
+#include "ai/goap_goal.h"
+#include "ai/goap_goal_factory.h"
+#include "platform/game_time.h"
+#include "platform/log.h"
+
+namespace sk {
+namespace {
+
+// Which (actor kind, goal) pairs already reported a spent node budget: one bit per goal kind,
+// one word per actor kind (E_EnemyType -1..10; anything else shares the last word).
+std::array<uint32_t, 16> g_budgetWarned{};
+
+uint32_t& WarnedWord(int actorKind) {
+  int i = actorKind + 1;
+  if (i < 0 || i >= static_cast<int>(g_budgetWarned.size())) i = static_cast<int>(g_budgetWarned.size()) - 1;
+  return g_budgetWarned[static_cast<size_t>(i)];
+}
+
+double Clock() { return static_cast<double>(Time::TimeSinceLevelLoad()); }
+
+}  // namespace
+
+GOAPManager::GOAPManager(GOAPActor& owner, int nodeBudget) : Owner(&owner), Map(nodeBudget) {
+  m_GoalSet.reserve(kGOAPGoalCount);
+  SetNodeBudget(nodeBudget);
+}
+
+GOAPManager::~GOAPManager() = default;
+
+void GOAPManager::SetNodeBudget(int nodeBudget) {
+  if (nodeBudget < 1) {
+    Log("GOAPManager: node budget %d is below 1, using 1", nodeBudget);
+    nodeBudget = 1;
+  }
+  AStar.NodeBudget = nodeBudget;
+  if (Map.NodeCapacity() != nodeBudget) Map.SetNodeCapacity(nodeBudget);
+  Storage.Reserve(nodeBudget);
+}
+
+void GOAPManager::ForgetBudgetWarnings() { g_budgetWarned.fill(0); }
+
+void GOAPManager::Initialize() {
+  Map.Initialise(Owner);
+  Map.BuildActionsEffectsTable();
+  AStar.Setup(&Goal, &Storage, &Map);
+}
+
+GOAPGoal* GOAPManager::AddGoal(E_GOAPGoals type) {
+  if (IsGoalInGoalSet(type)) return nullptr;
+  return AddGoal(GOAPGoalFactory::Create(type, Owner->GetAgent()));
+}
+
+GOAPGoal* GOAPManager::AddGoal(std::unique_ptr<GOAPGoal> goal) {
+  if (!goal || IsGoalInGoalSet(goal->GoalType)) return nullptr;
+  m_GoalSet.push_back(std::move(goal));
+  return m_GoalSet.back().get();
+}
+
+bool GOAPManager::IsGoalInGoalSet(E_GOAPGoals type) const {
+  for (const auto& g : m_GoalSet)
+    if (g->GoalType == type) return true;
+  return false;
+}
+
+void GOAPManager::DropCurrentGoal() {
+  if (!CurrentGoal) return;
+  GOAPGoal* g = CurrentGoal;
+  CurrentGoal = nullptr;
+  g->Deactivate();
+}
+
+void GOAPManager::Reset() {
+  DropCurrentGoal();
+  for (auto& g : m_GoalSet) g->Reset();
+}
+
+void GOAPManager::UpdateCurrentGoal() {
+  if (!CurrentGoal) return;
+  if (CurrentGoal->UpdateGoal()) {
+    if (CurrentGoal->ReplanRequired()) ReplanCurrentGoal();
+    if (CurrentGoal->Plan && !CurrentGoal->Plan->IsDone()) return;
+  }
+  DropCurrentGoal();
+}
+
+void GOAPManager::ManageGoals() {
+  if (FindCriticalGoal()) return;
+  if (!CurrentGoal) {
+    FindNewGoal();
+    return;
+  }
+  if (CurrentGoal->ReplanRequired()) {
+    if (!ReplanCurrentGoal()) FindNewGoal();
+    return;
+  }
+  if (!CurrentGoal->IsPlanValid() || CurrentGoal->IsSatisfied()) {
+    FindNewGoal();
+    return;
+  }
+  if (CurrentGoal->Plan && !CurrentGoal->Plan->IsPlanStepInterruptible()) return;
+  FindMostImportantGoal();
+}
+
+bool GOAPManager::FindCriticalGoal() {
+  GOAPGoal* g = GetCriticalGoal();
+  if (!g || g == CurrentGoal) return false;
+  DropCurrentGoal();
+  CreatePlan(g);
+  return true;
+}
+
+bool GOAPManager::ReplanCurrentGoal() {
+  if (!CurrentGoal) return false;
+  CurrentGoal->ReplanReset();
+  GOAPPlan* p = BuildPlan(CurrentGoal);
+  if (!p) return false;
+  CurrentGoal->Activate(p);
+  return true;
+}
+
+void GOAPManager::FindNewGoal() {
+  DropCurrentGoal();
+  if (GOAPGoal* g = GetMostImportantGoal(0)) CreatePlan(g);
+}
+
+void GOAPManager::FindMostImportantGoal() {
+  GOAPGoal* g = GetMostImportantGoal(CurrentGoal ? CurrentGoal->GoalRelevancy : 0.0f);
+  if (!g || g == CurrentGoal) return;
+  DropCurrentGoal();
+  CreatePlan(g);
+}
+
+GOAPGoal* GOAPManager::GetMostImportantGoal(float minRelevancy) {
+  GOAPGoal* best = nullptr;
+  float threshold = minRelevancy;
+  for (auto& owned : m_GoalSet) {
+    GOAPGoal* g = owned.get();
+    if (g->IsDisabled()) continue;
+    if (!(threshold < g->GetMaxRelevancy())) continue;
+    if (!g->Active) g->CalculateGoalRelevancy();
+    if (threshold < g->GoalRelevancy) {
+      best = g;
+      threshold = g->GoalRelevancy;
+    }
+  }
+  return best;
+}
+
+GOAPGoal* GOAPManager::GetCriticalGoal() {
+  GOAPGoal* best = nullptr;
+  float threshold = 0;
+  for (auto& owned : m_GoalSet) {
+    GOAPGoal* g = owned.get();
+    if (g->IsDisabled() || !g->Critical) continue;
+    if (!g->Active) g->CalculateGoalRelevancy();
+    if (threshold < g->GoalRelevancy) {
+      best = g;
+      threshold = g->GoalRelevancy;
+    }
+  }
+  return best;
+}
+
+void GOAPManager::CreatePlan(GOAPGoal* goal) {
+  GOAPPlan* p = BuildPlan(goal);
+  if (p) {
+    CurrentGoal = goal;
+    goal->Activate(p);
+    return;
+  }
+  if (!goal) return;
+  char text[256];
+  goal->WriteText(text, sizeof text);
+  Log("%g %s - BUILD PLAN FAILED !!!", Clock(), text);
+}
+
+GOAPPlan* GOAPManager::FreePlan() {
+  for (GOAPPlan& p : m_Plans) {
+    bool held = false;
+    for (auto& g : m_GoalSet) held = held || g->Plan == &p;
+    if (!held) return &p;
+  }
+  Log("GOAPManager: both plans are held by goals; reusing the first");
+  return &m_Plans[0];
+}
+
+void GOAPManager::WarnBudgetSpent(GOAPGoal* goal) {
+  uint32_t bit = 1u << (static_cast<int>(goal->GoalType) & 31);
+  uint32_t& word = WarnedWord(Owner->GetActorKind());
+  if (word & bit) return;
+  word |= bit;
+  Log("GOAPManager: %s gave up planning %s after %d nodes (node budget spent); no plan",
+      Owner->GetActorKindName(), GOAPGoalName(goal->GoalType), AStar.NodeBudget);
+}
+
+GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
+  if (!goal) return nullptr;
+  Map.Initialise(Owner);
+  Goal.Initialise(Owner, &Map, goal);
+  Storage.ResetStorage(Map);
+  AStar.End = -1;
+  AStar.RunAStar(Owner->GetAgent());
+  if (AStar.LastResult == AStarEngine::E_Result::NodeBudgetSpent) WarnBudgetSpent(goal);
+
+  char text[256];
+  AStarNode* node = AStar.CurrentNode;
+  if (!node || !node->Parent) {
+    goal->WriteText(text, sizeof text);
+    Log("%g %s - FAILED , no node ", Clock(), text);
+    return nullptr;
+  }
+  GOAPPlan* plan = FreePlan();
+  plan->Clear();
+  for (; node && node->Parent; node = node->Parent) {
+    GOAPAction* a = Map.GetAction(node->NodeID);
+    if (!a) {
+      goal->WriteText(text, sizeof text);
+      Log("%g %s: canot find action (%d)", Clock(), text, static_cast<int>(node->NodeID));
+      plan->Clear();
+      return nullptr;
+    }
+    plan->PushBack(a);
+  }
+  if (plan->IsDone()) {
+    goal->WriteText(text, sizeof text);
+    Log("%g %s: plan is already  done !!! (%d,%d)", Clock(), text, plan->CurrentStep,
+        plan->NumberOfSteps());
+    return nullptr;
+  }
+  return plan;
+}
+
+}  // namespace sk

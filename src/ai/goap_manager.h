@@ -1,0 +1,81 @@
+#pragma once
+// An actor's goal manager: keeps its goals, picks the most relevant one, asks the A* engine for
+// the cheapest chain of actions that reaches it and runs that chain as a plan, watching every
+// update whether the plan still holds, whether a more relevant or a critical goal appeared and
+// whether the goal wants a new plan.
+// All search objects (engine, storage, map with its node pool, goal adapter, two plans) are
+// made with the manager and reused by every search: planning does not allocate. A search may
+// create at most NodeBudget nodes; a goal that cannot be reached within it gets no plan, and
+// the first time per actor kind and goal one log line says so.
+// Main thread only; one search runs to completion inside the call that needs it.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ai/astar_engine.h"
+#include "ai/astar_goap_goal.h"
+#include "ai/astar_goap_map.h"
+#include "ai/astar_storage.h"
+#include "ai/goap_plan.h"
+#include "ai/goap_types.h"
+
+namespace sk {
+
+class GOAPActor;
+class GOAPGoal;
+
+class GOAPManager {
+ public:
+  // The largest search the real action sets need is ~60 nodes; the default leaves ample room
+  // while keeping an unreachable goal's search well inside a physics step.
+  static constexpr int kDefaultNodeBudget = 1024;
+
+  explicit GOAPManager(GOAPActor& owner, int nodeBudget = kDefaultNodeBudget);
+  GOAPManager(const GOAPManager&) = delete;
+  GOAPManager& operator=(const GOAPManager&) = delete;
+  ~GOAPManager();
+
+  // Once the actor's actions are in place.
+  void Initialize();
+  // Null when a goal of that kind is already in the set or the kind has no class.
+  GOAPGoal* AddGoal(E_GOAPGoals type);
+  // Adds a goal made elsewhere (same rules as above).
+  GOAPGoal* AddGoal(std::unique_ptr<GOAPGoal> goal);
+  bool IsGoalInGoalSet(E_GOAPGoals type) const;
+  void Reset();
+
+  void UpdateCurrentGoal();
+  void ManageGoals();
+  bool FindCriticalGoal();
+  bool ReplanCurrentGoal();
+  void FindNewGoal();
+  void FindMostImportantGoal();
+  GOAPGoal* GetMostImportantGoal(float minRelevancy);
+  GOAPGoal* GetCriticalGoal();
+  void CreatePlan(GOAPGoal* goal);
+  // The plan of the cheapest chain for goal, or null (with the error lines).
+  GOAPPlan* BuildPlan(GOAPGoal* goal);
+
+  // Resizes the node pool; setup time only (allocates).
+  void SetNodeBudget(int nodeBudget);
+  int NodeBudget() const { return AStar.NodeBudget; }
+  // Forget which actor kinds and goals already logged a spent budget (tests).
+  static void ForgetBudgetWarnings();
+
+  std::vector<std::unique_ptr<GOAPGoal>> m_GoalSet;
+  GOAPGoal* CurrentGoal = nullptr;
+  GOAPActor* Owner = nullptr;
+  AStarEngine AStar;
+  AStarStorage Storage;
+  AStarGOAPMap Map;
+  AStarGOAPGoal Goal;
+
+ private:
+  void DropCurrentGoal();
+  GOAPPlan* FreePlan();
+  void WarnBudgetSpent(GOAPGoal* goal);
+
+  std::array<GOAPPlan, 2> m_Plans;
+};
+
+}  // namespace sk

@@ -1,0 +1,160 @@
+// The game's planner against the plain transcription of the search, on seeded random problems:
+// same end (plan, open list exhausted or budget spent), same node count, same plan action by
+// action.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "ai/goap_manager.h"
+#include "ai/goap_plan.h"
+#include "platform/log.h"
+#include "reference_planner.h"
+#include "planner_support.h"
+
+namespace sk::test {
+namespace {
+
+// Small deterministic generator, independent of the game's Random.
+struct Rng {
+  uint64_t s;
+  uint32_t Next() {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(s >> 33);
+  }
+  int Range(int lo, int hiExclusive) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hiExclusive - lo)); }
+  bool Chance(int percent) { return Range(0, 100) < percent; }
+};
+
+// One random value for key k: booleans mostly; some keys hold events, some near-equal vectors
+// (which compare equal within tolerance without being identical).
+void WriteValue(WorldState& ws, E_PropKey key, Rng& rng, int keyFlavour) {
+  switch (keyFlavour) {
+    case 1:
+      ws.SetWSEvent(key, rng.Range(0, 3));
+      break;
+    case 2: {
+      static const Vec3 kVectors[] = {{1, 0, 0}, {1.000001f, 0, 0}, {0, 2, 0}};
+      ws.SetWSProperty(key, kVectors[rng.Range(0, 3)]);
+      break;
+    }
+    default:
+      ws.SetWSProperty(key, rng.Chance(50));
+  }
+}
+
+// With the given chance, a boolean key of ws is set against the live value (work to do).
+void Flip(WorldState& ws, const WorldState& live, E_PropKey key, Rng& rng, int percent) {
+  const WorldStateProp* mine = ws.GetWSProperty(key);
+  const WorldStateProp* now = live.GetWSProperty(key);
+  if (!mine || mine->PropType != E_PropType::E_BOOL || !rng.Chance(percent)) return;
+  ws.SetWSProperty(key, !(now && now->GetBool()));
+}
+
+struct Problem {
+  PlannerActor actor;
+  WantedStateGoal goal;
+};
+
+void MakeProblem(uint64_t seed, Problem& p) {
+  Rng rng{seed * 2654435761ull + 17};
+  p.actor.Clear();
+  p.goal.wanted.Reset();
+  int numKeys = rng.Range(2, 9);
+  E_PropKey keys[kPropKeyCount];
+  int flavour[kPropKeyCount] = {};
+  for (int i = 0; i < numKeys; ++i) {
+    keys[i] = static_cast<E_PropKey>(rng.Range(0, kPropKeyCount));
+    int r = rng.Range(0, 100);
+    flavour[i] = r < 80 ? 0 : (r < 92 ? 1 : 2);
+  }
+  auto pick = [&](int& index) {
+    index = rng.Range(0, numKeys);
+    return keys[index];
+  };
+  for (int i = 0; i < numKeys; ++i)
+    if (!rng.Chance(8)) WriteValue(p.actor.worldState, keys[i], rng, flavour[i]);
+
+  static const int kPrecedences[] = {0, 0, 0, 50, 70, 80, 90, 95, 100};
+  int numActions = rng.Range(2, 12);
+  for (int n = 0; n < numActions; ++n) {
+    auto type = static_cast<E_GOAPAction>(rng.Range(0, kGOAPActionCount));
+    float cost = rng.Chance(85) ? static_cast<float>(rng.Range(1, 6)) : 0.5f * static_cast<float>(rng.Range(1, 9));
+    GOAPActionGeneric& a = p.actor.Add(type, cost, kPrecedences[rng.Range(0, 9)]);
+    a.ContextHolds = !rng.Chance(10);
+    int idx = 0;
+    for (int e = rng.Range(1, 3); e > 0; --e) {
+      E_PropKey k = pick(idx);
+      WriteValue(a.WorldEffects, k, rng, flavour[idx]);
+      Flip(a.WorldEffects, p.actor.worldState, k, rng, 70);
+    }
+    for (int c = rng.Range(0, 4); c > 0; --c) {
+      E_PropKey k = pick(idx);
+      WriteValue(a.WorldPreconditions, k, rng, flavour[idx]);
+    }
+  }
+  int idx = 0;
+  for (int w = rng.Range(1, 4); w > 0; --w) {
+    E_PropKey k = pick(idx);
+    WriteValue(p.goal.wanted, k, rng, flavour[idx]);
+    Flip(p.goal.wanted, p.actor.worldState, k, rng, 85);
+  }
+}
+
+struct Tally {
+  int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0;
+};
+
+void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
+  LogCapture quiet;
+  auto problem = std::make_unique<Problem>();
+  for (uint64_t seed = first; seed < first + static_cast<uint64_t>(count); ++seed) {
+    MakeProblem(seed, *problem);
+    GOAPManager manager(problem->actor, budget);
+    manager.Initialize();
+    GOAPPlan* plan = manager.BuildPlan(&problem->goal);
+
+    ReferencePlanner reference(problem->actor, budget);
+    ReferencePlanner::Result want = reference.Plan(problem->goal);
+
+    ASSERT_EQ(static_cast<int>(manager.AStar.LastResult), static_cast<int>(want.end)) << "seed " << seed;
+    ASSERT_EQ(manager.AStar.NodesCreated, want.nodesCreated) << "seed " << seed;
+    ASSERT_EQ(plan ? plan->NumberOfSteps() : 0, static_cast<int>(want.plan.size())) << "seed " << seed;
+    for (size_t i = 0; i < want.plan.size(); ++i)
+      ASSERT_EQ(plan->Step(static_cast<int>(i)), want.plan[i]) << "seed " << seed << " step " << i;
+
+    switch (want.end) {
+      case AStarEngine::E_Result::Found:
+        ++tally.found;
+        if (want.endedAtRoot) ++tally.root;
+        if (want.plan.size() > 1) ++tally.multiStep;
+        break;
+      case AStarEngine::E_Result::OpenListEmpty:
+        ++tally.exhausted;
+        break;
+      default:
+        ++tally.budget;
+    }
+  }
+}
+
+TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
+  Tally tally;
+  RunSeeds(1, 3000, 400, tally);
+  std::printf("found %d (at root %d, several steps %d), exhausted %d, budget %d\n", tally.found,
+              tally.root, tally.multiStep, tally.exhausted, tally.budget);
+  // The generator must actually reach every kind of ending, or the comparison proves little.
+  EXPECT_GT(tally.multiStep, 100);
+  EXPECT_GT(tally.exhausted, 100);
+  EXPECT_GT(tally.budget, 10);
+  EXPECT_GT(tally.root, 10);
+}
+
+TEST(PlannerEquivalenceTest, TinyBudgetsCutBothAtTheSameNode) {
+  Tally tally;
+  for (int budget : {1, 2, 3, 7, 20}) RunSeeds(5000 + static_cast<uint64_t>(budget) * 1000, 300, budget, tally);
+  EXPECT_GT(tally.budget, 100);
+}
+
+}  // namespace
+}  // namespace sk::test
