@@ -9,7 +9,8 @@
 // along `axis` (unit vector; limbs hang down -Y in the rest pose, the torso and head go up +Y,
 // feet point forward +Z).
 //   Capsule: radius `radiusStart` at the start, `radiusEnd` at the far end (a tapered capsule).
-//   Box:     `length` along the axis, `radiusStart` half-width (X), `radiusEnd` half-depth (Z).
+//   Box:     `length` along the axis, `radiusStart` half its extent along local X, `radiusEnd` half
+//            its extent along the remaining axis (Z, or Y when the axis runs along Z).
 //   Sphere:  centred `length` / 2 along the axis, radius `radiusStart`.
 #include <string>
 #include <vector>

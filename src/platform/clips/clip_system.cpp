@@ -57,7 +57,9 @@ bool ReadLibrary(const DataValue& doc, const std::string& file, std::string_view
   std::string rig = ClipLibrary::RigOf(doc);
   if (!rig.empty()) {
     Engine* e = Engine::Current();
-    const DataValue* rigDesc = e ? e->Res().LoadTemplate(rig) : nullptr;
+    // Resolved first so that a missing rig is reported once, by us, with the field.
+    const bool exists = e && !e->Res().Resolve("templates", rig, ".json").empty();
+    const DataValue* rigDesc = exists ? e->Res().LoadTemplate(rig) : nullptr;
     if (!rigDesc) {
       error = file + ": at /rig: expected an existing rig template, \"" + rig + "\" is not one";
       return false;
