@@ -108,8 +108,10 @@ template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeDesc& desc) : desc_(desc) {}
-  template <class M>
-  TypeBuilder& Field(std::string_view name, M T::*member) {
+  // `C` is T or a base of T (fields inherited from a base class).
+  template <class M, class C>
+  TypeBuilder& Field(std::string_view name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
     desc_.fields.push_back(FieldDesc{std::string(name), [member](void* o, const DataValue& v, ReadContext& c) {
                                        return FieldCodec<M>::Read(v, static_cast<T*>(o)->*member, c);
                                      }});

@@ -1,0 +1,184 @@
+#include "world/mission.h"
+
+#include "core/agent.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_node.h"
+#include "world/game.h"
+#include "world/game_links.h"
+#include "world/game_zone_baze.h"
+#include "world/scene_singletons.h"
+
+namespace sk {
+namespace {
+Mission* g_mission = nullptr;
+const MessageId kPrepareForStart = Intern("PrepareForStart");
+const MessageId kActivate = Intern("Activate");
+
+void ClearMission() {
+  g_mission = nullptr;
+  IMission::SetInstance(nullptr);
+}
+}  // namespace
+
+Mission* Mission::Instance() { return g_mission; }
+
+void Mission::Awake() {
+  g_mission = this;
+  IMission::SetInstance(this);
+  RegisterSceneSingleton(&ClearMission);
+}
+
+void Mission::OnDestroy() {
+  if (g_mission == this) ClearMission();
+}
+
+void Mission::Start() {
+  Game* game = Game::Instance();
+  if (game) {
+    game->SetGameState(E_GameState::Game);
+    game->SetCurrentLevel(Engine::Current()->Scenes().ActiveSceneName());
+  }
+  for (LiveHumanCache& pool : HumansCache) pool.Init();
+  for (DeadHumanCache& pool : DeadBodies) pool.Init();
+  int current = game ? game->CurrentGameZone() : 0;
+  for (size_t i = 0; i < GameZones.size(); ++i) {
+    GameZoneBaze* zone = GameZones[i].Get();
+    if (!zone) continue;
+    if (static_cast<int>(i) == current) {
+      CurrentGameZone = zone;
+      zone->Enable();
+    } else {
+      zone->Disable();
+    }
+  }
+  Invoke(kPrepareForStart, 0.1f);
+}
+
+void Mission::HandleMessage(MessageId name, const MessageArg&) {
+  if (name == kPrepareForStart) PrepareForStart();
+}
+
+Agent* Mission::PlayerAgent() {
+  if (GameLinks::player) return GameLinks::player->PlayerAgent();
+  if (Agent* a = player_.Get(); a && a->IsPlayer()) return a;
+  Engine* e = Engine::Current();
+  for (int i = 0; e && i < e->RootCount(); ++i) {
+    std::vector<Agent*> agents;
+    e->Root(i)->GetComponentsInChildren<Agent>(agents, true);
+    for (Agent* a : agents)
+      if (a->IsPlayer()) {
+        player_ = Handle<Agent>(a);
+        return a;
+      }
+  }
+  return nullptr;
+}
+
+void Mission::ActivatePlayerAt(GameZoneBaze& zone) {
+  Agent* player = PlayerAgent();
+  SceneNode* spawn = zone.PlayerSpawn.Get();
+  if (player && spawn) player->Node().SendMessage(kActivate, MessageArg(spawn->Handle()));
+}
+
+void Mission::PrepareForStart() {
+  if (!CurrentGameZone) return;
+  ActivatePlayerAt(*CurrentGameZone);
+  const MissionMusic& m = GameLinks::calmMusic;
+  SetNewMusic(m.clip, m.volume, m.fadeOutTime, m.fadeInTime);
+  CurrentGameZone->Restart();
+  if (GameLinks::hud) {
+    GameLinks::hud->Reset();
+    GameLinks::hud->FadeIn(2);
+  }
+}
+
+int Mission::GameZoneIndex() const {
+  for (size_t i = 0; i < GameZones.size(); ++i)
+    if (GameZones[i].Get() == CurrentGameZone && CurrentGameZone) return static_cast<int>(i);
+  Log("Unknow game zone");
+  return 0;
+}
+
+void Mission::UnlockNextGameZone() {
+  size_t next = static_cast<size_t>(GameZoneIndex()) + 1;
+  if (next < GameZones.size())
+    if (GameZoneBaze* z = GameZones[next].Get()) z->Enable();
+}
+
+void Mission::LockPrevGameZone() {
+  int index = GameZoneIndex();
+  if (index > 0)
+    if (GameZoneBaze* z = GameZones[index - 1].Get()) z->Disable();
+}
+
+void Mission::EndOfMission(bool success) {
+  Game* game = Game::Instance();
+  if (game && game->GameType() == E_GameType::Survival) {
+    if (!success && GameLinks::hud) GameLinks::hud->ShowMessage(GameHud::E_Message::E_DEATH);
+    StartRoutine(SurvivalEnding(3.0f));
+    return;
+  }
+  if (success) {
+    StartRoutine(FadeOutMusic(1));
+    if (GameLinks::hud) GameLinks::hud->FadeOut();
+    return;
+  }
+  if (GameLinks::hud) GameLinks::hud->ShowMessage(GameHud::E_Message::E_DEATH);
+  StartRoutine(LoadLastSave());
+}
+
+TimedRoutine Mission::SurvivalEnding(float delay) {
+  Game* game = Game::Instance();
+  Log("mission - end of survival  %s", game ? game->SlotPrefix().c_str() : "");
+  if (Agent* player = PlayerAgent()) player->BlackBoard._Stop = true;
+  StartRoutine(FadeOutMusic(2));
+  co_await WaitForSeconds(delay);
+  if (GameLinks::hud) {
+    GameLinks::hud->ShowMessage(GameHud::E_Message::E_NONE);
+    GameLinks::hud->FadeOut();
+  }
+  if ((game = Game::Instance())) game->Save_Clear();
+  co_await WaitForSeconds(1.1f);
+  if ((game = Game::Instance())) game->LoadScoreScreen();
+}
+
+TimedRoutine Mission::LoadLastSave() {
+  StartRoutine(FadeOutMusic(2));
+  co_await WaitForSeconds(3.0f);
+  if (GameLinks::hud) GameLinks::hud->FadeOut();
+  co_await WaitForSeconds(1.0f);
+  if (Agent* player = PlayerAgent()) player->Node().SetPosition({0, -1000, 0});
+  co_await WaitForSeconds(0.1f);
+  if (CurrentGameZone) {
+    CurrentGameZone->Reset();
+    CurrentGameZone->Disable();
+  }
+  for (NodeHandle& h : ManagedObjects)
+    if (SceneNode* n = h.Get()) n->SetActive(true);
+  if (GameLinks::effects) GameLinks::effects->ReleaseAllBlood();
+  Game* game = Game::Instance();
+  if (game) game->Save_Load();
+  co_await EndOfFrame();
+  int index = game ? game->CurrentGameZone() : 0;
+  if (index < 0 || index >= static_cast<int>(GameZones.size())) {
+    Log("mission: saved zone %d is not one of the %d zones; restarting at zone 0", index,
+        static_cast<int>(GameZones.size()));
+    index = 0;
+  }
+  CurrentGameZone = GameZones.empty() ? nullptr : GameZones[index].Get();
+  if (!CurrentGameZone) co_return;
+  CurrentGameZone->Enable();
+  ActivatePlayerAt(*CurrentGameZone);
+  if (GameLinks::hud) GameLinks::hud->ShowMessage(GameHud::E_Message::E_NONE);
+  const MissionMusic& m = GameLinks::calmMusic;
+  SetNewMusic(m.clip, m.volume, m.fadeOutTime, m.fadeInTime);
+  CurrentGameZone->Restart();
+  if (GameLinks::hud) {
+    GameLinks::hud->Reset();
+    GameLinks::hud->FadeIn(2);
+  }
+}
+
+}  // namespace sk
