@@ -3,6 +3,8 @@
 // 32) and kinds of goals (at most one of each per actor). Values are fixed: they index tables.
 #include <cstdint>
 
+#include "core/planner_types.h"
+
 namespace sk {
 
 enum class E_GOAPAction : int32_t {

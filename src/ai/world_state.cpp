@@ -46,11 +46,24 @@ void WorldState::SetWSProperty(E_PropKey key, const Vec3& value) {
 void WorldState::SetWSProperty(E_PropKey key, const Agent* value) {
   Store(WorldStateProp::AgentRef(key, value));
 }
-void WorldState::SetWSEvent(E_PropKey key, int32_t eventType) {
-  Store(WorldStateProp::Event(key, eventType));
+void WorldState::SetWSProperty(E_PropKey key, E_EventTypes value) {
+  Store(WorldStateProp::Event(key, value));
 }
-void WorldState::SetWSOrder(E_PropKey key, int32_t orderType) {
-  Store(WorldStateProp::Order(key, orderType));
+void WorldState::SetWSProperty(E_PropKey key, AgentOrder::E_OrderType value) {
+  Store(WorldStateProp::Order(key, value));
+}
+
+bool WorldState::GetBool(E_PropKey key) const {
+  const WorldStateProp* p = GetWSProperty(key);
+  return p && p->GetBool();
+}
+E_EventTypes WorldState::GetEvent(E_PropKey key) const {
+  const WorldStateProp* p = GetWSProperty(key);
+  return p ? p->GetEvent() : E_EventTypes::None;
+}
+AgentOrder::E_OrderType WorldState::GetOrder(E_PropKey key) const {
+  const WorldStateProp* p = GetWSProperty(key);
+  return p ? p->GetOrder() : AgentOrder::E_OrderType::E_NONE;
 }
 
 void WorldState::SetWSProperty(const WorldStateProp* prop) {

@@ -9,30 +9,41 @@
 #include <cstdint>
 
 #include "ai/world_state_prop.h"
+#include "core/i_world_state.h"
 
 namespace sk {
 
-class WorldState {
+class WorldState : public IWorldState {
  public:
   WorldState() = default;
+  WorldState(const WorldState& other) : IWorldState() { CopyWorldState(other); }
+  WorldState& operator=(const WorldState& other) {
+    CopyWorldState(other);
+    return *this;
+  }
 
   // The property in slot key, or null when unset (or key out of range).
   const WorldStateProp* GetWSProperty(E_PropKey key) const;
-  bool IsWSPropertySet(E_PropKey key) const;
+  bool IsWSPropertySet(E_PropKey key) const override;
 
-  void SetWSProperty(E_PropKey key, bool value);
+  void SetWSProperty(E_PropKey key, bool value) override;
+  void SetWSProperty(E_PropKey key, E_EventTypes value) override;
+  void SetWSProperty(E_PropKey key, AgentOrder::E_OrderType value) override;
   void SetWSProperty(E_PropKey key, int32_t value);
   void SetWSProperty(E_PropKey key, float value);
   void SetWSProperty(E_PropKey key, const Vec3& value);
   void SetWSProperty(E_PropKey key, const Agent* value);
   void SetWSProperty(E_PropKey key, double value) = delete;  // say float, int or bool
-  void SetWSEvent(E_PropKey key, int32_t eventType);
-  void SetWSOrder(E_PropKey key, int32_t orderType);
   // Copies prop (same key, kind and value, fresh Time) into its own key's slot; null does nothing.
   void SetWSProperty(const WorldStateProp* prop);
   void SetWSProperty(const WorldStateProp& prop) { SetWSProperty(&prop); }
 
-  void Reset();
+  // Read-outs by key: the neutral value when unset or of another kind.
+  bool GetBool(E_PropKey key) const override;
+  E_EventTypes GetEvent(E_PropKey key) const override;
+  AgentOrder::E_OrderType GetOrder(E_PropKey key) const override;
+
+  void Reset() override;
   void CopyWorldState(const WorldState& other);
 
   // Keys set in exactly one of the two, plus keys set in both with unequal properties.

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "core/enum_names.h"
 
 namespace sk {
 namespace {
@@ -60,15 +63,15 @@ WorldStateProp WorldStateProp::AgentRef(E_PropKey key, const Agent* value) {
   return p;
 }
 
-WorldStateProp WorldStateProp::Event(E_PropKey key, int32_t value) {
+WorldStateProp WorldStateProp::Event(E_PropKey key, E_EventTypes value) {
   WorldStateProp p = Make(key, E_PropType::E_EVENT);
-  p.m_Int = value;
+  p.m_Int = static_cast<int32_t>(value);
   return p;
 }
 
-WorldStateProp WorldStateProp::Order(E_PropKey key, int32_t value) {
+WorldStateProp WorldStateProp::Order(E_PropKey key, AgentOrder::E_OrderType value) {
   WorldStateProp p = Make(key, E_PropType::E_ORDER);
-  p.m_Int = value;
+  p.m_Int = static_cast<int32_t>(value);
   return p;
 }
 
@@ -112,10 +115,18 @@ size_t WorldStateProp::WriteText(char* out, size_t size) const {
       n = std::snprintf(out, size, "%s: %s", PropName(), m_Int ? "True" : "False");
       break;
     case E_PropType::E_INT:
-    case E_PropType::E_EVENT:
-    case E_PropType::E_ORDER:
       n = std::snprintf(out, size, "%s: %d", PropName(), m_Int);
       break;
+    case E_PropType::E_EVENT: {
+      std::string_view name = EnumName(GetEvent());
+      n = std::snprintf(out, size, "%s: %.*s", PropName(), static_cast<int>(name.size()), name.data());
+      break;
+    }
+    case E_PropType::E_ORDER: {
+      std::string_view name = OrderTypeName(GetOrder());
+      n = std::snprintf(out, size, "%s: %.*s", PropName(), static_cast<int>(name.size()), name.data());
+      break;
+    }
     case E_PropType::E_FLOAT:
       n = std::snprintf(out, size, "%s: %g", PropName(), static_cast<double>(m_Vec.x));
       break;

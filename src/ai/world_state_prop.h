@@ -6,37 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/actor_enums.h"
+#include "core/agent_order.h"
+#include "core/world_state_keys.h"
 #include "platform/math3d.h"
 
 namespace sk {
 
 class Agent;
-
-// Property slots; the value is the slot index.
-enum class E_PropKey : int32_t {
-  E_INVALID = -1,
-  E_IDLING = 0,
-  E_ORDER = 1,
-  E_AT_TARGET_POS = 2,
-  E_IN_DODGE = 3,
-  E_ALERTED = 4,
-  E_ATTACK_TARGET = 5,
-  E_LOOKING_AT_TARGET = 6,
-  E_IN_WEAPONS_RANGE = 7,
-  E_WEAPON_IN_HANDS = 8,
-  E_USE_WORLD_OBJECT = 9,
-  E_PLAY_ANIM = 10,
-  E_EVENT = 11,
-  E_IN_BLOCK = 12,
-  E_IN_COMBAT_RANGE = 13,
-  E_AHEAD_OF_ENEMY = 14,
-  E_BEHIND_ENEMY = 15,
-  MoveToRight = 16,
-  MoveToLeft = 17,
-  BossIsNear = 18,
-  E_TELEPORT = 19,
-  E_COUNT = 20,
-};
 
 constexpr int kPropKeyCount = static_cast<int>(E_PropKey::E_COUNT);
 
@@ -64,10 +41,9 @@ struct WorldStateProp {
   static WorldStateProp Float(E_PropKey key, float value);
   static WorldStateProp Vector(E_PropKey key, const Vec3& value);
   static WorldStateProp AgentRef(E_PropKey key, const Agent* value);
-  // Events and orders travel as their enumerators' integer values under their own kind tag,
-  // so an event and an order of the same number stay unequal.
-  static WorldStateProp Event(E_PropKey key, int32_t value);
-  static WorldStateProp Order(E_PropKey key, int32_t value);
+  // Events and orders keep their own kind tags: an event and an order of the same number differ.
+  static WorldStateProp Event(E_PropKey key, E_EventTypes value);
+  static WorldStateProp Order(E_PropKey key, AgentOrder::E_OrderType value);
 
   // Typed read-outs: the neutral value when the property holds another kind.
   bool GetBool() const { return PropType == E_PropType::E_BOOL && m_Int != 0; }
@@ -75,8 +51,13 @@ struct WorldStateProp {
   float GetFloat() const { return PropType == E_PropType::E_FLOAT ? m_Vec.x : 0.0f; }
   Vec3 GetVector() const { return PropType == E_PropType::E_VECTOR ? m_Vec : Vec3{}; }
   const Agent* GetAgent() const { return PropType == E_PropType::E_AGENT ? m_Agent : nullptr; }
-  int32_t GetEvent() const { return PropType == E_PropType::E_EVENT ? m_Int : 0; }
-  int32_t GetOrder() const { return PropType == E_PropType::E_ORDER ? m_Int : 0; }
+  E_EventTypes GetEvent() const {
+    return PropType == E_PropType::E_EVENT ? static_cast<E_EventTypes>(m_Int) : E_EventTypes::None;
+  }
+  AgentOrder::E_OrderType GetOrder() const {
+    return PropType == E_PropType::E_ORDER ? static_cast<AgentOrder::E_OrderType>(m_Int)
+                                           : AgentOrder::E_OrderType::E_NONE;
+  }
 
   const char* PropName() const { return PropKeyName(PropKey); }
 

@@ -31,7 +31,7 @@ struct Rng {
 void WriteValue(WorldState& ws, E_PropKey key, Rng& rng, int keyFlavour) {
   switch (keyFlavour) {
     case 1:
-      ws.SetWSEvent(key, rng.Range(0, 3));
+      ws.SetWSProperty(key, static_cast<E_EventTypes>(rng.Range(0, 3)));
       break;
     case 2: {
       static const Vec3 kVectors[] = {{1, 0, 0}, {1.000001f, 0, 0}, {0, 2, 0}};
