@@ -1,0 +1,78 @@
+#pragma once
+// Draws an actor's rig: every BodyPart below its node as a shaded shape at its bone (tapered
+// capsules for limbs, boxes for torso, hands and feet, a sphere for the head), coloured by the
+// rig's BodyPalette slot and the renderer's tint, plus the carried weapon on its socket node and
+// a soft blob shadow on the ground under the pelvis. Parts are collected once (RefreshParts) and
+// followed by handle, so a dismembered limb whose bone node is moved elsewhere is still drawn
+// where it lies, while its node lives. Shapes come from the render world's mesh cache: actors
+// of one kind share them. World transforms of the parts are refreshed in the render pass.
+#include <string>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/render/renderer.h"
+
+namespace sk {
+
+class BodyPart;
+struct MeshData;
+
+enum class E_ActorWeapon : uint8_t { None, Sword, TwoSwords, Bow };
+
+class ActorRenderer : public Renderer {
+ public:
+  ActorRenderer() : Renderer(E_Kind::Actor) {}
+
+  E_ActorWeapon weapon = E_ActorWeapon::Sword;
+  std::string weaponSocket = "weaponR";
+  std::string secondWeaponSocket = "weaponL";  // the second sword of a two-sword fighter
+  Vec3 weaponAxis{0, 0, 1};                    // blade direction in the socket's space
+  float weaponLength = 0.85f;
+  bool weaponVisible = true;
+  Color tint{1, 1, 1, 1};                      // times every part; alpha fades the body
+  bool blobShadow = true;
+  float shadowRadius = 0.45f;
+
+  struct DrawPart {
+    NodeHandle bone;
+    Handle<BodyPart> part;   // none for weapon pieces
+    bool weapon = false;
+    const MeshData* mesh = nullptr;
+    Transform local;         // mesh placement in the bone's space
+    Color color;
+    Transform world;         // refreshed each render pass
+    // Snapshot of the part's shape, to notice overrides applied later.
+    uint8_t shape = 0;
+    float length = 0, radiusStart = 0, radiusEnd = 0;
+    Vec3 axis, offset;
+  };
+
+  // Collects the BodyParts below the node and builds the weapon pieces.
+  void RefreshParts();
+  int PartCount() const { return static_cast<int>(parts_.size()); }
+  const DrawPart& Part(int i) const { return parts_[static_cast<size_t>(i)]; }
+  // Whether part i draws this frame (its bone lives, it is visible, the weapon is shown).
+  bool PartShown(int i) const;
+  // Ground point of the blob shadow (under the pelvis, at the actor node's height).
+  Vec3 ShadowCenter() const { return shadowCenter_; }
+
+  // Refreshes part transforms and bounds; the render world calls it each frame.
+  void Sync();
+  Bounds WorldBounds() const override { return bounds_; }
+  void Start() override;
+
+ private:
+  void AddPart(BodyPart& part);
+  void BuildPartShape(DrawPart& d, const BodyPart& part);
+  void AddWeapon(SceneNode* socket);
+  void AddWeaponPiece(SceneNode* socket, const MeshData& mesh, Vec3 position, Quat rotation, Color color);
+  Color SlotColor(const std::string& slot) const;
+
+  std::vector<DrawPart> parts_;
+  NodeHandle pelvis_;
+  Vec3 shadowCenter_;
+  Bounds bounds_;
+  bool collected_ = false;
+};
+
+}  // namespace sk

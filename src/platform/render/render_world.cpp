@@ -1,0 +1,112 @@
+#include "platform/render/render_world.h"
+
+#include <algorithm>
+
+#include "platform/game_time.h"
+#include "platform/render/actor_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/mat4.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_batch.h"
+#include "platform/render/ui_widget.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+namespace {
+
+template <class T>
+void AddUnique(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+// Keeps the order: cameras and widgets draw in the order they were enabled among equals.
+template <class T>
+void RemoveOrdered(std::vector<T*>& list, T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+RenderWorld& RenderWorld::Of() { return Engine::Current()->System<RenderWorld>(); }
+
+void RenderWorld::SetTargetSize(int width, int height) {
+  targetWidth_ = std::max(1, width);
+  targetHeight_ = std::max(1, height);
+}
+
+void RenderWorld::Add(Camera* c) { AddUnique(cameras_, c); }
+void RenderWorld::Remove(Camera* c) { RemoveOrdered(cameras_, c); }
+void RenderWorld::Add(Light* l) { AddUnique(lights_, l); }
+void RenderWorld::Remove(Light* l) { RemoveOrdered(lights_, l); }
+void RenderWorld::Add(Renderer* r) { AddUnique(renderers_, r); }
+void RenderWorld::Remove(Renderer* r) {
+  RemoveOrdered(renderers_, r);
+  for (CameraView& v : views_) RemoveOrdered(v.visible, r);
+}
+void RenderWorld::Add(UiWidget* w) { AddUnique(widgets_, w); }
+void RenderWorld::Remove(UiWidget* w) { RemoveOrdered(widgets_, w); }
+
+LightingState RenderWorld::Lighting() const {
+  LightingState s;
+  if (lights_.empty()) return s;
+  const Light& l = *lights_.front();
+  s.direction = l.Direction();
+  s.color = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
+  s.ambient = l.ambientColor;
+  s.fog = l.fogEnabled;
+  s.fogColor = l.fogColor;
+  s.fogStart = l.fogStart;
+  s.fogEnd = std::max(l.fogEnd, l.fogStart + 0.01f);
+  return s;
+}
+
+UiWidget* RenderWorld::WidgetAt(Vec2 screen) const {
+  UiWidget* best = nullptr;
+  for (UiWidget* w : widgets_) {
+    if (!w->raycastTarget || !w->IsLive()) continue;
+    if (!w->ScreenRect(targetWidth_, targetHeight_).Contains(screen)) continue;
+    if (!best || w->order >= best->order) best = w;
+  }
+  return best;
+}
+
+void RenderWorld::Animate(float deltaTime) {
+  for (Renderer* r : renderers_)
+    if (r->Kind() == Renderer::E_Kind::Particles) static_cast<ParticleEmitter*>(r)->Simulate(deltaTime);
+  float unscaled = Time::UnscaledDeltaTime();
+  for (UiWidget* w : widgets_) w->Animate(deltaTime, unscaled);
+}
+
+void RenderWorld::Render() { UpdateVisibility(); }
+
+void RenderWorld::UpdateVisibility() {
+  viewCount_ = static_cast<int>(cameras_.size());
+  if (views_.size() < cameras_.size()) views_.resize(cameras_.size());
+  for (size_t i = 0; i < views_.size(); ++i) {
+    views_[i].camera = i < cameras_.size() ? cameras_[i] : nullptr;
+    views_[i].visible.clear();
+  }
+  std::stable_sort(views_.begin(), views_.begin() + viewCount_,
+                   [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
+  for (Renderer* r : renderers_) {
+    r->visibleMask_ = 0;
+    if (r->Kind() == Renderer::E_Kind::Sprites) static_cast<SpriteBatch*>(r)->Refresh();
+    if (r->Kind() == Renderer::E_Kind::Actor) static_cast<ActorRenderer*>(r)->Sync();
+  }
+  for (int i = 0; i < viewCount_; ++i) {
+    CameraView& v = views_[i];
+    if (v.camera->pixelSized) v.camera->orthographicSize = 0.5f * v.camera->rect.height * static_cast<float>(targetHeight_);
+    v.aspect = v.camera->Aspect(targetWidth_, targetHeight_);
+    Frustum f = Frustum::FromViewProjection(v.camera->ViewProjection(v.aspect));
+    for (Renderer* r : renderers_) {
+      if (!v.camera->SeesLayer(r->Node().Layer())) continue;
+      Bounds b = r->WorldBounds();
+      if (b.IsEmpty() || !f.Intersects(b.center, b.extents)) continue;
+      if (i < 32) r->visibleMask_ |= 1u << i;
+      v.visible.push_back(r);
+    }
+  }
+}
+
+}  // namespace sk

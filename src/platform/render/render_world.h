@@ -1,0 +1,79 @@
+#pragma once
+// The render state of the live scene, kept headless: the live cameras, lights, renderers and
+// widgets (components add and remove themselves as they are enabled and disabled), the shared
+// material table and the procedural mesh cache. Each frame, Animate advances particles and
+// widget fades, and Render sorts the cameras by depth and works out what each one sees; the
+// host then draws exactly that. The lists keep their capacity, so steady frames do not allocate.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/render/light.h"
+#include "platform/render/material_table.h"
+#include "platform/render/mesh_cache.h"
+
+namespace sk {
+
+class Camera;
+class Renderer;
+class UiWidget;
+
+// What one camera draws this frame, in the order cameras are drawn.
+struct CameraView {
+  Camera* camera = nullptr;
+  float aspect = 1;
+  std::vector<Renderer*> visible;  // in list order; the host sorts transparent ones itself
+};
+
+class RenderWorld : public EngineSystem {
+ public:
+  // The current engine's render world (created on first use).
+  static RenderWorld& Of();
+
+  MaterialTable& Materials() { return materials_; }
+  MeshCache& Meshes() { return meshes_; }
+
+  // Size of the render target in pixels (the window's drawable or the offscreen target).
+  void SetTargetSize(int width, int height);
+  int TargetWidth() const { return targetWidth_; }
+  int TargetHeight() const { return targetHeight_; }
+
+  void Add(Camera* c);
+  void Remove(Camera* c);
+  void Add(Light* l);
+  void Remove(Light* l);
+  void Add(Renderer* r);
+  void Remove(Renderer* r);
+  void Add(UiWidget* w);
+  void Remove(UiWidget* w);
+
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
+  const std::vector<Renderer*>& Renderers() const { return renderers_; }
+  const std::vector<UiWidget*>& Widgets() const { return widgets_; }
+  // Views of the last Render, sorted by camera depth (ties: the order cameras were enabled).
+  const std::vector<CameraView>& Views() const { return views_; }
+  int ViewCount() const { return viewCount_; }
+  LightingState Lighting() const;
+
+  // The topmost live, raycast-target widget under a screen pixel (origin lower-left), or null.
+  UiWidget* WidgetAt(Vec2 screen) const;
+
+  void Animate(float deltaTime) override;
+  void Render() override;
+  // Recomputes the views now (tests, or a host that moved a camera after Tick).
+  void UpdateVisibility();
+
+ private:
+  MaterialTable materials_;
+  MeshCache meshes_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::vector<Renderer*> renderers_;
+  std::vector<UiWidget*> widgets_;
+  std::vector<CameraView> views_;
+  int viewCount_ = 0;
+  int targetWidth_ = 1280;
+  int targetHeight_ = 720;
+};
+
+}  // namespace sk

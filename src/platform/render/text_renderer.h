@@ -1,0 +1,33 @@
+#pragma once
+// A text drawn in the world at its node, facing the camera's view plane (the HUD's texts under
+// the pixel-sized screen camera, where one unit is one pixel). UTF-8; '\n' breaks lines. The
+// host lays the glyphs out from its font atlas; the bounds here are an estimate from the font
+// size, good enough for culling.
+#include <string>
+
+#include "platform/render/renderer.h"
+
+namespace sk {
+
+enum class E_TextAnchor : uint8_t {
+  LowerLeft, LowerCenter, LowerRight, MiddleLeft, MiddleCenter, MiddleRight, UpperLeft, UpperCenter, UpperRight
+};
+
+// Fraction of the text block's width and height left of / below the anchor point.
+Vec2 AnchorFraction(E_TextAnchor anchor);
+
+class TextRenderer : public Renderer {
+ public:
+  TextRenderer() : Renderer(E_Kind::Text) {}
+
+  std::string text;
+  float fontSize = 32;     // line height in world units
+  Color color{1, 1, 1, 1};
+  E_TextAnchor anchor = E_TextAnchor::LowerLeft;
+  float lineSpacing = 1.15f;
+
+  void SetText(std::string_view t) { text = t; }
+  Bounds WorldBounds() const override;
+};
+
+}  // namespace sk

@@ -1,0 +1,49 @@
+#include "platform/render/ui_widget.h"
+
+#include "platform/render/render_world.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+
+PixelRect UiWidget::ScreenRect(int screenWidth, int screenHeight) const {
+  float k = static_cast<float>(screenHeight) / kReferenceHeight;
+  float w = size.x * k, h = size.y * k;
+  float ax = anchor.x * static_cast<float>(screenWidth) + offset.x * k;
+  float ay = anchor.y * static_cast<float>(screenHeight) + offset.y * k;
+  return {ax - pivot.x * w, ay - pivot.y * h, w, h};
+}
+
+void UiWidget::CrossFadeAlpha(float target, float duration, bool ignoreTimeScale) {
+  target = Clamp01(target);
+  if (duration <= 0) {
+    alpha = target;
+    fadeLeft_ = 0;
+    return;
+  }
+  fadeFrom_ = alpha;
+  fadeTo_ = target;
+  fadeLeft_ = fadeTotal_ = duration;
+  fadeUnscaled_ = ignoreTimeScale;
+}
+
+void UiWidget::Animate(float scaledDelta, float unscaledDelta) {
+  if (fadeLeft_ <= 0) return;
+  fadeLeft_ -= fadeUnscaled_ ? unscaledDelta : scaledDelta;
+  if (fadeLeft_ <= 0) {
+    fadeLeft_ = 0;
+    alpha = fadeTo_;
+  } else {
+    alpha = Lerp(fadeTo_, fadeFrom_, fadeLeft_ / fadeTotal_);
+  }
+}
+
+void UiWidget::Notify(MessageId message, NodeHandle target, const MessageArg& arg) {
+  if (!message) return;
+  SceneNode* n = target.Get();
+  (n ? n : &Node())->SendMessage(message, arg);
+}
+
+void UiWidget::OnEnable() { RenderWorld::Of().Add(this); }
+void UiWidget::OnDisable() { RenderWorld::Of().Remove(this); }
+
+}  // namespace sk

@@ -1,0 +1,57 @@
+#pragma once
+// Base of the menu widgets: a rectangle on the screen, laid out from an anchor point given as a
+// fraction of the screen (origin lower-left), an offset and a size in reference pixels, scaled
+// so the layout of a 720-pixel-high screen keeps its proportions on any height. Widgets draw over
+// the 3D views in `order` (then enabling order), and carry an alpha that can cross-fade.
+// State only: the host draws them, the input layer feeds presses through UiPointer.
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/render/render_types.h"
+
+namespace sk {
+
+struct PixelRect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+class UiWidget : public Component {
+ public:
+  enum class E_Kind : uint8_t { Label, Image, Button, Slider, Toggle };
+  static constexpr float kReferenceHeight = 720;
+
+  explicit UiWidget(E_Kind kind) : kind_(kind) {}
+
+  Vec2 anchor{0.5f, 0.5f};   // screen fraction
+  Vec2 offset{0, 0};         // reference pixels from the anchor
+  Vec2 size{160, 40};        // reference pixels
+  Vec2 pivot{0.5f, 0.5f};    // which point of the rectangle sits on anchor + offset
+  int order = 0;
+  bool raycastTarget = false;
+  Color color{1, 1, 1, 1};
+  float alpha = 1;
+
+  E_Kind Kind() const { return kind_; }
+  PixelRect ScreenRect(int screenWidth, int screenHeight) const;
+  // Fades `alpha` to `target` over `duration` seconds (unscaled time when ignoreTimeScale).
+  void CrossFadeAlpha(float target, float duration, bool ignoreTimeScale = true);
+  bool IsFading() const { return fadeLeft_ > 0; }
+
+  // Advances fades; the render world calls it each frame.
+  void Animate(float scaledDelta, float unscaledDelta);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // Sends `message` (when set) with `arg` to the target node, or to this node when none.
+  void Notify(MessageId message, NodeHandle target, const MessageArg& arg);
+
+ private:
+  E_Kind kind_;
+  float fadeFrom_ = 1, fadeTo_ = 1, fadeLeft_ = 0, fadeTotal_ = 0;
+  bool fadeUnscaled_ = true;
+};
+
+}  // namespace sk
