@@ -1,0 +1,201 @@
+#include "sounds.h"
+
+namespace soundgen {
+
+namespace {
+using BT = Biquad::E_Type;
+
+// A body impact: a falling sine thump under a burst of dull noise.
+void Thump(Buffer& b, int at, Rng& r, float hz, float decay, float gain) {
+  Osc o;
+  OnePole lp;
+  lp.SetLowPass(700);
+  int n = Frames(decay * 6);
+  for (int i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float f = hz * (1 + 1.5f * std::exp(-t / 0.02f));
+    float v = o.Sine(f) * Perc(t, 0.002f, decay) + lp.LowPass(r.Bipolar()) * Perc(t, 0.001f, decay * 0.4f) * 1.5f;
+    b.Add(at + i, v * gain);
+  }
+}
+}  // namespace
+
+Buffer Swish(Rng& r, float length, float brightness) {
+  Buffer b(Frames(length + 0.05f), false);
+  Biquad body, edge;
+  float lo = r.Range(300, 500), hi = r.Range(1800, 2600) * brightness;
+  float peak = r.Range(0.35f, 0.55f);
+  float edgeHz = r.Range(2200, 3400) * brightness;
+  int n = Frames(length);
+  for (int i = 0; i < n; ++i) {
+    float x = static_cast<float>(i) / n, bump = Bump(x, peak);
+    body.Set(BT::BandPass, lo + (hi - lo) * bump, 1.2f);
+    edge.Set(BT::BandPass, edgeHz * (0.7f + 0.5f * bump), 9.0f);
+    float noise = r.Bipolar();
+    float v = body.Process(noise) * bump * bump + edge.Process(noise) * bump * bump * bump * 0.6f;
+    b.Add(i, v);
+  }
+  Normalize(b, 0.8f);
+  return b;
+}
+
+Buffer Clash(Rng& r, float pitch) {
+  Buffer b(Frames(1.4f), false);
+  const float ratios[] = {1.0f, 2.32f, 3.87f, 5.41f, 6.99f, 8.77f, 11.2f};
+  float base = r.Range(420, 620) * pitch;
+  for (int k = 0; k < 7; ++k) {
+    float f = base * ratios[k] * r.Range(0.985f, 1.015f);
+    if (f > kRate * 0.45f) continue;
+    float amp = r.Range(0.5f, 1.0f) / std::pow(k + 1.0f, 0.6f);
+    float decay = r.Range(0.12f, 0.5f) * (k == 0 ? 1.6f : 1.0f);
+    float beat = r.Range(0.5f, 3.0f);  // slow beating between near partials
+    Osc o, o2;
+    o.Reset(r.Uniform());
+    o2.Reset(r.Uniform());
+    for (int i = 0; i < b.Size(); ++i) {
+      float t = static_cast<float>(i) / kRate;
+      float v = (o.Sine(f) + 0.5f * o2.Sine(f + beat)) * Perc(t, 0.0005f, decay);
+      b.Add(i, v * amp * 0.4f);
+    }
+  }
+  // The strike itself: a bright crack and a short scrape.
+  Biquad hp, scrape;
+  hp.Set(BT::HighPass, 3000, 0.7f);
+  scrape.Set(BT::BandPass, r.Range(3500, 5500), 2.0f);
+  for (int i = 0; i < Frames(0.08f); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float noise = r.Bipolar();
+    b.Add(i, hp.Process(noise) * Perc(t, 0.0002f, 0.006f) * 0.9f + scrape.Process(noise) * Perc(t, 0.002f, 0.03f) * 0.8f);
+  }
+  for (float& v : b.left) v = SoftSat(v, 1.5f);
+  Normalize(b, 0.85f);
+  return b;
+}
+
+Buffer FleshHit(Rng& r, float weight) {
+  Buffer b(Frames(0.5f), false);
+  Buffer lead = Swish(r, 0.11f, 1.2f);  // the last of the swing, then the impact
+  for (int i = 0; i < lead.Size(); ++i) b.Add(i, lead.left[i] * 0.35f);
+  int hit = Frames(0.07f);
+  Thump(b, hit, r, r.Range(70, 95) / weight, 0.05f * weight, 1.0f);
+  // Wet tear: band-passed noise with a fast, uneven wobble.
+  Biquad bp;
+  float wobble = r.Range(25, 45);
+  int n = Frames(0.22f * weight);
+  for (int i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / kRate;
+    bp.Set(BT::BandPass, 700 + 500 * std::sin(kTau * wobble * t) + 300 * r.Bipolar(), 2.5f);
+    b.Add(hit + i, bp.Process(r.Bipolar()) * Perc(t, 0.002f, 0.06f * weight) * 1.6f);
+  }
+  for (float& v : b.left) v = SoftSat(v, 2.0f);
+  Normalize(b, 0.9f);
+  return b;
+}
+
+Buffer Footstep(Rng& r, float hardness) {
+  Buffer b(Frames(0.25f), false);
+  Biquad heel, toe, grit;
+  heel.Set(BT::LowPass, r.Range(450, 700) * hardness, 0.9f);
+  toe.Set(BT::LowPass, r.Range(1200, 2000) * hardness, 0.8f);
+  grit.Set(BT::BandPass, r.Range(2500, 4000), 3.0f);
+  int toeAt = Frames(r.Range(0.035f, 0.055f));
+  for (int i = 0; i < b.Size(); ++i) {
+    float t = static_cast<float>(i) / kRate, tt = t - toeAt / static_cast<float>(kRate);
+    float v = heel.Process(r.Bipolar()) * Perc(t, 0.001f, 0.025f) * 2.5f;
+    v += toe.Process(r.Bipolar()) * Perc(tt, 0.001f, 0.016f) * 1.3f;
+    float grain = r.Uniform() < 0.02f ? r.Bipolar() : 0.0f;  // sand and grit under the sole
+    v += grit.Process(grain) * Perc(t, 0.002f, 0.05f) * 1.5f * hardness;
+    b.Add(i, v);
+  }
+  Thump(b, 0, r, 65, 0.02f, 0.3f);
+  Normalize(b, 0.6f);
+  return b;
+}
+
+Buffer Roll(Rng& r) {
+  Buffer b(Frames(0.75f), false);
+  Biquad cloth;
+  for (int i = 0; i < Frames(0.55f); ++i) {
+    float x = static_cast<float>(i) / Frames(0.55f);
+    cloth.Set(BT::BandPass, 900 + 900 * Bump(x, 0.4f), 0.9f);
+    float flutter = 0.6f + 0.4f * std::sin(kTau * 13 * x);
+    b.Add(i, cloth.Process(r.Bipolar()) * Bump(x, 0.3f) * flutter);
+  }
+  Thump(b, Frames(0.18f), r, 60, 0.06f, 0.5f);
+  Thump(b, Frames(0.45f), r, 75, 0.04f, 0.35f);
+  Normalize(b, 0.7f);
+  return b;
+}
+
+Buffer WeaponDraw(Rng& r, bool sheathe) {
+  Buffer b(Frames(0.9f), false);
+  Biquad scrape;
+  int n = Frames(sheathe ? 0.35f : 0.3f);
+  for (int i = 0; i < n; ++i) {
+    float x = static_cast<float>(i) / n;
+    float sweep = sheathe ? 1 - x : x;
+    scrape.Set(BT::BandPass, 2500 + 4000 * sweep, 6.0f);
+    b.Add(i, scrape.Process(r.Bipolar()) * Bump(x, sheathe ? 0.3f : 0.7f) * 1.5f);
+  }
+  // Drawing ends in a ring ("shing"); sheathing ends with the guard knocking the scabbard.
+  Buffer tail = sheathe ? Clash(r, 0.6f) : Clash(r, 1.6f);
+  float tailGain = sheathe ? 0.25f : 0.35f;
+  for (int i = 0; i < tail.Size() && n + i < b.Size(); ++i)
+    b.Add(n - Frames(0.02f) + i, tail.left[i] * tailGain * (sheathe ? Perc(i / float(kRate), 0.0f, 0.05f) : 1.0f));
+  Normalize(b, 0.75f);
+  return b;
+}
+
+Buffer BodyFall(Rng& r, float weight) {
+  Buffer b(Frames(0.9f), false);
+  Thump(b, 0, r, 55 / weight, 0.09f * weight, 1.0f);
+  Thump(b, Frames(0.16f), r, 70 / weight, 0.05f, 0.45f);  // the bounce
+  OnePole dust;
+  dust.SetLowPass(1800);
+  for (int i = 0; i < Frames(0.4f); ++i)
+    b.Add(i, dust.LowPass(r.Bipolar()) * Perc(i / float(kRate), 0.003f, 0.12f) * 0.5f);
+  Normalize(b, 0.9f);
+  return b;
+}
+
+Buffer Fatality(Rng& r) {
+  Buffer b(Frames(1.2f), false);
+  Buffer a = FleshHit(r, 1.5f), c = FleshHit(r, 1.2f);
+  for (int i = 0; i < a.Size(); ++i) b.Add(i, a.left[i]);
+  for (int i = 0; i < c.Size(); ++i) b.Add(Frames(0.09f) + i, c.left[i] * 0.6f);
+  Thump(b, Frames(0.07f), r, 40, 0.25f, 0.8f);  // a low boom under the blow
+  Normalize(b, 0.95f);
+  return b;
+}
+
+Buffer BowShot(Rng& r) {
+  Buffer b(Frames(0.6f), false);
+  // The string: a short plucked delay line, low and damped.
+  int period = static_cast<int>(kRate / r.Range(95, 120));
+  std::vector<float> line(period);
+  OnePole soft;
+  soft.SetLowPass(2500);
+  for (float& v : line) v = soft.LowPass(r.Bipolar());
+  for (int i = 0; i < Frames(0.45f); ++i) {
+    int k = i % period;
+    float v = line[k];
+    line[k] = 0.5f * (v + line[(k + 1) % period]) * 0.995f;
+    b.Add(i, v * Perc(i / float(kRate), 0.002f, 0.08f) * 2.0f);
+  }
+  Buffer whoosh = Swish(r, 0.25f, 1.4f);
+  for (int i = 0; i < whoosh.Size(); ++i) b.Add(Frames(0.02f) + i, whoosh.left[i] * 0.5f);
+  Normalize(b, 0.8f);
+  return b;
+}
+
+Buffer ArrowImpact(Rng& r) {
+  Buffer b(Frames(0.4f), false);
+  Thump(b, 0, r, 140, 0.03f, 0.8f);
+  Biquad wood;
+  wood.Set(BT::BandPass, r.Range(900, 1300), 8.0f);
+  for (int i = 0; i < Frames(0.2f); ++i) b.Add(i, wood.Process(r.Bipolar()) * Perc(i / float(kRate), 0.0005f, 0.04f) * 2.0f);
+  Normalize(b, 0.8f);
+  return b;
+}
+
+}  // namespace soundgen
