@@ -3,12 +3,12 @@
 #include "core/core_messages.h"
 #include "core/i_agent_activation_handler.h"
 #include "core/i_agent_renderer.h"
-#include "core/i_character_controller.h"
-#include "core/i_physics_queries.h"
 #include "core/i_planner_factory.h"
 #include "core/i_sprite_effects_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
 
@@ -39,8 +39,8 @@ const SoundClip* Agent::RandomClip(const std::vector<const SoundClip*>& clips) {
 void Agent::Awake() {
   Transform = NodePtr();
   Audio = Node().GetComponent<AudioSource>();
-  CharacterController = Node().GetComponent<ICharacterController>();
-  if (CharacterController) CollisionCenter = CharacterController->Center();
+  CharacterController = Node().GetComponent<sk::CharacterController>();
+  if (CharacterController) CollisionCenter = CharacterController->center;
   BlackBoard.Owner = this;
   BlackBoard.OwnerNode = NodePtr();
   if (IPlannerFactory* planner = IPlannerFactory::Instance()) {
@@ -116,10 +116,10 @@ void Agent::Activate(SceneNode* spawn) {
   if (spawn && Transform) {
     const Vec3 origin = spawn->Position() + Vec3::Up() * kGroundRayLift;
     Vec3 ground = spawn->Position();
-    Vec3 hit;
-    if (IPhysicsQueries* physics = IPhysicsQueries::Instance();
+    RaycastHit hit;
+    if (PhysicsWorld* physics = PhysicsWorld::Current();
         physics && physics->Raycast(origin, -Vec3::Up(), kGroundRayLength, kGroundLayerMask, hit))
-      ground = hit;
+      ground = hit.point;
     Transform->SetPositionAndRotation(ground, spawn->Rotation());
   } else if (!spawn) {
     Log("Agent %s: \"Activate\" without a spawn transform; it stays where it is", Node().Name().c_str());
@@ -243,15 +243,15 @@ void Agent::Teleport(SceneNode* destination) {
 
 void Agent::DisableCollisions() {
   if (!CharacterController || !Transform) return;
-  CharacterController->SetDetectCollisions(false);
-  // Sunk out of reach so that the body neither blocks nor is hit; centre is in local space.
-  CharacterController->SetCenter(Transform->InverseTransformDirection(Transform->Up() * -20.0f));
+  CharacterController->detectCollisions = false;
+  // Sunk out of reach so that the body neither blocks nor is hit; the centre is in node space.
+  CharacterController->center = Transform->InverseTransformDirection(Transform->Up() * -20.0f);
 }
 
 void Agent::EnableCollisions() {
   if (!CharacterController) return;
-  CharacterController->SetDetectCollisions(true);
-  CharacterController->SetCenter(CollisionCenter);
+  CharacterController->detectCollisions = true;
+  CharacterController->center = CollisionCenter;
 }
 
 void Agent::SpawnBlood() {

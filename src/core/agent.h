@@ -29,7 +29,7 @@ namespace sk {
 
 class AnimSet;
 class AudioSource;
-class ICharacterController;
+class CharacterController;
 class IAgentRenderer;
 class SceneNode;
 class SoundClip;
@@ -65,7 +65,7 @@ class Agent : public Component {
   std::unique_ptr<IMemory> Memory;
   std::unique_ptr<IGOAPManager> m_GoalManager;
   std::vector<std::pair<E_GOAPAction, GOAPActionPtr>> m_Actions;  // one per kind
-  ICharacterController* CharacterController = nullptr;
+  sk::CharacterController* CharacterController = nullptr;
   SceneNode* Transform = nullptr;  // the actor's node (transform and pooled object alike)
   AudioSource* Audio = nullptr;
   IAgentRenderer* Renderer = nullptr;

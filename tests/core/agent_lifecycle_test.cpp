@@ -4,6 +4,7 @@
 #include "core/core_messages.h"
 #include "core/i_agent_activation_handler.h"
 #include "core_fakes.h"
+#include "platform/physics/box_collider.h"
 
 namespace sk::test {
 namespace {
@@ -69,23 +70,29 @@ TEST_F(LifecycleTest, EnemyComponentActivatesAfterTheAgentWhateverTheComponentOr
 }
 
 TEST_F(LifecycleTest, ActivatePlacesTheActorOnTheGroundBelowTheSpawn) {
+  SceneNode* ground = engine->CreateNode("ground");
+  ground->SetLayer(10);
+  ground->SetPosition({0, -3, 0});
+  ground->AddComponent<BoxCollider>()->size = {20, 1, 20};  // top at -2.5
+  SceneNode* wall = engine->CreateNode("not ground");
+  wall->SetPosition({0, -1, 0});
+  wall->AddComponent<BoxCollider>()->size = {1, 0.2f, 1};  // layer 0: the ray ignores it
   Agent* a = MakeActor("a");
   SceneNode* spawn = engine->CreateNode("spawn");
-  spawn->SetPositionAndRotation({3, 0, 4}, Quat::Euler(0, 90, 0));
+  spawn->SetPositionAndRotation({0, 0, 0}, Quat::Euler(0, 90, 0));
+  Frames(1);
 
-  physics.groundY = -2.5f;
   SendActivate(*a, *spawn);
-  EXPECT_EQ(a->Position(), Vec3(3, -2.5f, 4));
-  EXPECT_EQ(physics.lastOrigin, Vec3(3, 1, 4));
-  EXPECT_EQ(physics.lastDir, Vec3(0, -1, 0));
-  EXPECT_EQ(physics.lastMax, 5);
-  EXPECT_EQ(physics.lastMask, 1024u);
+  EXPECT_NEAR(a->Position().y, -2.5f, 1e-3f);
   EXPECT_LT(Angle(a->Node().Rotation(), spawn->Rotation()), 0.1f);
 
-  physics.groundY.reset();  // over a hole
-  spawn->SetPosition({7, 2, 0});
+  spawn->SetPosition({0, 3, 0});  // ground 5.5 below spawn + 1: out of reach
   SendActivate(*a, *spawn);
-  EXPECT_EQ(a->Position(), Vec3(7, 2, 0));
+  EXPECT_EQ(a->Position(), Vec3(0, 3, 0));
+
+  spawn->SetPosition({50, 0, 0});  // over a hole
+  SendActivate(*a, *spawn);
+  EXPECT_EQ(a->Position(), Vec3(50, 0, 0));
 }
 
 TEST_F(LifecycleTest, DeactivateResetsMemoryThenGoalsThenBlackBoardAndStopsRoutines) {
@@ -195,12 +202,13 @@ TEST_F(LifecycleTest, WithoutTransparentMaterialTheBodyStays) {
 
 TEST_F(LifecycleTest, CollisionSwitches) {
   Agent* a = MakeActor("a");
-  auto* controller = a->Node().GetComponent<FakeController>();
+  auto* controller = a->Node().GetComponent<CharacterController>();
+  ASSERT_EQ(a->CharacterController, controller);
   a->DisableCollisions();
-  EXPECT_FALSE(controller->detect);
-  EXPECT_EQ(controller->center, Vec3(0, -20, 0));
+  EXPECT_FALSE(controller->detectCollisions);
+  EXPECT_NEAR(controller->center.y, -20, 1e-4f);
   a->EnableCollisions();
-  EXPECT_TRUE(controller->detect);
+  EXPECT_TRUE(controller->detectCollisions);
   EXPECT_EQ(controller->center, Vec3(0, 1, 0));
 }
 

@@ -14,7 +14,6 @@ CoreTest::CoreTest() {
   IPlayer::SetInstance(&player);
   IFullScreenAds::SetInstance(&ads);
   ISoundDataManager::SetInstance(&sounds);
-  IPhysicsQueries::SetInstance(&physics);
   Random::ClearInjected();
 }
 
@@ -28,7 +27,6 @@ CoreTest::~CoreTest() {
   IPlayer::SetInstance(nullptr);
   IFullScreenAds::SetInstance(nullptr);
   ISoundDataManager::SetInstance(nullptr);
-  IPhysicsQueries::SetInstance(nullptr);
   Random::ClearInjected();
 }
 
@@ -37,7 +35,7 @@ Agent* CoreTest::MakeActor(const char* name, bool isPlayer, Vec3 position, Quat 
   node->SetPositionAndRotation(position, rotation);
   // Built inactive, as a template is: the agent wakes with every component and field in place.
   node->SetActive(false);
-  node->AddComponent<FakeController>();
+  node->AddComponent<CharacterController>()->center = {0, 1, 0};
   Agent* a = node->AddComponent<Agent>();
   a->BlackBoard.IsPlayer = isPlayer;
   node->SetActive(true);

@@ -12,16 +12,15 @@
 #include "core/agent.h"
 #include "core/i_agent_renderer.h"
 #include "core/i_camera_behaviour.h"
-#include "core/i_character_controller.h"
 #include "core/i_combat_effects_manager.h"
 #include "core/i_full_screen_ads.h"
 #include "core/i_game.h"
 #include "core/i_mission.h"
-#include "core/i_physics_queries.h"
 #include "core/i_planner_factory.h"
 #include "core/i_player.h"
 #include "core/i_sound_data_manager.h"
 #include "core/i_sprite_effects_manager.h"
+#include "platform/physics/character_controller.h"
 #include "support/engine_fixture.h"
 
 namespace sk::test {
@@ -208,32 +207,6 @@ class FakeSounds final : public ISoundDataManager {
   const SoundClip* FatalitySound() const override { return nullptr; }
 };
 
-class FakePhysics final : public IPhysicsQueries {
- public:
-  bool Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t mask, Vec3& hit) const override {
-    lastOrigin = origin;
-    lastDir = dir;
-    lastMax = maxDistance;
-    lastMask = mask;
-    if (!groundY || origin.y - *groundY > maxDistance) return false;
-    hit = {origin.x, *groundY, origin.z};
-    return true;
-  }
-  std::optional<float> groundY;
-  mutable Vec3 lastOrigin, lastDir;
-  mutable float lastMax = 0;
-  mutable uint32_t lastMask = 0;
-};
-
-class FakeController final : public Component, public ICharacterController {
- public:
-  Vec3 Center() const override { return center; }
-  void SetCenter(Vec3 c) override { center = c; }
-  void SetDetectCollisions(bool d) override { detect = d; }
-  Vec3 center{0, 1, 0};
-  bool detect = true;
-};
-
 class FakeRenderer final : public Component, public IAgentRenderer {
  public:
   void SetMaterial(std::string_view m) override { materials.emplace_back(m); }
@@ -270,7 +243,6 @@ class CoreTest : public EngineTest {
   FakePlayer player;
   FakeAds ads;
   FakeSounds sounds;
-  FakePhysics physics;
 };
 
 }  // namespace sk::test
