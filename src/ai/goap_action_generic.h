@@ -19,10 +19,13 @@ class GOAPActionGeneric : public GOAPAction {
     ++ContextChecks;
     return ContextHolds;
   }
-  bool IsActionComplete() override { return true; }
+  bool IsActionComplete() override { return Complete; }
+  void Deactivate() override { ++Deactivations; }
   void Activate() override { ++Activations; }
 
   bool ContextHolds = true;
+  bool Complete = true;  // false: the step runs until told otherwise
+  int Deactivations = 0;
   int ContextChecks = 0;
   int Activations = 0;
 };
