@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dump_clip.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   config.contentDir = options.contentDir;
   config.seed = options.seed;
   sk::Engine engine(config);
+  if (!options.dumpClip.empty()) return sk::DumpClip(engine, options.dumpClip);
 
   std::unique_ptr<sk::KeyValueStore> store;
   if (!sk::OpenUserStore(options.dataDir, store, error)) {

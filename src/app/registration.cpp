@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "platform/clips/clip_components.h"
 #include "platform/data_dir.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -8,7 +9,10 @@
 
 namespace sk {
 
-void RegisterAllComponents() { RegisterSampleComponents(); }
+void RegisterAllComponents() {
+  RegisterSampleComponents();
+  RegisterClipComponents();
+}
 
 bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {
   std::optional<std::string> dir = PrepareDataDir(dataDirOption);
