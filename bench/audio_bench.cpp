@@ -1,0 +1,93 @@
+// Mixer cost per 10 ms block (480 frames at 48 kHz) with the full pool of 32 voices: effects at
+// the mixer's rate and at 44.1 kHz (resampled), stereo music loops, gains gliding because sources
+// move. Baselines in the same run: one voice, and clearing the block. Heap allocations per block
+// are counted; the render path must make none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_clip.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using sk::AudioMixer;
+using sk::SoundClip;
+using sk::VoiceDef;
+
+constexpr int kBlock = 480;
+
+std::unique_ptr<SoundClip> Tone(int frames, int rate, int channels, float hz) {
+  std::vector<float> s(static_cast<size_t>(frames * channels));
+  for (int i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) s[i * channels + c] = 0.02f * std::sin(6.2831853f * hz * i / rate + c);
+  return std::make_unique<SoundClip>("tone", channels, rate, std::move(s));
+}
+
+struct Scene {
+  std::unique_ptr<SoundClip> effect48 = Tone(48000 * 2, 48000, 1, 440);
+  std::unique_ptr<SoundClip> effect44 = Tone(44100 * 2, 44100, 1, 660);
+  std::unique_ptr<SoundClip> music = Tone(44100 * 4, 44100, 2, 220);
+  AudioMixer mixer;
+  std::vector<sk::VoiceId> voices;
+
+  explicit Scene(int count) {
+    for (int i = 0; i < count; ++i) {
+      VoiceDef d;
+      d.clip = i < 2 ? music.get() : (i % 2 ? effect44.get() : effect48.get());
+      d.group = i < 2 ? sk::E_AudioGroup::Music : sk::E_AudioGroup::Sfx;
+      d.loop = true;  // keep the pool full for the whole run
+      d.pitch = i < 2 ? 1.0f : 0.9f + 0.01f * i;
+      voices.push_back(mixer.Play(d));
+    }
+  }
+};
+
+void BM_MixBlock(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  std::vector<float> out(kBlock * 2);
+  scene.mixer.Render(out.data(), kBlock);
+  long long before = g_allocations.load();
+  int block = 0;
+  for (auto _ : state) {
+    if (++block % 4 == 0) scene.mixer.SetFloat("Sfx", (block / 4) % 2 ? -6.0f : 0.0f);  // ramps running
+    scene.mixer.Render(out.data(), kBlock);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["allocs/block"] = static_cast<double>(g_allocations.load() - before) / state.iterations();
+  state.counters["voices"] = static_cast<double>(scene.mixer.ActiveVoices());
+}
+BENCHMARK(BM_MixBlock)->Arg(1)->Arg(8)->Arg(AudioMixer::kVoiceCount)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearBlock(benchmark::State& state) {
+  std::vector<float> out(kBlock * 2);
+  for (auto _ : state) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearBlock)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
