@@ -67,6 +67,5 @@ class Mission : public Component, public IMission {
   Handle<Agent> player_;
 };
 
-void RegisterMissionComponents();
 
 }  // namespace sk
