@@ -162,8 +162,12 @@ bool AudioMixer::SetFloat(std::string_view parameter, float db) {
 bool AudioMixer::GetFloat(std::string_view parameter, float& db) const {
   if (parameter == "Music") db = GroupVolume(E_AudioGroup::Music);
   else if (parameter == "Sfx") db = GroupVolume(E_AudioGroup::Sfx);
-  else if (parameter == "Master") db = masterDb_;
-  else return false;
+  else if (parameter == "Master") {
+    std::lock_guard<std::mutex> lock(mutex_);
+    db = masterDb_;
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -172,7 +176,10 @@ void AudioMixer::SetGroupVolume(E_AudioGroup group, float db) {
   groupDb_[static_cast<int>(group)] = ClampDb(db);
 }
 
-float AudioMixer::GroupVolume(E_AudioGroup group) const { return groupDb_[static_cast<int>(group)]; }
+float AudioMixer::GroupVolume(E_AudioGroup group) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return groupDb_[static_cast<int>(group)];
+}
 
 void AudioMixer::AddListener(AudioListener* listener) {
   RemoveListener(listener);
