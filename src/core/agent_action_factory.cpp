@@ -129,13 +129,15 @@ void AgentActionFactory::Reserve(E_Type type, int count) {
   const int k = static_cast<int>(type);
   p.all.reserve(p.all.size() + static_cast<size_t>(count > 0 ? count : 0));
   p.m_ActionsInAction.reserve(p.m_ActionsInAction.size() + static_cast<size_t>(count > 0 ? count : 0));
-  for (int i = 0; i < count; ++i) {
+  // Tops the kind up to `count` objects in all; the reserve is the capacity the log measures
+  // growth against.
+  if (p.reported[k] < count) p.reported[k] = count;
+  while (p.constructed[k] < count) {
     AgentAction* a = Construct(type);
     if (!a) return;
     a->SetUnused();
     p.m_UnusedActions[k].Enqueue(a);
   }
-  if (p.reported[k] < p.constructed[k]) p.reported[k] = p.constructed[k];
 }
 
 int AgentActionFactory::UnusedCount(E_Type type) {

@@ -49,8 +49,9 @@ class AgentActionFactory {
   // creators never share one object.
   static void Return(AgentAction* action);
 
-  // Constructs spares up front so that play never constructs; a kind that later needs more than
-  // its reserve logs its new high-water mark once per doubling and keeps working.
+  // Constructs spares up front until the kind has `count` objects, so that play never
+  // constructs; a kind that later needs more than its reserve logs its new high-water mark once
+  // per doubling and keeps working.
   static void Reserve(E_Type type, int count);
 
   static int UnusedCount(E_Type type);

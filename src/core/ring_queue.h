@@ -15,7 +15,7 @@ class RingQueue {
 
   void Enqueue(T* item) {
     if (count_ == slots_.size()) Grow();
-    slots_[(head_ + count_) % slots_.size()] = item;
+    slots_[(head_ + count_) & (slots_.size() - 1)] = item;
     ++count_;
   }
   // Null when empty.
@@ -23,13 +23,14 @@ class RingQueue {
     if (count_ == 0) return nullptr;
     T* item = slots_[head_];
     slots_[head_] = nullptr;
-    head_ = (head_ + 1) % slots_.size();
+    head_ = (head_ + 1) & (slots_.size() - 1);
     --count_;
     return item;
   }
   T* Peek() const { return count_ ? slots_[head_] : nullptr; }
 
  private:
+  // Sizes stay powers of two, so wrapping is a mask.
   void Grow() {
     std::vector<T*> bigger(slots_.empty() ? 8 : slots_.size() * 2, nullptr);
     for (size_t i = 0; i < count_; ++i) bigger[i] = slots_[(head_ + i) % slots_.size()];
