@@ -1,0 +1,288 @@
+// Frame and view structure of the GL renderer; the per-kind drawing lives in
+// gl_renderer_scene.cpp (world) and gl_renderer_overlay.cpp (sprites, texts, widgets).
+#include "platform/host_sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/host_sdl/gl_shaders.h"
+#include "platform/log.h"
+#include "platform/render/actor_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_batch.h"
+#include "platform/render/render_world.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+}  // namespace
+
+GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(resources) {}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+}
+
+bool GlRenderer::Init(bool es, std::string& error) {
+  static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", nullptr};
+  static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
+  if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, litAttributes, es, error)) return false;
+  if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
+  GLuint p = lit_.Id();
+  litU_ = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
+           glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
+           glGetUniformLocation(p, "uTint"),      glGetUniformLocation(p, "uTexture"),
+           glGetUniformLocation(p, "uUseTexture"), glGetUniformLocation(p, "uLit"),
+           glGetUniformLocation(p, "uAdditive"),  glGetUniformLocation(p, "uLightDir"),
+           glGetUniformLocation(p, "uLightColor"), glGetUniformLocation(p, "uAmbient"),
+           glGetUniformLocation(p, "uCameraPos"), glGetUniformLocation(p, "uFogColor"),
+           glGetUniformLocation(p, "uFogRange"),  glGetUniformLocation(p, "uFog")};
+  p = quad_.Id();
+  quadU_ = {glGetUniformLocation(p, "uViewProj"), glGetUniformLocation(p, "uTexture"),
+            glGetUniformLocation(p, "uMode"),     glGetUniformLocation(p, "uCameraPos"),
+            glGetUniformLocation(p, "uFogColor"), glGetUniformLocation(p, "uFogRange"),
+            glGetUniformLocation(p, "uFog")};
+
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  GLsizei stride = sizeof(QuadVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+  glBindVertexArray(0);
+  quadScratch_.reserve(8192);
+
+  std::string fontError;
+  if (!font_.Load(kFontPath, fontError)) Log("texts will not show: %s", fontError.c_str());
+  return true;
+}
+
+const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
+  auto it = meshes_.find(mesh.id);
+  if (it != meshes_.end()) return it->second;
+  GpuMesh g;
+  std::vector<float> interleaved;
+  interleaved.reserve(mesh.positions.size() * 8);
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3& p = mesh.positions[i];
+    const Vec3& n = mesh.normals[i];
+    const Vec2& uv = mesh.uvs[i];
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  glGenVertexArrays(1, &g.vao);
+  glGenBuffers(1, &g.vbo);
+  glGenBuffers(1, &g.ibo);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  g.count = static_cast<GLsizei>(mesh.indices.size());
+  return meshes_.emplace(mesh.id, g).first->second;
+}
+
+void GlRenderer::SetBlend(E_BlendMode mode) {
+  switch (mode) {
+    case E_BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case E_BlendMode::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case E_BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+  }
+}
+
+void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
+  glUseProgram(lit_.Id());
+  glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, viewProj.m);
+  Vec3 d = lighting_.direction.Normalized();
+  glUniform3f(litU_.lightDir, d.x, d.y, d.z);
+  glUniform3f(litU_.lightColor, lighting_.color.r, lighting_.color.g, lighting_.color.b);
+  glUniform3f(litU_.ambient, lighting_.ambient.r, lighting_.ambient.g, lighting_.ambient.b);
+  glUniform3f(litU_.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+  glUniform3f(litU_.fogColor, lighting_.fogColor.r, lighting_.fogColor.g, lighting_.fogColor.b);
+  glUniform2f(litU_.fogRange, lighting_.fogStart, lighting_.fogEnd);
+  glUniform1f(litU_.fog, fog && lighting_.fog ? 1.0f : 0.0f);
+  glUniform1i(litU_.texture, 0);
+}
+
+void GlRenderer::BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture) {
+  glUseProgram(quad_.Id());
+  glUniformMatrix4fv(quadU_.viewProj, 1, GL_FALSE, viewProj.m);
+  glUniform3f(quadU_.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+  glUniform3f(quadU_.fogColor, lighting_.fogColor.r, lighting_.fogColor.g, lighting_.fogColor.b);
+  glUniform2f(quadU_.fogRange, lighting_.fogStart, lighting_.fogEnd);
+  glUniform1f(quadU_.fog, fog && lighting_.fog ? 1.0f : 0.0f);
+  glUniform1i(quadU_.mode, mode);
+  glUniform1i(quadU_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  quadScratch_.clear();
+}
+
+void GlRenderer::PushQuad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 uv0, Vec2 uv1, Color c) {
+  QuadVertex v[4] = {{p0.x, p0.y, p0.z, uv0.x, uv0.y, c.r, c.g, c.b, c.a},
+                     {p1.x, p1.y, p1.z, uv1.x, uv0.y, c.r, c.g, c.b, c.a},
+                     {p2.x, p2.y, p2.z, uv1.x, uv1.y, c.r, c.g, c.b, c.a},
+                     {p3.x, p3.y, p3.z, uv0.x, uv1.y, c.r, c.g, c.b, c.a}};
+  quadScratch_.insert(quadScratch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+}
+
+void GlRenderer::FlushQuads() {
+  if (quadScratch_.empty()) return;
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  size_t bytes = quadScratch_.size() * sizeof(QuadVertex);
+  if (bytes > quadVboCapacity_) {
+    quadVboCapacity_ = std::max(bytes, quadVboCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphan the old storage so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadScratch_.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadScratch_.size()));
+  ++drawCalls_;
+  quadScratch_.clear();
+}
+
+void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewport& area, int fullWidth,
+                           int fullHeight) {
+  drawCalls_ = 0;
+  lighting_ = world.Lighting();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  // Bars around the landscape band, and a base colour where no camera draws.
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, fullWidth, fullHeight);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFrontFace(GL_CW);  // left-handed frame: outward faces wind clockwise on screen
+  for (int i = 0; i < world.ViewCount(); ++i)
+    DrawView(world, const_cast<CameraView&>(world.Views()[static_cast<size_t>(i)]), area);
+  DrawWidgets(world, area);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport& area) {
+  Camera& cam = *view.camera;
+  GlViewport vp{area.x + static_cast<int>(cam.rect.x * static_cast<float>(area.width)),
+                area.y + static_cast<int>(cam.rect.y * static_cast<float>(area.height)),
+                std::max(1, static_cast<int>(cam.rect.width * static_cast<float>(area.width))),
+                std::max(1, static_cast<int>(cam.rect.height * static_cast<float>(area.height)))};
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glDepthMask(GL_TRUE);
+  if (cam.clearFlags == E_CameraClear::SolidColor) {
+    Color bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == E_CameraClear::DepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  (void)world;
+  Mat4 viewProj = cam.ViewProjection(view.aspect);
+  Vec3 camPos = cam.Node().Position();
+  Vec3 camFwd = cam.Node().Forward();
+  bool fog = !cam.orthographic;
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  SetBlend(E_BlendMode::Opaque);
+  BeginLit(viewProj, camPos, fog);
+  transparent_.clear();
+  for (Renderer* r : view.visible) {
+    switch (r->Kind()) {
+      case Renderer::E_Kind::Mesh:
+        if (r->DrawMaterial().IsTransparent()) break;
+        DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
+        continue;
+      case Renderer::E_Kind::Actor:
+        if (static_cast<ActorRenderer*>(r)->tint.a < 0.999f) break;
+        DrawActor(*static_cast<ActorRenderer*>(r), false);
+        continue;
+      default:
+        break;
+    }
+    float along = Dot(r->WorldBounds().center - camPos, camFwd);
+    transparent_.push_back({r, along});
+  }
+  DrawShadows(view.visible, viewProj, camPos);
+
+  // Far to near; among equals the sorting order decides, later ones on top.
+  std::stable_sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance > b.distance;
+  });
+  glDepthMask(GL_FALSE);
+  for (const Transparent& t : transparent_) {
+    Renderer* r = t.renderer;
+    switch (r->Kind()) {
+      case Renderer::E_Kind::Mesh:
+        glEnable(GL_CULL_FACE);
+        BeginLit(viewProj, camPos, fog);
+        SetBlend(r->DrawMaterial().Blend());
+        DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
+        break;
+      case Renderer::E_Kind::Actor:
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        BeginLit(viewProj, camPos, fog);
+        SetBlend(E_BlendMode::Alpha);
+        DrawActor(*static_cast<ActorRenderer*>(r), true);
+        glDepthMask(GL_FALSE);
+        break;
+      case Renderer::E_Kind::Particles:
+        glDisable(GL_CULL_FACE);
+        DrawParticles(*static_cast<ParticleEmitter*>(r), cam, viewProj);
+        break;
+      case Renderer::E_Kind::Sprites:
+        glDisable(GL_CULL_FACE);
+        DrawSprites(*static_cast<SpriteBatch*>(r), viewProj, camPos);
+        break;
+      case Renderer::E_Kind::Text:
+        glDisable(GL_CULL_FACE);
+        DrawWorldText(*static_cast<TextRenderer*>(r), viewProj, camPos);
+        break;
+    }
+  }
+  glDepthMask(GL_TRUE);
+  SetBlend(E_BlendMode::Opaque);
+}
+
+}  // namespace sk

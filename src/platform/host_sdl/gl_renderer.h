@@ -1,0 +1,104 @@
+#pragma once
+// Draws the render state of the live scene with OpenGL 3.3 core: each camera view in depth order
+// (opaque meshes and rig parts, blob shadows, then transparent meshes, particles, sprite batches
+// and world texts from far to near), then the widgets over everything. Everything it derives on
+// the GPU (meshes, textures, the glyph atlas) is cached for the engine's life; per-frame
+// vertices go through one streaming buffer, into scratch arrays that keep their capacity.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/host_sdl/gl.h"
+#include "platform/host_sdl/gl_program.h"
+#include "platform/host_sdl/gl_textures.h"
+#include "platform/host_sdl/glyph_atlas.h"
+#include "platform/render/light.h"
+#include "platform/render/mat4.h"
+#include "platform/render/render_types.h"
+#include "platform/render/text_renderer.h"
+
+namespace sk {
+
+class ActorRenderer;
+class Camera;
+class Material;
+class MeshRenderer;
+class ParticleEmitter;
+class Renderer;
+class RenderWorld;
+class Resources;
+class SpriteBatch;
+class TextRenderer;
+class UiWidget;
+struct CameraView;
+struct MeshData;
+
+struct GlViewport {
+  int x = 0, y = 0, width = 1, height = 1;
+};
+
+class GlRenderer {
+ public:
+  explicit GlRenderer(Resources& resources);
+  ~GlRenderer();
+  bool Init(bool es, std::string& error);
+  // Draws one frame of `world` into `framebuffer`, inside `area` (the game's landscape band).
+  void DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewport& area, int fullWidth, int fullHeight);
+  int DrawCallsLastFrame() const { return drawCalls_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+  };
+  struct QuadVertex {
+    float x, y, z, u, v, r, g, b, a;
+  };
+  struct Transparent {
+    Renderer* renderer;
+    float distance;
+  };
+
+  void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
+  void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog);
+  void BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture);
+  void SetBlend(E_BlendMode mode);
+  void DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color);
+  void DrawMeshRenderer(MeshRenderer& r);
+  void DrawActor(ActorRenderer& a, bool transparentPass);
+  void DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos);
+  void DrawParticles(ParticleEmitter& e, const Camera& camera, const Mat4& viewProj);
+  void DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPos);
+  void DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 cameraPos);
+  void DrawWidgets(RenderWorld& world, const GlViewport& area);
+  void FlushQuads();
+  void PushQuad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 uv0, Vec2 uv1, Color c);
+  // Appends text quads at `origin` in the plane of `right` and `up` (units per glyph pixel).
+  Vec2 PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin, Vec3 right,
+                Vec3 up, Color color);
+  const GpuMesh& Upload(const MeshData& mesh);
+
+  Resources& resources_;
+  GlTextures textures_;
+  GlyphAtlas font_;
+  GlProgram lit_, quad_;
+  struct {
+    GLint model, viewProj, tiling, color, tint, texture, useTexture, lit, additive, lightDir, lightColor, ambient,
+        cameraPos, fogColor, fogRange, fog;
+  } litU_{};
+  struct {
+    GLint viewProj, texture, mode, cameraPos, fogColor, fogRange, fog;
+  } quadU_{};
+  GLuint quadVao_ = 0, quadVbo_ = 0;
+  size_t quadVboCapacity_ = 0;
+  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::vector<QuadVertex> quadScratch_;
+  std::vector<Transparent> transparent_;
+  std::vector<GlyphQuad> glyphScratch_;
+  std::vector<UiWidget*> widgetOrder_;
+  LightingState lighting_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace sk

@@ -1,0 +1,17 @@
+#pragma once
+// The renderer's shaders, valid both as GLSL 330 core and GLSL ES 300 once the version line is
+// prepended: `in`/`out`, texture(), one fragment output, locations bound from the host.
+namespace sk::shaders {
+
+// Lit surfaces: per-pixel wrapped diffuse from the sun, hemispherical ambient, a soft specular
+// and rim, linear distance fog. Attributes: aPosition, aNormal, aUv.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+
+// Coloured, textured quads (particles, sprites, texts, widgets, blob shadows), with fog for the
+// ones in the world. uMode: 0 texture, 1 font coverage in red, 2 soft round shadow, 3 soft round
+// particle. Attributes: aPosition, aUv, aColor.
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+
+}  // namespace sk::shaders
