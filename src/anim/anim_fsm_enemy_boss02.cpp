@@ -1,0 +1,42 @@
+#include "anim/anim_fsm_enemy_boss02.h"
+
+#include <memory>
+
+#include "anim/anim_state_combat_move.h"
+#include "anim/anim_state_go_to.h"
+#include "anim/anim_state_idle.h"
+#include "anim/anim_state_play_anim.h"
+#include "anim/anim_state_rotate.h"
+
+namespace sk {
+
+void AnimFSMEnemyBoss02::CreateStates() {
+  AnimStates.resize(9);
+  Put(static_cast<int>(E_MyAnimState::E_IDLE), std::make_unique<AnimStateIdle>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::E_GOTO), std::make_unique<AnimStateGoTo>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::E_COMBAT_MOVE), std::make_unique<AnimStateCombatMove>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::Rotate), std::make_unique<AnimStateRotate>(AnimEngine, Owner));
+  // E_MyAnimState::E_ATTACK_MELEE: AnimStateAttackMelee, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::E_PLAY_ANIM), std::make_unique<AnimStatePlayAnim>(AnimEngine, Owner));
+  // E_MyAnimState::E_INJURY: AnimStateInjury, with the attack and reaction states.
+  // E_MyAnimState::E_BLOCK: AnimStateBlocking, with the attack and reaction states.
+  // E_MyAnimState::E_DEATH: AnimStateDeath, with the attack and reaction states.
+}
+
+int AnimFSMEnemyBoss02::StateIndexFor(AgentAction::E_Type type) const {
+  switch (type) {
+    case AgentAction::E_Type::E_GOTO: return static_cast<int>(E_MyAnimState::E_GOTO);
+    case AgentAction::E_Type::E_COMBAT_MOVE: return static_cast<int>(E_MyAnimState::E_COMBAT_MOVE);
+    case AgentAction::E_Type::Rotate: return static_cast<int>(E_MyAnimState::Rotate);
+    case AgentAction::E_Type::E_ATTACK: return static_cast<int>(E_MyAnimState::E_ATTACK_MELEE);
+    case AgentAction::E_Type::E_WEAPON_SHOW: return static_cast<int>(E_MyAnimState::E_IDLE);
+    case AgentAction::E_Type::E_PLAY_ANIM: return static_cast<int>(E_MyAnimState::E_PLAY_ANIM);
+    case AgentAction::E_Type::E_PLAY_IDLE_ANIM: return static_cast<int>(E_MyAnimState::E_PLAY_ANIM);
+    case AgentAction::E_Type::E_INJURY: return static_cast<int>(E_MyAnimState::E_INJURY);
+    case AgentAction::E_Type::E_BLOCK: return static_cast<int>(E_MyAnimState::E_BLOCK);
+    case AgentAction::E_Type::E_DEATH: return static_cast<int>(E_MyAnimState::E_DEATH);
+    default: return -1;
+  }
+}
+
+}  // namespace sk

@@ -1,0 +1,21 @@
+#pragma once
+// The state machine of the swordsman: its states in the order of E_MyAnimState and the action kinds
+// that select them. AttackMelee, Injury, Knockdown, Death, Blocking come with the attack and reaction states; until then
+// their slots stay empty and the actions only they play are refused.
+#include "anim/anim_fsm.h"
+
+namespace sk {
+
+class AnimFSMEnemySwordsman final : public AnimFSM {
+ public:
+  enum class E_MyAnimState : int { E_IDLE = 0, E_GOTO = 1, E_COMBAT_MOVE = 2, Rotate = 3, E_ATTACK_MELEE = 4, E_PLAY_ANIM = 5, E_INJURY = 6, Knockdown = 7, E_DEATH = 8, E_BLOCK = 9 };
+
+  using AnimFSM::AnimFSM;
+  int StateIndexFor(AgentAction::E_Type type) const override;
+  const char* Name() const override { return "AnimFSMEnemySwordsman"; }
+
+ protected:
+  void CreateStates() override;
+};
+
+}  // namespace sk
