@@ -101,4 +101,29 @@ bool AStarGOAPGoal::IsPlanValid(AStarNode* node) {
   return Goal->IsWSSatisfiedForPlanning(m_Scratch);
 }
 
+bool AStarGOAPGoal::HoldsFromLiveState(AStarNode* finalNode) {
+  if (!Map || !Goal) return false;
+  const PlanPropTable& props = Map->Props();
+  PlanState w = Map->LiveState();
+  for (AStarNode* step = finalNode; step && step->NodeID != -1; step = step->Parent) {
+    const AStarGOAPMap::PlanAction* a = Map->Compiled(step->NodeID);
+    if (!a || (a->preMask & ~w.set)) return false;
+    for (uint32_t m = a->preMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      if (!props.Equal(k, a->preId[static_cast<size_t>(k)], w.id[static_cast<size_t>(k)])) return false;
+    }
+    w.set |= a->effMask;
+    for (uint32_t m = a->effMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      w.id[static_cast<size_t>(k)] = a->effId[static_cast<size_t>(k)];
+    }
+  }
+  m_Scratch.Reset();
+  for (uint32_t m = w.set; m; m &= m - 1) {
+    int k = std::countr_zero(m);
+    m_Scratch.SetWSProperty(props.Get(k, w.id[static_cast<size_t>(k)]));
+  }
+  return Goal->IsWSSatisfiedForPlanning(m_Scratch);
+}
+
 }  // namespace sk

@@ -25,6 +25,11 @@ class AStarGOAPGoal : public AStarGoal {
   bool IsAStarNodePassable(int /*id*/) override { return true; }
 
   bool IsPlanValid(AStarNode* node);
+  // Runs the chain from the final node to the root against the live world: every step's
+  // preconditions hold when it starts and the goal holds at the end. The end test alone does
+  // not promise this (it checks the chain against the solved requirements, which an action
+  // may have assumed rather than found in the world).
+  bool HoldsFromLiveState(AStarNode* finalNode);
   // Keys wanted by goalState and unknown to currentState take the live world's property.
   void MergeStates(PlanState& currentState, const PlanState& goalState) const;
 

@@ -213,6 +213,13 @@ GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
     Log("%g %s - FAILED , no node ", Clock(), text);
     return nullptr;
   }
+  if (!Goal.HoldsFromLiveState(node)) {
+    // The search's end test accepted a chain that the live world does not support; running it
+    // would start a step whose preconditions do not hold. No plan instead.
+    goal->WriteText(text, sizeof text);
+    Log("%g %s - FAILED , plan does not hold from the present world ", Clock(), text);
+    return nullptr;
+  }
   GOAPPlan* plan = FreePlan();
   plan->Clear();
   for (; node && node->Parent; node = node->Parent) {

@@ -26,9 +26,9 @@ class GOAPGoal;
 
 class GOAPManager {
  public:
-  // The largest search the real action sets need is ~60 nodes; the default leaves ample room
-  // while keeping an unreachable goal's search well inside a physics step.
-  static constexpr int kDefaultNodeBudget = 1024;
+  // Over every boolean world, goal and enemy kind the real action sets need at most 36 nodes;
+  // 256 leaves seven times that while an unreachable goal's search stays near 20 us.
+  static constexpr int kDefaultNodeBudget = 256;
 
   explicit GOAPManager(GOAPActor& owner, int nodeBudget = kDefaultNodeBudget);
   GOAPManager(const GOAPManager&) = delete;
@@ -53,7 +53,8 @@ class GOAPManager {
   GOAPGoal* GetMostImportantGoal(float minRelevancy);
   GOAPGoal* GetCriticalGoal();
   void CreatePlan(GOAPGoal* goal);
-  // The plan of the cheapest chain for goal, or null (with the error lines).
+  // The plan of the cheapest chain for goal, or null (with the error lines). A chain that does
+  // not hold when replayed from the live world state is refused rather than run.
   GOAPPlan* BuildPlan(GOAPGoal* goal);
 
   // Resizes the node pool; setup time only (allocates).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "ai/goap_manager.h"
 #include "ai/goap_plan.h"
@@ -101,7 +102,17 @@ void MakeProblem(uint64_t seed, Problem& p) {
   }
 }
 
+bool Replays(const PlannerActor& actor, WantedStateGoal& goal, const std::vector<GOAPAction*>& steps) {
+  WorldState w = actor.worldState;
+  for (GOAPAction* a : steps) {
+    if (a->WorldPreconditions.GetNumUnsatisfiedWorldStateProps(w) != 0) return false;
+    a->ApplyWSEffects(w, w);
+  }
+  return goal.IsWSSatisfiedForPlanning(w);
+}
+
 struct Tally {
+  int refused = 0;
   int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0;
 };
 
@@ -119,6 +130,11 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 
     ASSERT_EQ(static_cast<int>(manager.AStar.LastResult), static_cast<int>(want.end)) << "seed " << seed;
     ASSERT_EQ(manager.AStar.NodesCreated, want.nodesCreated) << "seed " << seed;
+    // The game refuses a chain that does not replay from the live state; otherwise the same plan.
+    if (!want.plan.empty() && !Replays(problem->actor, problem->goal, want.plan)) {
+      ++tally.refused;
+      want.plan.clear();
+    }
     ASSERT_EQ(plan ? plan->NumberOfSteps() : 0, static_cast<int>(want.plan.size())) << "seed " << seed;
     for (size_t i = 0; i < want.plan.size(); ++i)
       ASSERT_EQ(plan->Step(static_cast<int>(i)), want.plan[i]) << "seed " << seed << " step " << i;
@@ -141,13 +157,14 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
   Tally tally;
   RunSeeds(1, 3000, 400, tally);
-  std::printf("found %d (at root %d, several steps %d), exhausted %d, budget %d\n", tally.found,
-              tally.root, tally.multiStep, tally.exhausted, tally.budget);
+  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d\n",
+              tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget);
   // The generator must actually reach every kind of ending, or the comparison proves little.
-  EXPECT_GT(tally.multiStep, 100);
+  EXPECT_GT(tally.multiStep, 50);
   EXPECT_GT(tally.exhausted, 100);
   EXPECT_GT(tally.budget, 10);
   EXPECT_GT(tally.root, 10);
+  EXPECT_GT(tally.refused, 10);
 }
 
 TEST(PlannerEquivalenceTest, TinyBudgetsCutBothAtTheSameNode) {

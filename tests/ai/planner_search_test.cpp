@@ -158,6 +158,21 @@ TEST_F(PlannerSearchTest, PlanFoundWithinTheBudgetIsTheUnboundedOne) {
   EXPECT_EQ(manager->AStar.LastResult, AStarEngine::E_Result::NodeBudgetSpent);
 }
 
+TEST_F(PlannerSearchTest, ChainTheLiveWorldDoesNotSupportIsRefused) {
+  // The search solves the wanted key with the action and then finds its precondition already
+  // "met" by that solved value, though the live world says otherwise.
+  actor.worldState.SetWSProperty(K::E_IN_BLOCK, true);
+  goal.wanted.SetWSProperty(K::E_IN_BLOCK, false);
+  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_IN_BLOCK, false}});
+  ReferencePlanner reference(actor, GOAPManager::kDefaultNodeBudget);
+  ASSERT_EQ(reference.Plan(goal).plan.size(), 1u) << "the bare search accepts the chain";
+  GOAPManager m(actor);
+  m.Initialize();
+  EXPECT_EQ(m.BuildPlan(&goal), nullptr);
+  EXPECT_EQ(m.AStar.LastResult, AStarEngine::E_Result::Found);
+  EXPECT_EQ(log.Count("plan does not hold from the present world"), 1);
+}
+
 TEST_F(PlannerSearchTest, NearlyEqualVectorsSatisfyEachOtherInTheSearch) {
   // Ids are shared only by identical values; tolerance-equal vectors must still match.
   actor.worldState.SetWSProperty(K::E_AT_TARGET_POS, Vec3{1, 0, 0});
