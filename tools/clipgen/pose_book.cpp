@@ -47,8 +47,9 @@ bool ExpandStrike(const json& s, const std::string& where, ClipSpec& out, std::s
       return false;
     }
   const double hit = s["hitTime"];
-  const double windupAt = s.value("windupTime", hit * 0.55);
-  const double followAt = s.value("followTime", hit + (out.length - hit) * 0.45);
+  // A short, accelerating strike segment: the blade moves fastest into the hit.
+  const double windupAt = s.value("windupTime", hit - std::min(0.18, hit * 0.45));
+  const double followAt = s.value("followTime", hit + (out.length - hit) * 0.4);
   const double readyAt = out.length;
   if (!(0 < windupAt && windupAt < hit && hit < followAt && followAt < readyAt)) {
     error = where + ": expected 0 < windupTime < hitTime < followTime < length";
