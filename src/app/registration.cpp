@@ -4,14 +4,22 @@
 #include "platform/data_dir.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/render/render_components.h"
 #include "platform/sqlite_key_value_store.h"
+#include "core/core_registration.h"
+#include "platform/audio/audio_components.h"
+#include "platform/clips/clip_components.h"
+#include "platform/physics/physics_components.h"
+#include "platform/render/render_components.h"
 #include "sample_components.h"
+#include "world/world_registration.h"
 
 namespace sk {
 
 void RegisterAllComponents() {
   RegisterSampleComponents();
   RegisterClipComponents();
+  RegisterRenderComponents();
 }
 
 bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {
