@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/render/render_components.h"
 #include "platform/sqlite_key_value_store.h"
+#include "ai/planner_factory.h"
 #include "core/core_registration.h"
 #include "platform/audio/audio_components.h"
 #include "platform/clips/clip_components.h"

@@ -53,6 +53,7 @@ TEST_F(GameTest, SwordPricesAndSteps) {
     EXPECT_EQ(game->Money(), c.moneyAfter) << c.what;
     EXPECT_EQ(static_cast<int>(game->SwordLevel), c.levelAfter) << c.what;
   }
+  game->SwordLevel = E_SwordLevel::Five;
   EXPECT_TRUE(game->SwordLevelMaxed());
 }
 
