@@ -9,6 +9,9 @@
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/host_headless/headless_host.h"
+#ifdef SK_HAS_SDL_HOST
+#include "platform/host_sdl/sdl_host.h"
+#endif
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
@@ -47,8 +50,11 @@ int main(int argc, char** argv) {
     std::fputs(sk::UsageText(), stdout);
     return 0;
   }
-  bool headless = options.headless || !HasDisplay();
-  if (!options.headless && !HasDisplay()) std::fprintf(stderr, "steel-karma: no display found, running headless\n");
+  // A screenshot without a display renders offscreen; anything else without one runs headless.
+  bool offscreen = !options.headless && !HasDisplay() && !options.screenshot.empty();
+  bool headless = options.headless || (!HasDisplay() && !offscreen);
+  if (!options.headless && !HasDisplay() && !offscreen)
+    std::fprintf(stderr, "steel-karma: no display found, running headless\n");
 
   sk::RegisterAllComponents();
   sk::EngineConfig config;
@@ -70,6 +76,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "steel-karma: cannot start: %s\n", engine.Scenes().LastError().c_str());
     return 1;
   }
-  (void)headless;  // the desktop host joins here
+#ifdef SK_HAS_SDL_HOST
+  if (!headless) {
+    sk::SdlHostOptions host;
+    host.offscreen = offscreen;
+    host.frames = options.frames;
+    host.screenshot = options.screenshot;
+    return sk::RunSdlHost(engine, host);
+  }
+#endif
   return RunHeadless(engine, options);
 }

@@ -126,7 +126,14 @@ void RegisterRenderComponents() {
                      .Field("endColor", &ParticleEmitter::endColor)
                      .Field("maxParticles", &ParticleEmitter::maxParticles)
                      .Field("seed", &ParticleEmitter::seed));
-  RendererFields(r.Register<SpriteBatch>("SpriteBatch"));
+  r.RegisterStruct<SpriteQuadDef>("SpriteQuadDef")
+      .Field("position", &SpriteQuadDef::position)
+      .Field("size", &SpriteQuadDef::size)
+      .Field("uvLowerLeft", &SpriteQuadDef::uvLowerLeft)
+      .Field("uvSize", &SpriteQuadDef::uvSize)
+      .Field("color", &SpriteQuadDef::color)
+      .Field("rotation", &SpriteQuadDef::rotation);
+  RendererFields(r.Register<SpriteBatch>("SpriteBatch").Field("quads", &SpriteBatch::quads));
   RendererFields(r.Register<TextRenderer>("TextRenderer")
                      .Field("text", &TextRenderer::text)
                      .Field("fontSize", &TextRenderer::fontSize)

@@ -15,6 +15,14 @@ void SpriteBatch::PixelRectToUv(int left, int lower, int width, int height, int 
   uvSize = {static_cast<float>(width) / aw, static_cast<float>(height) / ah};
 }
 
+void SpriteBatch::Awake() {
+  for (const SpriteQuadDef& d : quads) {
+    SpriteQuad* q = AddQuad(d.position, d.size.x, d.size.y, d.uvLowerLeft, d.uvSize);
+    q->color = d.color;
+    q->rotation = d.rotation;
+  }
+}
+
 SpriteQuad* SpriteBatch::NewQuad() {
   SpriteQuad* q;
   if (!free_.empty()) {

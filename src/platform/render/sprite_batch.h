@@ -21,9 +21,22 @@ struct SpriteVertex {
   Color color;
 };
 
+// A quad written in scene data (static screen art): centre position, size, texture rectangle.
+struct SpriteQuadDef {
+  Vec3 position;
+  Vec2 size{1, 1};
+  Vec2 uvLowerLeft{0, 0};
+  Vec2 uvSize{1, 1};
+  Color color{1, 1, 1, 1};
+  float rotation = 0;
+};
+
 class SpriteBatch : public Renderer {
  public:
   SpriteBatch() : Renderer(E_Kind::Sprites) {}
+
+  std::vector<SpriteQuadDef> quads;  // added at Awake
+  void Awake() override;
 
   // Atlas rectangle in pixels counted from the atlas's top-left corner: left, lower edge (y
   // down), width and height; gives the texture coordinates of its lower-left corner and size.
