@@ -3,6 +3,7 @@
 
 #include "platform/log.h"
 #include "platform/physics/physics_internal.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "platform/scene_node.h"
 
 namespace sk {
@@ -12,7 +13,10 @@ constexpr float kMaxQueryDistance = 1.0e5f;
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, E_TriggerQuery triggers)
-      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {
+    // The default caster is off by millimetres against round shapes.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return QuerySees(BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
   }
