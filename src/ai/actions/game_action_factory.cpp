@@ -1,0 +1,84 @@
+#include "ai/actions/game_action_factory.h"
+
+#include "ai/actions/goap_actio_order_dodge.h"
+#include "ai/actions/goap_action_attack_berserk.h"
+#include "ai/actions/goap_action_attack_boss_special.h"
+#include "ai/actions/goap_action_attack_bow.h"
+#include "ai/actions/goap_action_attack_counter.h"
+#include "ai/actions/goap_action_attack_melee_once.h"
+#include "ai/actions/goap_action_attack_melee_two_swords.h"
+#include "ai/actions/goap_action_attack_roll.h"
+#include "ai/actions/goap_action_attack_whirl.h"
+#include "ai/actions/goap_action_block.h"
+#include "ai/actions/goap_action_combat_move_backward.h"
+#include "ai/actions/goap_action_combat_move_forward.h"
+#include "ai/actions/goap_action_combat_move_to_left.h"
+#include "ai/actions/goap_action_combat_move_to_right.h"
+#include "ai/actions/goap_action_combat_run_backward.h"
+#include "ai/actions/goap_action_combat_run_forward.h"
+#include "ai/actions/goap_action_death.h"
+#include "ai/actions/goap_action_go_to.h"
+#include "ai/actions/goap_action_go_to_melee_range.h"
+#include "ai/actions/goap_action_idle_action_tount.h"
+#include "ai/actions/goap_action_injury.h"
+#include "ai/actions/goap_action_injury_orochi.h"
+#include "ai/actions/goap_action_knockdown.h"
+#include "ai/actions/goap_action_look_at_target.h"
+#include "ai/actions/goap_action_move.h"
+#include "ai/actions/goap_action_order_attack.h"
+#include "ai/actions/goap_action_play_anim.h"
+#include "ai/actions/goap_action_roll_to_target.h"
+#include "ai/actions/goap_action_teleport.h"
+#include "ai/actions/goap_action_use_lever.h"
+#include "ai/actions/goap_action_weapon_hide.h"
+#include "ai/actions/goap_action_weapon_show.h"
+#include "platform/log.h"
+
+namespace sk {
+
+std::unique_ptr<GOAPAction> CreateGameAction(E_GOAPAction kind, Agent* agent) {
+  std::unique_ptr<GOAPAction> action;
+  switch (kind) {
+    case E_GOAPAction::move: action = std::make_unique<GOAPActionMove>(agent); break;
+    case E_GOAPAction::gotoPos: action = std::make_unique<GOAPActionGoTo>(agent); break;
+    case E_GOAPAction::gotoMeleeRange: action = std::make_unique<GOAPActionGoToMeleeRange>(agent); break;
+    case E_GOAPAction::combatMoveForward: action = std::make_unique<GOAPActionCombatMoveForward>(agent); break;
+    case E_GOAPAction::combatRunForward: action = std::make_unique<GOAPActionCombatRunForward>(agent); break;
+    case E_GOAPAction::combatMoveBackward: action = std::make_unique<GOAPActionCombatMoveBackward>(agent); break;
+    case E_GOAPAction::combatRunBackward: action = std::make_unique<GOAPActionCombatRunBackward>(agent); break;
+    case E_GOAPAction::combatMoveLeft: action = std::make_unique<GOAPActionCombatMoveToLeft>(agent); break;
+    case E_GOAPAction::combatMoveRight: action = std::make_unique<GOAPActionCombatMoveToRight>(agent); break;
+    case E_GOAPAction::lookatTarget: action = std::make_unique<GOAPActionLookAtTarget>(agent); break;
+    case E_GOAPAction::rollToTarget: action = std::make_unique<GOAPActionRollToTarget>(agent); break;
+    case E_GOAPAction::orderDodge: action = std::make_unique<GOAPActioOrderDodge>(agent); break;
+    case E_GOAPAction::weaponShow: action = std::make_unique<GOAPActionWeaponShow>(agent); break;
+    case E_GOAPAction::weaponHide: action = std::make_unique<GOAPActionWeaponHide>(agent); break;
+    case E_GOAPAction::tount: action = std::make_unique<GOAPActionIdleActionTount>(agent); break;
+    case E_GOAPAction::playAnim: action = std::make_unique<GOAPActionPlayAnim>(agent); break;
+    case E_GOAPAction::useLever: action = std::make_unique<GOAPActionUseLever>(agent); break;
+    case E_GOAPAction::teleport: action = std::make_unique<GOAPActionTeleport>(agent); break;
+    case E_GOAPAction::attackMeleeOnce: action = std::make_unique<GOAPActionAttackMeleeOnce>(agent); break;
+    case E_GOAPAction::attackBow: action = std::make_unique<GOAPActionAttackBow>(agent); break;
+    case E_GOAPAction::attackMeleeTwoSwords: action = std::make_unique<GOAPActionAttackMeleeTwoSwords>(agent); break;
+    case E_GOAPAction::attackWhirl: action = std::make_unique<GOAPActionAttackWhirl>(agent); break;
+    case E_GOAPAction::attackRoll: action = std::make_unique<GOAPActionAttackRoll>(agent); break;
+    case E_GOAPAction::attackBerserk: action = std::make_unique<GOAPActionAttackBerserk>(agent); break;
+    case E_GOAPAction::attackCounter: action = std::make_unique<GOAPActionAttackCounter>(agent); break;
+    case E_GOAPAction::attackBoss: action = std::make_unique<GOAPActionAttackBossSpecial>(agent); break;
+    case E_GOAPAction::orderAttack: action = std::make_unique<GOAPActionOrderAttack>(agent); break;
+    case E_GOAPAction::injury: action = std::make_unique<GOAPActionInjury>(agent); break;
+    case E_GOAPAction::injuryOrochi: action = std::make_unique<GOAPActionInjuryOrochi>(agent); break;
+    case E_GOAPAction::knockdown: action = std::make_unique<GOAPActionKnockdown>(agent); break;
+    case E_GOAPAction::death: action = std::make_unique<GOAPActionDeath>(agent); break;
+    case E_GOAPAction::block: action = std::make_unique<GOAPActionBlock>(agent); break;
+    default:
+      Log("GOAPActionFactory -  unknow state %s", GOAPActionName(kind));
+      return nullptr;
+  }
+  action->Type = kind;
+  action->Owner = agent;
+  action->InitAction();
+  return action;
+}
+
+}  // namespace sk

@@ -1,0 +1,28 @@
+#include "ai/actions/goap_action_combat_move_to_right.h"
+
+#include "core/agent.h"
+#include "core/agent_actio_combat_move.h"
+#include "core/agent_action.h"
+#include "platform/random.h"
+
+namespace sk {
+
+void GOAPActionCombatMoveToRight::InitAction() {
+  Pre(E_PropKey::E_WEAPON_IN_HANDS, true);
+  Eff(E_PropKey::MoveToRight, true);
+  SetPlanning(2, 0, true);
+}
+
+void GOAPActionCombatMoveToRight::Activate() {
+  auto* a = Take<AgentActioCombatMove>(AgentActionFactory::E_Type::E_COMBAT_MOVE);
+  if (a) {
+    a->MoveType = E_MoveType::StrafeRight;
+    a->Target = Target();
+    a->DistanceToMove = Random::Range(2.0f, 4.0f);
+    a->MinDistanceToTarget = Board().DistanceToTarget * 0.7f;
+  }
+  Action = a;
+  Send(a);
+}
+
+}  // namespace sk
