@@ -1,26 +1,32 @@
 #include "registration.h"
 
+#include "ai/planner_factory.h"
+#include "anim/anim_registration.h"
+#include "core/core_registration.h"
+#include "platform/audio/audio_components.h"
 #include "platform/clips/clip_components.h"
 #include "platform/data_dir.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/render/render_components.h"
-#include "platform/sqlite_key_value_store.h"
-#include "ai/planner_factory.h"
-#include "core/core_registration.h"
-#include "platform/audio/audio_components.h"
-#include "platform/clips/clip_components.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
+#include "platform/sqlite_key_value_store.h"
 #include "sample_components.h"
 #include "world/world_registration.h"
 
 namespace sk {
 
 void RegisterAllComponents() {
-  RegisterSampleComponents();
+  // Engine components first: game components' fields may name engine types.
+  RegisterPhysicsComponents();
   RegisterClipComponents();
+  RegisterAudioComponents();
   RegisterRenderComponents();
+  RegisterCoreComponents();
+  RegisterAnimComponents();
+  RegisterWorldComponents();
+  RegisterSampleComponents();
+  InstallPlanner();  // before the first actor is built
 }
 
 bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {
