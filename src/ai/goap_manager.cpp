@@ -4,6 +4,7 @@
 #include "ai/goap_actor.h"
 #include "ai/goap_goal.h"
 #include "ai/goap_goal_factory.h"
+#include "ai/planner_trace.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
 
@@ -88,6 +89,7 @@ void GOAPManager::UpdateCurrentGoal() {
 }
 
 void GOAPManager::ManageGoals() {
+  TraceGoalScope trace(*this);
   if (FindCriticalGoal()) return;
   if (!CurrentGoal) {
     FindNewGoal();
@@ -106,6 +108,7 @@ void GOAPManager::ManageGoals() {
 }
 
 bool GOAPManager::FindCriticalGoal() {
+  TraceGoalScope trace(*this);
   GOAPGoal* g = GetCriticalGoal();
   if (!g || g == CurrentGoal) return false;
   DropCurrentGoal();
@@ -117,6 +120,7 @@ bool GOAPManager::ReplanCurrentGoal() {
   if (!CurrentGoal) return false;
   CurrentGoal->ReplanReset();
   GOAPPlan* p = BuildPlan(CurrentGoal);
+  TracePlan(CurrentGoal, p);
   if (!p) return false;
   CurrentGoal->Activate(p);
   return true;
@@ -167,6 +171,7 @@ GOAPGoal* GOAPManager::GetCriticalGoal() {
 
 void GOAPManager::CreatePlan(GOAPGoal* goal) {
   GOAPPlan* p = BuildPlan(goal);
+  if (goal) TracePlan(goal, p);
   if (p) {
     CurrentGoal = goal;
     goal->Activate(p);
@@ -186,6 +191,21 @@ GOAPPlan* GOAPManager::FreePlan() {
   }
   Log("GOAPManager: both plans are held by goals; reusing the first");
   return &m_Plans[0];
+}
+
+GOAPManager::TraceGoalScope::~TraceGoalScope() {
+  PlannerTrace* sink = PlannerTrace::Sink();
+  if (!sink || m.CurrentGoal == m.m_TracedGoal) return;
+  m.m_TracedGoal = m.CurrentGoal;
+  sink->GoalChanged(*m.Owner, m.CurrentGoal);
+}
+
+void GOAPManager::TracePlan(GOAPGoal* goal, const GOAPPlan* plan) {
+  PlannerTrace* sink = PlannerTrace::Sink();
+  if (!sink) return;
+  float cost = 0;
+  for (int i = 0; plan && i < plan->NumberOfSteps(); ++i) cost += plan->Step(i)->Cost;
+  sink->PlanBuilt(*Owner, *goal, plan, cost);
 }
 
 void GOAPManager::WarnBudgetSpent(GOAPGoal* goal) {

@@ -72,11 +72,19 @@ class GOAPManager {
   AStarGOAPGoal Goal;
 
  private:
+  // Reports a change of CurrentGoal to the planner trace when the choosing call returns.
+  struct TraceGoalScope {
+    explicit TraceGoalScope(GOAPManager& manager) : m(manager) {}
+    ~TraceGoalScope();
+    GOAPManager& m;
+  };
+  void TracePlan(GOAPGoal* goal, const GOAPPlan* plan);
   void DropCurrentGoal();
   GOAPPlan* FreePlan();
   void WarnBudgetSpent(GOAPGoal* goal);
 
   std::array<GOAPPlan, 2> m_Plans;
+  const GOAPGoal* m_TracedGoal = nullptr;  // last goal reported to the planner trace
 };
 
 }  // namespace sk
