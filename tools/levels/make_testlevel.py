@@ -47,7 +47,7 @@ scene = {"nodes": [
         {"type": "Light", "color": [1.0, 0.95, 0.85], "intensity": 1.0, "ambientColor": [0.32, 0.34, 0.4],
          "fogEnabled": True, "fogColor": [0.55, 0.6, 0.68], "fogStart": 25, "fogEnd": 70}],
      "rotation": [50, -30, 0]},
-    {"name": "Main Camera", "position": [0, 9, -14], "rotation": [32, 0, 0], "components": [
+    {"name": "Main Camera", "position": [0, 5, -17], "rotation": [16, 0, 0], "components": [
         {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 120,
          "backgroundColor": [0.55, 0.6, 0.68, 1]},
         {"type": "AudioListener"}]},
