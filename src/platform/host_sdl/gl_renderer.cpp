@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/host_sdl/gl_shaders.h"
 #include "platform/log.h"
@@ -164,16 +165,23 @@ void GlRenderer::FlushQuads() {
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   size_t bytes = quadScratch_.size() * sizeof(QuadVertex);
-  if (bytes > quadVboCapacity_) {
-    quadVboCapacity_ = std::max(bytes, quadVboCapacity_ * 2);
+  // One streaming buffer per frame, filled front to back without waiting on earlier draws:
+  // a software rasteriser would otherwise finish every pending draw before each update.
+  if (quadVboOffset_ + bytes > quadVboCapacity_) {
+    quadVboCapacity_ = std::max(quadVboCapacity_, std::max<size_t>(bytes * 2, size_t{4} << 20));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
-  } else {
-    // Orphan the old storage so the driver need not wait for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
+    quadVboOffset_ = 0;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadScratch_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadScratch_.size()));
-  ++drawCalls_;
+  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(quadVboOffset_), static_cast<GLsizeiptr>(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+  if (dst) {
+    std::memcpy(dst, quadScratch_.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(quadVboOffset_ / sizeof(QuadVertex)),
+                 static_cast<GLsizei>(quadScratch_.size()));
+    ++drawCalls_;
+  }
+  quadVboOffset_ += bytes;
   quadScratch_.clear();
 }
 
@@ -181,6 +189,12 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
                            int fullHeight) {
   drawCalls_ = 0;
   lighting_ = world.Lighting();
+  // A fresh stream buffer for the frame: the driver keeps the old one until its draws are done.
+  if (quadVboCapacity_ > 0) {
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  quadVboOffset_ = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   // Bars around the landscape band, and a base colour where no camera draws.
   glDisable(GL_SCISSOR_TEST);

@@ -92,6 +92,7 @@ class GlRenderer {
   } quadU_{};
   GLuint quadVao_ = 0, quadVbo_ = 0;
   size_t quadVboCapacity_ = 0;
+  size_t quadVboOffset_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::vector<QuadVertex> quadScratch_;
   std::vector<Transparent> transparent_;

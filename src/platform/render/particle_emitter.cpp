@@ -87,7 +87,7 @@ float ParticleEmitter::NextFloat() {
 }
 
 void ParticleEmitter::Play() {
-  if (pool_.empty()) Reserve();
+  if (static_cast<int>(pool_.size()) != maxParticles) Reserve();
   playing_ = true;
   playTime_ = 0;
   emitDebt_ = 0;

@@ -1,0 +1,154 @@
+// Frame cost of a level view: floor, walls and props, 13 actors on the shared rig with swords
+// and blob shadows, 500 live particles, a HUD sprite batch and text, drawn at 1280x720 into an
+// offscreen framebuffer on Mesa's software rasteriser (so GPU time is CPU time). One iteration
+// is one frame: engine tick (visibility, particle simulation) plus drawing, finished with
+// glFinish. The "fps" counter is frames per second; the goal is at least 60.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/clips/clip_components.h"
+#include "platform/engine.h"
+#include "platform/host_sdl/gl_context.h"
+#include "platform/host_sdl/gl_renderer.h"
+#include "platform/key_value_store.h"
+#include "platform/render/actor_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material_table.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_batch.h"
+#include "platform/render/text_renderer.h"
+#include "platform/resources.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+void Piece(Engine& e, const char* material, E_MeshShape shape, Vec3 size, Vec3 at, float yaw = 0) {
+  SceneNode* n = e.CreateNode(material);
+  n->SetPositionAndRotation(at, Quat::Euler(0, yaw, 0));
+  auto* f = n->AddComponent<MeshFilter>();
+  f->shape = shape;
+  f->size = size;
+  n->AddComponent<MeshRenderer>()->material = material;
+}
+
+void BuildLevel(Engine& e) {
+  MaterialTable& m = RenderWorld::Of().Materials();
+  auto def = [&](const char* name, const char* tex, Vec2 tiling, Color c = {1, 1, 1, 1}) {
+    MaterialDef d;
+    d.name = name;
+    d.mainTexture = tex;
+    d.tiling = tiling;
+    d.color = c;
+    m.Define(d);
+  };
+  def("Floor", "Level/floor_stone", {0.25f, 0.25f});
+  def("Planks", "Level/wall_planks", {0.5f, 0.5f});
+  def("Crate", "", {1, 1}, {0.55f, 0.38f, 0.22f, 1});
+  MaterialDef hud;
+  hud.name = "Hud";
+  hud.mainTexture = "Gui/Gui4G";
+  hud.blend = E_BlendMode::Alpha;
+  hud.lit = false;
+  m.Define(hud);
+
+  SceneNode* sun = e.CreateNode("Sun");
+  sun->SetRotation(Quat::Euler(48, -35, 0));
+  sun->AddComponent<Light>();
+  SceneNode* camNode = e.CreateNode("Main Camera");
+  camNode->SetPositionAndRotation({0, 6, -9}, Quat::Euler(28, 0, 0));
+  camNode->AddComponent<Camera>()->cullingMask = ~(1 << 20);
+
+  Piece(e, "Floor", E_MeshShape::Floor, {60, 1, 60}, {});
+  Piece(e, "Planks", E_MeshShape::Wall, {30, 4, 0.6f}, {0, 0, 12});
+  Piece(e, "Planks", E_MeshShape::Wall, {24, 4, 0.6f}, {-10, 0, 2}, 90);
+  Piece(e, "Planks", E_MeshShape::Wall, {24, 4, 0.6f}, {10, 0, 2}, 90);
+  for (int i = 0; i < 12; ++i)
+    Piece(e, "Crate", E_MeshShape::Box, {0.9f, 0.9f, 0.9f}, {-8.0f + 1.4f * static_cast<float>(i), 0.45f, 10}, 17.0f * i);
+
+  for (int i = 0; i < 13; ++i) {
+    float x = -6 + static_cast<float>(i % 5) * 3, z = static_cast<float>(i / 5) * 3;
+    SceneNode* a = e.Res().Instantiate("Rig/Humanoid", {x, 0, z}, Quat::Euler(0, 40.0f * i, 0));
+    if (!a) continue;
+    a->AddComponent<ActorRenderer>()->weapon = i % 4 == 3 ? E_ActorWeapon::TwoSwords : E_ActorWeapon::Sword;
+  }
+  for (int i = 0; i < 5; ++i) {
+    SceneNode* n = e.CreateNode("Emitter");
+    n->SetPosition({-4.0f + 2 * static_cast<float>(i), 1.2f, 2});
+    auto* p = n->AddComponent<ParticleEmitter>();
+    p->ApplyPreset(i % 2 ? E_ParticlePreset::Sparks : E_ParticlePreset::Blood);
+    p->maxParticles = 100;
+    p->lifetime = {50, 50};  // long-lived, so 500 stay in flight
+    p->gravity = 0;
+    p->drag = 3;
+    p->burst = 100;
+    p->Play();
+  }
+
+  SpriteBatch::MakeScreenCamera(100, 1 << 20);
+  SceneNode* hudNode = e.CreateNode("HUD");
+  hudNode->SetLayer(20);
+  auto* batch = hudNode->AddComponent<SpriteBatch>();
+  batch->material = "Hud";
+  for (int i = 0; i < 40; ++i)
+    batch->AddQuad(Vec3{-600.0f + 30 * static_cast<float>(i), 320, 0}, 26, 36, {0.25f, 0.2f}, {0.03f, 0.035f});
+  SceneNode* t = e.CreateNode("Score");
+  t->SetLayer(20);
+  t->SetPosition({400, 300, 0});
+  t->AddComponent<TextRenderer>()->text = "Karma 1234  Vuruş 12";
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  RegisterClipComponents();
+  RegisterRenderComponents();
+  std::string error;
+  std::unique_ptr<GlContext> ctx = OpenOffscreenContext(kWidth, kHeight, error);
+  if (!ctx) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Engine engine;
+  engine.SetStore(std::make_unique<MemoryKeyValueStore>());
+  BuildLevel(engine);
+  RenderWorld& world = engine.System<RenderWorld>();
+  world.SetTargetSize(kWidth, kHeight);
+  GlRenderer renderer(engine.Res());
+  if (!renderer.Init(false, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  GlViewport area{0, 0, kWidth, kHeight};
+  for (int i = 0; i < 5; ++i) {  // warm the caches: meshes, textures, font
+    engine.Tick(1.0f / 60);
+    renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
+  }
+  glFinish();
+  int particles = 0;
+  for (Renderer* r : world.Renderers())
+    if (r->Kind() == Renderer::E_Kind::Particles) particles += static_cast<ParticleEmitter*>(r)->ParticleCount();
+  for (auto _ : state) {
+    engine.Tick(1.0f / 60);
+    renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = renderer.DrawCallsLastFrame();
+  state.counters["particles"] = particles;
+  state.counters["visible"] = world.ViewCount() > 0 ? static_cast<double>(world.Views()[0].visible.size()) : 0;
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+}  // namespace sk
+
+BENCHMARK_MAIN();
