@@ -15,11 +15,11 @@ namespace {
 float Signed(float deg) { return deg > 180.0f ? deg - 360.0f : deg; }
 }  // namespace
 
-int DumpClip(Engine& engine, const std::string& spec, float frameRate) {
-  std::string library = "Player", name = spec;
-  if (size_t slash = spec.rfind('/'); slash != std::string::npos) {
-    library = spec.substr(0, slash);
-    name = spec.substr(slash + 1);
+int DumpClip(Engine& engine, const std::string& clipPath, float frameRate) {
+  std::string library = "Player", name = clipPath;
+  if (size_t slash = clipPath.rfind('/'); slash != std::string::npos) {
+    library = clipPath.substr(0, slash);
+    name = clipPath.substr(slash + 1);
   }
   const ClipLibrary* lib = engine.System<ClipSystem>().Library(library);
   const Clip* clip = lib ? lib->Find(name) : nullptr;

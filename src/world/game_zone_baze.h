@@ -13,7 +13,7 @@ namespace sk {
 class Agent;
 class InteractionGameObject;
 class SceneNode;
-struct AnimAttackData;
+class AnimAttackData;
 
 class GameZoneBaze : public Component {
  public:

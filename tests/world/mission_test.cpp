@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "anim/anim_attack_data.h"
+#include "core/agent.h"
+#include "world/game_zone.h"
+#include "world_fixture.h"
+
+namespace sk {
+namespace {
+
+class MissionTest : public test::TestLevel {
+ protected:
+  GameZoneBaze* Zone(int i) { return mission->GameZones[i].Get(); }
+  Agent* Hero() { return mission->PlayerAgent(); }
+  Agent* Spawn(Vec3 at, float yaw = 180) {
+    SceneNode* spawn = engine->CreateNode("spawn");
+    spawn->SetPositionAndRotation(at, Quat::Euler(0, yaw, 0));
+    SceneNode* e = mission->GetHuman(E_EnemyType::SwordsMan, spawn);
+    if (!e) return nullptr;
+    Agent* a = e->GetComponent<Agent>();
+    mission->CurrentGameZone->AddEnemy(a);
+    return a;
+  }
+};
+
+TEST_F(MissionTest, StartEnablesTheSavedZoneAndPlacesTheHero) {
+  Load();
+  EXPECT_EQ(mission->GameZoneIndex(), 0);
+  EXPECT_TRUE(Zone(0)->Node().ActiveSelf());
+  EXPECT_FALSE(Zone(1)->Node().ActiveSelf());
+  ASSERT_NE(Hero(), nullptr);
+  EXPECT_NEAR(Hero()->Position().z, -10.0f, 0.2f);
+  EXPECT_EQ(game->GameState(), E_GameState::Game);
+  EXPECT_EQ(game->CurrentLevel(), "testlevel");
+}
+
+TEST_F(MissionTest, PoolsLendAndTakeBackWithTheHalfSecondDelay) {
+  Load();
+  ASSERT_EQ(mission->HumansCache[0].Cache.size(), 3u);
+  for (NodeHandle& h : mission->HumansCache[0].Cache) {
+    EXPECT_EQ(h->Layer(), LiveHumanCache::cache_free);
+    EXPECT_FALSE(h->ActiveSelf());
+  }
+  Agent* a = Spawn({-4, 0, 2});
+  Agent* b = Spawn({4, 0, 2});
+  Agent* c = Spawn({0, 0, 4});
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(a->Node().Layer(), LiveHumanCache::cache_inuse);
+  EXPECT_EQ(a->EnemyType, E_EnemyType::SwordsMan);
+  log.Clear();
+  EXPECT_EQ(Spawn({0, 0, 6}), nullptr) << "an exhausted pool gives none";
+  EXPECT_EQ(log.Count("exhausted"), 1);
+
+  mission->ReturnHuman(a->Node());
+  EXPECT_FALSE(a->Node().ActiveSelf()) << "switched off at once";
+  EXPECT_EQ(Spawn({0, 0, 6}), nullptr) << "not reusable before 0.5 s";
+  Frames(40);
+  EXPECT_EQ(a->Node().Layer(), LiveHumanCache::cache_free);
+  EXPECT_NE(Spawn({0, 0, 6}), nullptr);
+}
+
+TEST_F(MissionTest, UnknownKindsLogAndGiveNone) {
+  Load();
+  EXPECT_EQ(mission->GetHuman(E_EnemyType::BossOrochi, nullptr), nullptr) << "no pool for it in this level";
+  LiveHumanCache bad;
+  bad.EnemyType = E_EnemyType::None;
+  bad.MaxCount = 2;
+  log.Clear();
+  bad.Init();
+  EXPECT_TRUE(bad.Cache.empty());
+  EXPECT_EQ(log.Count("HumanCache::Init -  Unknow enemy type"), 1);
+}
+
+// The hero's swing resolved against enemies placed around it.
+struct SwingCase {
+  const char* what;
+  Vec3 enemyAt;     // relative to the hero, who faces +Z
+  float enemyYaw;   // 180: facing the hero
+  bool damaged;
+};
+
+TEST_F(MissionTest, HeroSwingStrikesOnlyWhatIsInReachAndInFront) {
+  Load();
+  Agent* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  hero->Node().SetPositionAndRotation({0, 0, -10}, Quat::Identity());
+  float range = hero->BlackBoard.WeaponRange;
+  const SwingCase cases[] = {
+      {"in front, in reach", {0, 0, range * 0.8f}, 180, true},
+      {"exactly at reach is inside", {0, 0, range}, 180, true},
+      {"behind the hero", {0, 0, -1.5f}, 0, false},
+      {"beside, outside the cone", {range * 0.9f, 0, 0.1f}, 270, false},
+      {"too far", {0, 0, range * 1.5f}, 180, false},
+      {"very close, any angle", {0.3f, 0, -0.3f}, 180, true},
+  };
+  AnimAttackData data("attackX", nullptr, 0.5f, 0.3f, 0.6f, 20.0f, 40.0f, 0.2f, E_CriticalHitType::None, false);
+  for (const SwingCase& c : cases) {
+    Agent* enemy = Spawn(hero->Position() + c.enemyAt, c.enemyYaw);
+    ASSERT_NE(enemy, nullptr) << c.what;
+    Frames(2);
+    enemy->Node().SetPositionAndRotation(hero->Position() + c.enemyAt, Quat::Euler(0, c.enemyYaw, 0));
+    enemy->BlackBoard.CriticalAllowed = false;
+    float before = enemy->BlackBoard.Health;
+    mission->CurrentGameZone->DoMeleeDamage(hero, nullptr, E_WeaponType::Katana, &data, false, false);
+    Frames(3);
+    EXPECT_EQ(enemy->BlackBoard.Health < before, c.damaged) << c.what;
+    mission->CurrentGameZone->Reset();  // returns the enemy
+    Frames(40);
+  }
+}
+
+TEST_F(MissionTest, TwoEnemiesInReachAreStruckOnSuccessiveFrames) {
+  Load();
+  Agent* hero = Hero();
+  hero->Node().SetPositionAndRotation({0, 0, -10}, Quat::Identity());
+  Agent* a = Spawn({-0.4f, 0, -8.8f});
+  Agent* b = Spawn({0.4f, 0, -8.8f});
+  Frames(2);
+  a->Node().SetPosition({-0.4f, 0, -8.8f});
+  b->Node().SetPosition({0.4f, 0, -8.8f});
+  a->BlackBoard.CriticalAllowed = b->BlackBoard.CriticalAllowed = false;
+  float ha = a->BlackBoard.Health, hb = b->BlackBoard.Health;
+  AnimAttackData data("attackX", nullptr, 0.5f, 0.3f, 0.6f, 10.0f, 60.0f, 0.2f, E_CriticalHitType::None, false);
+  mission->CurrentGameZone->DoMeleeDamage(hero, nullptr, E_WeaponType::Katana, &data, false, false);
+  engine->Tick(1.0f / 60.0f);  // the routine waits for this frame's end, then strikes the first
+  EXPECT_LT(a->BlackBoard.Health, ha);
+  EXPECT_EQ(b->BlackBoard.Health, hb);
+  engine->Tick(1.0f / 60.0f);
+  EXPECT_LT(b->BlackBoard.Health, hb);
+}
+
+TEST_F(MissionTest, DeathRestartsFromTheLastSave) {
+  Load();
+  game->_GameType = E_GameType::SinglePlayer;
+  game->SetMoney(300);
+  game->Save_Save();
+  Frames(1);
+  game->SetMoney(900);  // earned after the save: lost on death
+  Agent* enemy = Spawn({0, 0, 0});
+  ASSERT_NE(enemy, nullptr);
+  mission->EndOfMission(false);
+  Frames(60 * 5);
+  EXPECT_EQ(game->Money(), 300);
+  EXPECT_EQ(mission->GameZoneIndex(), 0);
+  EXPECT_TRUE(Zone(0)->Node().ActiveSelf());
+  EXPECT_TRUE(mission->CurrentGameZone->Enemies().empty()) << "the zone was reset";
+  EXPECT_FALSE(enemy->Node().ActiveSelf());
+  EXPECT_NEAR(Hero()->Position().z, -10.0f, 0.3f) << "back at the zone's spawn";
+}
+
+TEST_F(MissionTest, EnteringTheNextZoneSavesWithItsIndex) {
+  Load();
+  game->_GameType = E_GameType::SinglePlayer;
+  // Zone 0 has no spawn zones: once in progress it is accomplished at the next step and opens zone 1.
+  mission->CurrentGameZone->SetInProgress();
+  Frames(2);
+  EXPECT_TRUE(Zone(1)->Node().ActiveSelf());
+  Agent* hero = Hero();
+  // Walk the hero into zone 1's volume.
+  for (int i = 0; i < 200 && mission->GameZoneIndex() != 1; ++i) {
+    hero->Node().SetPosition(hero->Position() + Vec3{0, 0, 0.15f});
+    Frames(1);
+  }
+  EXPECT_EQ(mission->GameZoneIndex(), 1);
+  Frames(1);
+  EXPECT_EQ(engine->Store()->GetInt("SinglePlayerGameZone"), 1);
+  EXPECT_EQ(engine->Store()->GetInt("SinglePlayerSaveExist"), 1);
+  EXPECT_FALSE(Zone(0)->Node().ActiveSelf()) << "the zone before is locked";
+}
+
+}  // namespace
+}  // namespace sk
