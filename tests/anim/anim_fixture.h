@@ -79,6 +79,9 @@ class AnimTest : public EngineTest {
     anim->TypeOfFSM = fsm;
     n->SetActive(true);
     Frames(1);
+    // The planner side stays still: finished actions are not retired to their pool, so a test
+    // can read the status a state left.
+    agent->BlackBoard.DontUpdate = true;
     return agent;
   }
 
