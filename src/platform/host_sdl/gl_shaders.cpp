@@ -97,7 +97,7 @@ void main() {
     c.a *= texture(uTexture, vUv).r;
   } else {
     float r = length(vUv * 2.0 - 1.0);
-    if (uMode == 2) c.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
+    if (uMode == 2) c.a *= 1.0 - smoothstep(0.15, 1.0, r);
     else c.a *= 1.0 - smoothstep(0.35, 1.0, r);
   }
   float d = length(uCameraPos - vWorld);

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
+#include "platform/host_sdl/sdl_audio_device.h"
+#include "platform/host_sdl/sdl_input.h"
+#include "platform/input/input.h"
 #include "platform/host_sdl/gl_context.h"
 #include "platform/host_sdl/gl_renderer.h"
 #include "platform/render/image.h"
@@ -77,8 +81,14 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
       std::fprintf(stderr, "steel-karma: the renderer cannot start: %s\n", error.c_str());
       exitCode = 1;
     } else {
-      if (options.onOpen) options.onOpen();
       RenderWorld& world = engine.System<RenderWorld>();
+      Input& input = engine.System<Input>();
+      if (!offscreen) {
+        InitSdlInput();
+        OpenSdlAudio(engine.System<AudioMixer>());  // silent but running without a device
+      }
+      if (options.onOpen) options.onOpen();
+      int knownWidth = 0, knownHeight = 0;
       bool fixedStep = !options.screenshot.empty() || offscreen;
       Uint64 last = SDL_GetPerformanceCounter();
       bool running = true;
@@ -86,6 +96,7 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
         SDL_Event e;
         while (!offscreen && SDL_PollEvent(&e)) {
           if (options.onEvent) options.onEvent(e);
+          TranslateSdlEvent(e, input);
           if (e.type == SDL_QUIT) running = false;
           if (e.type == SDL_KEYDOWN && IsFullscreenToggle(e.key) && ctx->Window()) {
             bool full = (SDL_GetWindowFlags(ctx->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -97,6 +108,11 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
         ctx->DrawableSize(w, h);
         GlViewport area = LandscapeArea(w, h);
         world.SetTargetSize(area.width, area.height);
+        if (area.width != knownWidth || area.height != knownHeight) {
+          knownWidth = area.width;
+          knownHeight = area.height;
+          input.Feed(InputEvent::Screen(area.width, area.height));
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());

@@ -31,7 +31,7 @@ class ActorRenderer : public Renderer {
   bool weaponVisible = true;
   Color tint{1, 1, 1, 1};                      // times every part; alpha fades the body
   bool blobShadow = true;
-  float shadowRadius = 0.45f;
+  float shadowRadius = 0.6f;
 
   struct DrawPart {
     NodeHandle bone;
