@@ -18,8 +18,10 @@ namespace {
 const std::string kData = std::filesystem::path(__FILE__).parent_path().string() + "/data";
 
 int RunGame(const std::string& args) {
-  // No display: the game must take the offscreen path on its own.
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY \"" + std::string(SK_GAME_EXE) + "\" " + args;
+  // No display: the game must take the offscreen path on its own. Mesa's drivers keep some
+  // allocations to process exit, which a sanitizer build would report as our leaks.
+  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 \"" + std::string(SK_GAME_EXE) +
+                    "\" " + args;
   return std::system(cmd.c_str());
 }
 
