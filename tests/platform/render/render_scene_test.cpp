@@ -15,7 +15,13 @@
 namespace sk {
 namespace {
 
-const std::string kData = std::filesystem::path(__FILE__).parent_path().string() + "/data";
+// __FILE__ is relative to the build directory when the build tree sits inside the sources.
+std::string DataDir() {
+  std::filesystem::path f(__FILE__);
+  if (f.is_relative()) f = std::filesystem::path(SK_TEST_BINARY_DIR) / f;
+  return std::filesystem::weakly_canonical(f).parent_path().string() + "/data";
+}
+const std::string kData = DataDir();
 
 int RunGame(const std::string& args) {
   // No display: the game must take the offscreen path on its own. Mesa's drivers keep some
