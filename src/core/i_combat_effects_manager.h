@@ -1,9 +1,12 @@
 #pragma once
 // The pooled hit effects of the level (CombatEffectsManager, src/player) that the receive
 // operations start. Each plays one copy of its effect once at pos, facing dir.
+#include "platform/handle.h"
 #include "platform/math3d.h"
 
 namespace sk {
+
+class SceneNode;
 
 class ICombatEffectsManager {
  public:
@@ -15,6 +18,13 @@ class ICombatEffectsManager {
   virtual void PlayCriticalEffect(Vec3 pos, Vec3 dir) = 0;
   virtual void PlayKnockdownEffect(Vec3 pos, Vec3 dir) = 0;
   virtual void PlayDisappearEffect(Vec3 pos, Vec3 dir) = 0;
+
+  // Lasting effects carried by an attacker (the whirl and roll attacks): attached to `parent`
+  // until given back. The defaults have no effect to give (none).
+  virtual NodeHandle PlayWhirlEffect(SceneNode& /*parent*/) { return {}; }
+  virtual void ReturnWhirlEffect(NodeHandle /*effect*/) {}
+  virtual NodeHandle PlayRollEffect(SceneNode& /*parent*/) { return {}; }
+  virtual void ReturnRolllEffect(NodeHandle /*effect*/) {}
 
   static ICombatEffectsManager* Instance() { return s_instance; }
   static void SetInstance(ICombatEffectsManager* effects) { s_instance = effects; }
