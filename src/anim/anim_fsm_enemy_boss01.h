@@ -1,7 +1,6 @@
 #pragma once
 // The state machine of the first boss: its states in the order of E_MyAnimState and the action kinds
-// that select them. AttackMelee, Injury, Blocking, Death come with the attack and reaction states; until then
-// their slots stay empty and the actions only they play are refused.
+// that select them.
 #include "anim/anim_fsm.h"
 
 namespace sk {

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "anim/anim_state_attack_melee.h"
+#include "anim/anim_state_blocking.h"
 #include "anim/anim_state_combat_move.h"
+#include "anim/anim_state_death.h"
 #include "anim/anim_state_go_to.h"
 #include "anim/anim_state_idle.h"
+#include "anim/anim_state_injury_phased.h"
 #include "anim/anim_state_play_anim.h"
 #include "anim/anim_state_rotate.h"
 
@@ -16,11 +20,11 @@ void AnimFSMEnemyBossOrochi::CreateStates() {
   Put(static_cast<int>(E_MyAnimState::E_GOTO), std::make_unique<AnimStateGoTo>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_COMBAT_MOVE), std::make_unique<AnimStateCombatMove>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::Rotate), std::make_unique<AnimStateRotate>(AnimEngine, Owner));
-  // E_MyAnimState::E_ATTACK_MELEE: AnimStateAttackMelee, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::E_ATTACK_MELEE), std::make_unique<AnimStateAttackMelee>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_PLAY_ANIM), std::make_unique<AnimStatePlayAnim>(AnimEngine, Owner));
-  // E_MyAnimState::E_INJURY: AnimStateInjuryPhased, with the attack and reaction states.
-  // E_MyAnimState::E_BLOCK: AnimStateBlocking, with the attack and reaction states.
-  // E_MyAnimState::E_DEATH: AnimStateDeath, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::E_INJURY), std::make_unique<AnimStateInjuryPhased>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::E_BLOCK), std::make_unique<AnimStateBlocking>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::E_DEATH), std::make_unique<AnimStateDeath>(AnimEngine, Owner));
 }
 
 int AnimFSMEnemyBossOrochi::StateIndexFor(AgentAction::E_Type type) const {

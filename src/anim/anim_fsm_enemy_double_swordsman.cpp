@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "anim/anim_state_attack_melee.h"
+#include "anim/anim_state_attack_whirl.h"
 #include "anim/anim_state_combat_move.h"
+#include "anim/anim_state_death.h"
 #include "anim/anim_state_go_to.h"
 #include "anim/anim_state_idle.h"
+#include "anim/anim_state_injury.h"
+#include "anim/anim_state_knockdown.h"
 #include "anim/anim_state_play_anim.h"
 #include "anim/anim_state_rotate.h"
 
@@ -16,12 +21,12 @@ void AnimFSMEnemyDoubleSwordsman::CreateStates() {
   Put(static_cast<int>(E_MyAnimState::GotoPos), std::make_unique<AnimStateGoTo>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::CombatMove), std::make_unique<AnimStateCombatMove>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::Rotate), std::make_unique<AnimStateRotate>(AnimEngine, Owner));
-  // E_MyAnimState::Attack: AnimStateAttackMelee, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::Attack), std::make_unique<AnimStateAttackMelee>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::PlayAnim), std::make_unique<AnimStatePlayAnim>(AnimEngine, Owner));
-  // E_MyAnimState::Injury: AnimStateInjury, with the attack and reaction states.
-  // E_MyAnimState::Death: AnimStateDeath, with the attack and reaction states.
-  // E_MyAnimState::Knockdown: AnimStateKnockdown, with the attack and reaction states.
-  // E_MyAnimState::AttackWhirl: AnimStateAttackWhirl, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::Injury), std::make_unique<AnimStateInjury>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::Death), std::make_unique<AnimStateDeath>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::Knockdown), std::make_unique<AnimStateKnockdown>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::AttackWhirl), std::make_unique<AnimStateAttackWhirl>(AnimEngine, Owner));
 }
 
 int AnimFSMEnemyDoubleSwordsman::StateIndexFor(AgentAction::E_Type type) const {

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "anim/anim_state_attack_melee.h"
 #include "anim/anim_state_combat_move.h"
+#include "anim/anim_state_death.h"
 #include "anim/anim_state_go_to.h"
 #include "anim/anim_state_idle.h"
+#include "anim/anim_state_injury.h"
+#include "anim/anim_state_knockdown.h"
 #include "anim/anim_state_play_anim.h"
 #include "anim/anim_state_rotate.h"
 
@@ -16,11 +20,11 @@ void AnimFSMEnemyPeasant::CreateStates() {
   Put(static_cast<int>(E_MyAnimState::gotoPos), std::make_unique<AnimStateGoTo>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::combatMove), std::make_unique<AnimStateCombatMove>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::Rotate), std::make_unique<AnimStateRotate>(AnimEngine, Owner));
-  // E_MyAnimState::attackMelee: AnimStateAttackMelee, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::attackMelee), std::make_unique<AnimStateAttackMelee>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::playAnim), std::make_unique<AnimStatePlayAnim>(AnimEngine, Owner));
-  // E_MyAnimState::injury: AnimStateInjury, with the attack and reaction states.
-  // E_MyAnimState::knockdown: AnimStateKnockdown, with the attack and reaction states.
-  // E_MyAnimState::death: AnimStateDeath, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::injury), std::make_unique<AnimStateInjury>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::knockdown), std::make_unique<AnimStateKnockdown>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::death), std::make_unique<AnimStateDeath>(AnimEngine, Owner));
 }
 
 int AnimFSMEnemyPeasant::StateIndexFor(AgentAction::E_Type type) const {

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "anim/anim_state_attack_melee.h"
+#include "anim/anim_state_death.h"
 #include "anim/anim_state_go_to.h"
 #include "anim/anim_state_idle.h"
+#include "anim/anim_state_injury.h"
 #include "anim/anim_state_move.h"
 #include "anim/anim_state_roll.h"
 #include "anim/anim_state_teleport.h"
@@ -16,12 +19,12 @@ void AnimFSMPlayer::CreateStates() {
   Put(static_cast<int>(E_MyAnimState::E_IDLE), std::make_unique<AnimStateIdle>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_GOTO), std::make_unique<AnimStateGoTo>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_MOVE), std::make_unique<AnimStateMove>(AnimEngine, Owner));
-  // E_MyAnimState::E_ATTACK_MELEE: AnimStateAttackMelee, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::E_ATTACK_MELEE), std::make_unique<AnimStateAttackMelee>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_ROLL), std::make_unique<AnimStateRoll>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::E_USE_LEVER), std::make_unique<AnimStateUseLever>(AnimEngine, Owner));
   Put(static_cast<int>(E_MyAnimState::Teleport), std::make_unique<AnimStateTeleport>(AnimEngine, Owner));
-  // E_MyAnimState::E_INJURY: AnimStateInjury, with the attack and reaction states.
-  // E_MyAnimState::E_DEATH: AnimStateDeath, with the attack and reaction states.
+  Put(static_cast<int>(E_MyAnimState::E_INJURY), std::make_unique<AnimStateInjury>(AnimEngine, Owner));
+  Put(static_cast<int>(E_MyAnimState::E_DEATH), std::make_unique<AnimStateDeath>(AnimEngine, Owner));
 }
 
 int AnimFSMPlayer::StateIndexFor(AgentAction::E_Type type) const {

@@ -1,5 +1,6 @@
 #include "world/mission.h"
 
+#include "anim/i_game_zone_hits.h"
 #include "core/agent.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -16,9 +17,37 @@ Mission* g_mission = nullptr;
 const MessageId kPrepareForStart = Intern("PrepareForStart");
 const MessageId kActivate = Intern("Activate");
 
+// The attack states' way to the current zone's hit resolution (they sit below the world layer).
+class CurrentZoneHits final : public IGameZoneHits {
+ public:
+  void DoMeleeDamage(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon, const AnimAttackData* data,
+                     bool critical, bool knockdown) override {
+    if (GameZoneBaze* zone = Zone()) zone->DoMeleeDamage(attacker, mainTarget, byWeapon, data, critical, knockdown);
+  }
+  void DoDamageFatality(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon,
+                        const AnimAttackData* data) override {
+    if (GameZoneBaze* zone = Zone()) zone->DoDamageFatality(attacker, mainTarget, byWeapon, data);
+  }
+  void DoDamageToPlayer(Agent* attacker, const AnimAttackData* data, float distance) override {
+    if (GameZoneBaze* zone = Zone()) zone->DoDamageToPlayer(attacker, data, distance);
+  }
+  void EnemiesRecvImpuls(Agent* attacker, float angle, float range, float impuls) override {
+    if (GameZoneBaze* zone = Zone()) zone->EnemiesRecvImpuls(attacker, angle, range, impuls);
+  }
+  void BreakBreakableObjects(Agent* attacker) override {
+    if (GameZoneBaze* zone = Zone()) zone->BreakBreakableObjects(attacker);
+  }
+  Agent* PlayerAgent() override { return g_mission ? g_mission->PlayerAgent() : nullptr; }
+
+ private:
+  static GameZoneBaze* Zone() { return g_mission ? g_mission->CurrentGameZone : nullptr; }
+};
+CurrentZoneHits g_zoneHits;
+
 void ClearMission() {
   g_mission = nullptr;
   IMission::SetInstance(nullptr);
+  if (IGameZoneHits::Instance() == &g_zoneHits) IGameZoneHits::SetInstance(nullptr);
 }
 }  // namespace
 
@@ -27,6 +56,7 @@ Mission* Mission::Instance() { return g_mission; }
 void Mission::Awake() {
   g_mission = this;
   IMission::SetInstance(this);
+  IGameZoneHits::SetInstance(&g_zoneHits);
   RegisterSceneSingleton(&ClearMission);
 }
 
