@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "anim/anim_attack_data.h"
+#include "anim/anim_registration.h"
 #include "anim/anim_set_player.h"
 #include "anim/anim_state_idle.h"
 #include "anim/i_teleport_links.h"
 #include "anim_fixture.h"
 #include "core/agent_action_teleport.h"
 #include "core/agent_action_weapon_show.h"
+#include "platform/clips/clip_components.h"
+#include "platform/component_registry.h"
+#include "platform/data_value.h"
+#include "platform/render/material.h"
+#include "platform/render/render_components.h"
 
 namespace sk::test {
 namespace {
@@ -85,6 +96,67 @@ TEST_F(HeroStates, HideWeaponEndsAtNineTenthsOfItsClip) {
   RunUntil([&] { return !hide->IsActive(); });
   EXPECT_EQ(hide->Status, AgentAction::E_State::E_SUCCESS);
   EXPECT_NEAR(Now() - start, 0.9f, 2 * kFrame);
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The blade trail of a stroke: shown at the hero with the hero's heading only, faded by the
+// record's speed after the delay, then hidden; the dust of a finishing stroke fades on its own.
+TEST_F(HeroStates, TrailShowsFadesAndHides) {
+  RegisterRenderComponents();
+  RegisterClipComponents();
+  Agent* hero = MakeActor<AnimSetPlayer>("Hero", {3, 0, 1}, E_AnimFSMTypes::Player, true);
+  hero->Node().SetRotation(Quat::Euler(0, 90, 0));
+  auto* set = hero->Node().GetComponent<AnimSetPlayer>();
+  AnimAttackData* stroke = set->AttackData[4].get();  // a finisher, with dust
+  ASSERT_TRUE(stroke->Trail.IsValid());
+  ASSERT_TRUE(stroke->Dust.IsValid());
+  AnimState* state = Fsm(hero)->CurrentAnimState;
+  float start = Now();
+  hero->StartRoutine(state->ShowTrail(stroke, 2, 0.1f, false, 0));
+  SceneNode* rig = stroke->Parent.Get();
+  EXPECT_NEAR(Distance(rig->Position(), Vec3(3, 0.15f, 1)), 0, 1e-4f);
+  EXPECT_NEAR(Angle(rig->Forward(), Vec3(1, 0, 0)), 0, 0.1f);
+  EXPECT_TRUE(stroke->Trail->ActiveSelf());
+  EXPECT_FLOAT_EQ(stroke->Material->TintColor().a, 1);
+  Frames(1);
+  EXPECT_TRUE(stroke->Dust->ActiveSelf());
+  RunUntil([&] { return !stroke->Dust->ActiveSelf(); });
+  EXPECT_NEAR(Now() - start, 1.0f / 3, 3 * kFrame);
+  RunUntil([&] { return !stroke->Trail->ActiveSelf(); });
+  EXPECT_NEAR(Now() - start, 0.1f + 0.5f, 3 * kFrame);
+  EXPECT_FLOAT_EQ(stroke->Material->TintColor().a, 0);
+}
+
+TEST(AnimRegistration, ComponentsAndFieldsAreKnown) {
+  RegisterAnimComponents();
+  RegisterAnimComponents();  // twice is harmless
+  ComponentRegistry& r = ComponentRegistry::Get();
+  const TypeDesc* anim = r.Find("AnimComponent");
+  ASSERT_NE(anim, nullptr);
+  EXPECT_NE(anim->FindField("TypeOfFSM"), nullptr);
+  for (const char* table : {"AnimSetPlayer", "AnimSetEnemySwordsMan", "AnimSetEnemyPeasant", "AnimSetEnemyArcher",
+                            "AnimSetEnemyDoubleSwordsman", "AnimSetEnemyMiniBoss", "AnimSetEnemyBoss01",
+                            "AnimSetEnemyBoss02", "AnimSetEnemyBoss03", "AnimSetEnemyBossOrochi"})
+    EXPECT_NE(r.Find(table), nullptr) << table;
+  const std::vector<std::string>* names = r.EnumNames(std::type_index(typeid(E_AnimFSMTypes)));
+  ASSERT_NE(names, nullptr);
+  ASSERT_EQ(names->size(), 12u);
+  EXPECT_EQ((*names)[5], "Musketeer");
+  EXPECT_EQ((*names)[11], "BossOrochi");
+
+  // Read from data by name, as a template would.
+  DataValue v;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"TypeOfFSM": "MiniBoss02"})", "test.json", v, error)) << error;
+  AnimComponent c;
+  ReadContext ctx("test.json");
+  ASSERT_TRUE(anim->ReadFields(&c, v, ctx)) << ctx.Error();
+  EXPECT_EQ(c.TypeOfFSM, E_AnimFSMTypes::MiniBoss02);
 }
 
 }  // namespace
