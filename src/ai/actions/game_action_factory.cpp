@@ -72,7 +72,11 @@ std::unique_ptr<GOAPAction> CreateGameAction(E_GOAPAction kind, Agent* agent) {
     case E_GOAPAction::death: action = std::make_unique<GOAPActionDeath>(agent); break;
     case E_GOAPAction::block: action = std::make_unique<GOAPActionBlock>(agent); break;
     default:
-      Log("GOAPActionFactory -  unknow state %s", GOAPActionName(kind));
+      // A value outside the enumeration has no name: its number stands in, as an enum's text would.
+      if (GOAPActionName(kind)[0] == '?')
+        Log("GOAPActionFactory -  unknow state %d", static_cast<int>(kind));
+      else
+        Log("GOAPActionFactory -  unknow state %s", GOAPActionName(kind));
       return nullptr;
   }
   action->Type = kind;
