@@ -5,13 +5,16 @@
 // space (the game drops it below the floor to take a dead body out of everyone's way).
 //
 // One Move runs three passes, each a series of capsule sweeps that slide along what they hit:
-//   up    the upward part of the displacement, plus stepOffset when the controller stood on
-//         the ground after its last move and moves sideways (a step is climbed, not jumped);
+//   up    the upward part of the displacement;
 //   side  the horizontal part: walkable surfaces (no steeper than slopeLimit) are climbed,
 //         anything steeper, and other actors' capsules, are slid along as walls;
-//   down  the downward part plus what the step raised: lands on the ground (walkable), or slides
-//         down what is too steep. A step that would land on a too-steep surface is undone and
-//         the move is redone without it, so steps never help to climb steep slopes.
+//   down  the downward part: lands on the ground (walkable), or slides down what is too steep.
+//         A controller that stood on the ground after its last move and does not move up
+//         follows the ground down by up to stepOffset (stairs down, dips) instead of flying off.
+// When the side pass was stopped by a wall and the controller stands on the ground, the move
+// is tried again lifted by stepOffset (up pass + stepOffset, side pass, down pass + what it rose)
+// and that result is kept when it got further and did not land on a too-steep surface: steps
+// up to stepOffset are climbed, and steps never help to climb steep slopes.
 // The capsule keeps skinWidth of air to everything it touched. Before the passes, an overlap
 // the capsule did not cause (a gate closing on it, another actor pushing in) is resolved by
 // pushing it out. A step edge a little higher than stepOffset can still be climbed by the round
@@ -27,8 +30,9 @@
 // overlaps and triggers (its layer still counts).
 //
 // Move from a controller that is not in the world (switched off or on an inactive node) changes
-// nothing, logs one line and returns kCollisionNone. Cost: 3 to 10 capsule sweeps per move
-// (about a microsecond each against boxes, ~10 µs against a dense triangle mesh); no allocation.
+// nothing, logs one line and returns kCollisionNone. Cost: two capsule sweeps for a free move,
+// five when blocked, up to a dozen when sliding into corners, plus a contact test per body
+// near the capsule; see bench/physics_bench.cpp. No allocation.
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_flags.h"
 

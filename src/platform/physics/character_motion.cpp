@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene_node.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace sk {
 namespace {
@@ -24,12 +25,14 @@ struct CharacterSweepCallback : btCollisionWorld::ConvexResultCallback {
     if (n.dot(dir_) >= -1e-4f || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     normal = n.normalized();
+    point = r.m_hitPointLocal;
     object = r.m_hitCollisionObject;
     return r.m_hitFraction;
   }
   const CharacterMotion& motion_;
   btVector3 dir_;
   btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
   const btCollisionObject* object = nullptr;
 };
 
@@ -50,6 +53,18 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
   btVector3 push{0, 0, 0};
 };
 
+struct GroundRayCallback : btCollisionWorld::ClosestRayResultCallback {
+  GroundRayCallback(const CharacterMotion& motion, const btVector3& from, const btVector3& to)
+      : ClosestRayResultCallback(from, to), motion_(motion) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    ColliderBody* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return motion_.Blocks(b) && !b->character;
+  }
+  const CharacterMotion& motion_;
+};
+
 }  // namespace
 
 CharacterMotion::CharacterMotion(PhysicsWorld::Impl& world, ColliderBody& self, const CharacterController& c)
@@ -62,6 +77,7 @@ CharacterMotion::CharacterMotion(PhysicsWorld::Impl& world, ColliderBody& self, 
   detect_ = c.detectCollisions;
   skin_ = std::clamp(c.skinWidth, 0.001f, r);
   stepOffset_ = std::clamp(c.stepOffset, 0.0f, h);
+  halfHeight_ = h * 0.5f;
   minWalkableY_ = std::cos(std::clamp(c.slopeLimit, 0.0f, 90.0f) * kDeg2Rad) - 1e-4f;
 }
 
@@ -73,6 +89,19 @@ bool CharacterMotion::Blocks(const ColliderBody* other) const {
 }
 
 bool CharacterMotion::Walkable(const Hit& h) const { return !h.body->character && h.normal.y >= minWalkableY_; }
+
+bool CharacterMotion::Standable(const Hit& h, Vec3 center, float maxGroundY) {
+  if (Walkable(h)) return true;
+  if (h.body->character || h.normal.y < 0.5f || h.point.y > maxGroundY + 1e-3f) return false;
+  // Look just beyond the contact, away from the capsule's axis: on an edge that is the top face.
+  Vec3 away(h.point.x - center.x, 0, h.point.z - center.z);
+  away = away.Normalized();
+  btVector3 from = ToBt(h.point + away * 0.01f + Vec3::Up() * 0.05f);
+  btVector3 to = ToBt(h.point + away * 0.01f - Vec3::Up() * 0.05f);
+  GroundRayCallback cb(*this, from, to);
+  world_.world.rayTest(from, to, cb);
+  return cb.hasHit() && cb.m_hitNormalWorld.normalized().y() >= minWalkableY_;
+}
 
 CharacterMotion::Hit CharacterMotion::Sweep(Vec3 from, Vec3 to) {
   Hit h;
@@ -86,6 +115,7 @@ CharacterMotion::Hit CharacterMotion::Sweep(Vec3 from, Vec3 to) {
   h.hit = true;
   h.fraction = cb.m_closestHitFraction;
   h.normal = FromBt(cb.normal);
+  h.point = FromBt(cb.point);
   h.body = BodyOf(cb.object);
   return h;
 }
@@ -133,38 +163,43 @@ float CharacterMotion::UpPass(Vec3& center, float distance) {
   return rose;
 }
 
-void CharacterMotion::SidePass(Vec3& center, Vec3 move, E_CollisionFlags& flags) {
+bool CharacterMotion::SidePass(Vec3& center, Vec3 move, E_CollisionFlags& flags) {
   const Vec3 intended = move;
+  bool blocked = false;
   for (int i = 0; i < 4; ++i) {
     float length = move.Magnitude();
-    if (length < 1e-6f) return;
+    if (length < 1e-6f) break;
     Vec3 dir = move / length;
     Hit h = Sweep(center, center + move);
     if (!h.hit) {
       center += move;
-      return;
+      break;
     }
     float t = Travel(h, dir, length);
     center += dir * t;
     Vec3 rest = dir * (length - t);
     if (Walkable(h)) {
-      rest -= h.normal * Dot(rest, h.normal);  // up the slope
+      // Up the slope, keeping the horizontal progress asked for.
+      rest.y = -(rest.x * h.normal.x + rest.z * h.normal.z) / h.normal.y;
     } else {
+      blocked = true;
       flags |= h.normal.y < -0.7f ? kCollisionAbove : kCollisionSides;
       // Walls, steep slopes and actors are slid along as if they were upright.
       Vec3 across(h.normal.x, 0, h.normal.z);
       float m = across.Magnitude();
-      if (m < 1e-4f) return;
+      if (m < 1e-4f) break;
       across = across / m;
       rest -= across * Dot(rest, across);
     }
-    if (Dot(rest, intended) <= 1e-6f) return;  // never back against the wish
+    if (Dot(rest, intended) <= 1e-6f) break;  // never back against the wish
     move = rest;
   }
+  return blocked;
 }
 
-bool CharacterMotion::DownPass(Vec3& center, float distance, bool stepped, E_CollisionFlags& flags) {
-  const float probe = kGroundProbeSkins * skin_;
+bool CharacterMotion::DownPass(Vec3& center, float distance, float reach, bool stepped, float maxGroundY,
+                               E_CollisionFlags& flags) {
+  const float probe = std::max(reach, kGroundProbeSkins * skin_);
   Vec3 move(0, -(distance + probe), 0);
   bool first = true;
   for (int i = 0; i < 4; ++i) {
@@ -173,16 +208,17 @@ bool CharacterMotion::DownPass(Vec3& center, float distance, bool stepped, E_Col
     Vec3 dir = move / length;
     Hit h = Sweep(center, center + move);
     if (!h.hit) {
-      // Nothing within reach: fall the asked distance (the probe was only a look).
+      // Nothing within reach: fall the asked distance (the reach was only a look).
       center += dir * std::max(0.0f, length - (first ? probe : 0.0f));
       return true;
     }
-    if (first && stepped && !Walkable(h)) return false;
-    first = false;
     float t = Travel(h, dir, length);
+    bool ground = Standable(h, center + dir * (h.fraction * length), maxGroundY);
+    if (first && stepped && !ground) return false;
+    first = false;
     center += dir * t;
     if (h.normal.y > 0) flags |= kCollisionBelow;
-    if (Walkable(h)) return true;
+    if (ground) return true;
     // Too steep to stand on: slide down along it.
     Vec3 rest = dir * (length - t);
     rest -= h.normal * Dot(rest, h.normal);
@@ -192,29 +228,43 @@ bool CharacterMotion::DownPass(Vec3& center, float distance, bool stepped, E_Col
   return true;
 }
 
+namespace {
+float HorizontalDistance(Vec3 a, Vec3 b) {
+  Vec3 d = b - a;
+  return std::sqrt(d.x * d.x + d.z * d.z);
+}
+}  // namespace
+
 E_CollisionFlags CharacterMotion::Run(Vec3& center, Vec3 displacement, bool wasGrounded) {
   Vec3 base = center;
   Depenetrate(base);
   Vec3 horizontal(displacement.x, 0, displacement.z);
   float up = std::max(displacement.y, 0.0f);
   float down = std::max(-displacement.y, 0.0f);
-  float step = wasGrounded && horizontal.SqrMagnitude() > 1e-12f ? stepOffset_ : 0.0f;
+  // A grounded walker keeps to the ground over drops up to stepOffset (stairs down, dips).
+  float reach = wasGrounded && up == 0 ? stepOffset_ : 0.0f;
+  const float maxGroundY = base.y - halfHeight_ + stepOffset_;
+
+  // Flat first; most moves end here with two sweeps.
   E_CollisionFlags flags = kCollisionNone;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    flags = kCollisionNone;
-    Vec3 c = base;
-    float rose = UpPass(c, up + step);
-    if (rose < up - 1e-4f) flags |= kCollisionAbove;
-    float raised = std::max(0.0f, rose - up);
-    SidePass(c, horizontal, flags);
-    if (!DownPass(c, raised + down, raised > 1e-5f, flags)) {
-      step = 0;  // the step would land on a steep slope: redo the move flat
-      continue;
-    }
-    center = c;
-    break;
-  }
-  return flags;
+  Vec3 flat = base;
+  if (UpPass(flat, up) < up - 1e-4f) flags |= kCollisionAbove;
+  bool blocked = SidePass(flat, horizontal, flags);
+  DownPass(flat, down, reach, false, maxGroundY, flags);
+  center = flat;
+  if (!blocked || !wasGrounded || stepOffset_ <= 0) return flags;
+
+  // Stopped by something: try again lifted by stepOffset, and keep that if it got further.
+  E_CollisionFlags stepFlags = kCollisionNone;
+  Vec3 stepped = base;
+  float rose = UpPass(stepped, up + stepOffset_);
+  if (rose < up - 1e-4f) stepFlags |= kCollisionAbove;
+  float raised = std::max(0.0f, rose - up);
+  SidePass(stepped, horizontal, stepFlags);
+  if (raised <= 1e-5f || !DownPass(stepped, raised + down, reach, true, maxGroundY, stepFlags)) return flags;
+  if (HorizontalDistance(base, stepped) <= HorizontalDistance(base, flat) + 1e-4f) return flags;
+  center = stepped;
+  return stepFlags;
 }
 
 }  // namespace sk

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/physics/physics_internal.h"
@@ -37,10 +38,25 @@ btDefaultCollisionConstructionInfo ConfigInfo() {
   return info;
 }
 
+// Grows the broadphase pair table once, at start-up, so that a crowd gathering later does not
+// grow it during a frame. Uses stand-in proxies, before the ghost callback (which would look at
+// their bodies) is installed.
+void PresizePairTable(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+  std::vector<btBroadphaseProxy> proxies(static_cast<size_t>(pairs) + 1);
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    proxies[i].m_uniqueId = static_cast<int>(i) + 1;
+    proxies[i].m_collisionFilterGroup = -1;
+    proxies[i].m_collisionFilterMask = -1;
+  }
+  for (int i = 1; i <= pairs; ++i) cache.addOverlappingPair(&proxies[0], &proxies[i]);
+  for (int i = 1; i <= pairs; ++i) cache.removeOverlappingPair(&proxies[0], &proxies[i], &dispatcher);
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl()
     : config(ConfigInfo()), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+  PresizePairTable(*broadphase.getOverlappingPairCache(), dispatcher, 2048);
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback);
   world.setForceUpdateAllAabbs(false);
   bodies.reserve(1024);
@@ -197,7 +213,9 @@ void PhysicsWorld::Register(Collider& c) {
   bool ghost = trigger || character;
   if (!b.object || ghost != (btGhostObject::upcast(b.object.get()) != nullptr)) {
     if (ghost) {
-      b.object = std::make_unique<btGhostObject>();
+      auto g = std::make_unique<btGhostObject>();
+      g->getOverlappingPairs().reserve(32);  // grown here, not in a frame when a crowd gathers
+      b.object = std::move(g);
     } else {
       b.object = std::make_unique<btCollisionObject>();
     }

@@ -35,8 +35,9 @@ TEST_F(ControllerMoves, TableOfMoves) {
       {"step 0.6 blocks",
        [](PhysicsTest& t) { t.Box("Step", {5.8f, 0.3f, 0}, {10, 0.6f, 40}); },
        {1.5f, -0.1f, 0}, {0.8f - 0.4f - skin, skin, 0}, {0.02f, 0.02f, 0.01f}, kCollisionSides | kCollisionBelow, 0},
+      // Up the slope with all of the horizontal move: foot on the plane plus skin along its normal.
       {"slope 30 is walked up", [](PhysicsTest& t) { t.Ramp(0.8f, 30); },
-       {1.5f, -0.1f, 0}, {1.45f, 0.45f, 0}, {0.1f, 0.12f, 0.01f}, kCollisionBelow, kCollisionSides},
+       {1.5f, -0.1f, 0}, {1.5f, 0.49f, 0}, {0.01f, 0.01f, 0.01f}, kCollisionBelow, kCollisionSides},
       {"slope 60 is refused", [](PhysicsTest& t) { t.Ramp(0.8f, 60); },
        {1.5f, -0.1f, 0}, {0.55f, skin, 0}, {0.2f, 0.05f, 0.01f}, kCollisionSides | kCollisionBelow, 0},
       // Ceiling 0.5 above the head: an upward move stops skin short of it.
