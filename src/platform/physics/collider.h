@@ -17,7 +17,8 @@
 // controller) and then of the controller's node (argument: the trigger). A contact also ends
 // when either collider leaves the world; that exit is delivered at once, from inside the
 // deactivation (or disabling, or destruction) that caused it, to the enabled components of both
-// nodes, except a node being destroyed. A node hears an exit only after it heard the enter, even
+// nodes, except a node being destroyed. Contacts ended by a scene change (the old scene's nodes
+// going) end silently. A node hears an exit only after it heard the enter, even
 // when a handler of the enter ends the contact. Static colliders and other triggers never enter
 // triggers. A triangle-mesh trigger only feels its surface: use convex shapes for volumes.
 #include <memory>

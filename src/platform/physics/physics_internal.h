@@ -102,6 +102,7 @@ struct PhysicsWorld::Impl {
   std::vector<Event> events;
   uint32_t step = 0;
   bool flushing = false;
+  bool silent = false;  // a scene is being unloaded
   bool warnedDirection = false;
 };
 

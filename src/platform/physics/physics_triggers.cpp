@@ -78,7 +78,7 @@ void PhysicsWorld::Impl::EndContactsOf(Collider& leaving) {
   for (size_t i = 0; i < contacts.size(); ++i) {
     Contact c = contacts[i];
     if (c.trigger == &leaving || c.other == &leaving) {
-      if (c.delivered) events.push_back({c.trigger, c.other, false});
+      if (c.delivered && !silent) events.push_back({c.trigger, c.other, false});
       continue;
     }
     contacts[out++] = c;

@@ -164,7 +164,10 @@ int PhysicsWorld::ColliderCount() const { return static_cast<int>(impl_->bodies.
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncAwake(); }
 
+void PhysicsWorld::BeforeSceneChange() { impl_->silent = true; }
+
 void PhysicsWorld::FixedStep() {
+  impl_->silent = false;
   impl_->SyncAll();
   // Drops broadphase pairs whose boxes parted; new pairs were added as bodies moved.
   impl_->world.computeOverlappingPairs();

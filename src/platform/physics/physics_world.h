@@ -18,8 +18,9 @@
 // Triggers: the rule of OnTriggerEnter/OnTriggerExit is written in collider.h.
 //
 // Cost and memory: queries and moves allocate nothing in steady state (scratch buffers are
-// members, grown only when a level first needs more). The world lives as long as the engine;
-// BeforeSceneChange needs nothing since colliders leave one by one with their nodes.
+// members, grown only when a level first needs more; the broadphase pair table is sized for
+// 2 048 pairs at start-up). The world lives as long as the engine; colliders leave it one by one
+// with their nodes.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,6 +60,9 @@ class PhysicsWorld : public EngineSystem {
 
   // Fixed step: push moved colliders, then trigger enter/exit.
   void FixedStep() override;
+  // While the old scene's nodes go, their contacts end without messages (a volume being
+  // unloaded is not left by anyone); announcements resume with the next physics step.
+  void BeforeSceneChange() override;
 
   // Layer collision matrix for character moves and trigger contacts (default: all collide).
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

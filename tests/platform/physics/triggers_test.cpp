@@ -32,6 +32,8 @@ class TriggerTest : public PhysicsTest {
     heroRec->journal = &journal;
     Settle(hero);
   }
+  // The engine goes first: its nodes' last exits still reach the journal.
+  ~TriggerTest() override { engine.reset(); }
   // One frame of 0.02 s: exactly one physics step.
   void Step() { Frames(1, 0.02f); }
   void WalkTo(float x) {
@@ -143,6 +145,17 @@ TEST_F(TriggerTest, OnlyControllersOnCollidingLayersEnter) {
   EXPECT_EQ(got.size(), 3u);
   EXPECT_NE(std::find(got.begin(), got.end(), "Hero enter OtherZone"), got.end());
   (void)other;
+}
+
+TEST_F(TriggerTest, ASceneChangeEndsContactsSilently) {
+  WalkTo(5);
+  Take();
+  hero->Node().SetSurviveSceneLoad(true);
+  engine->UnloadSceneNodes();
+  EXPECT_EQ(Take(), J{}) << "the unloaded zone is not left by anyone";
+  Box("NextZone", {hero->Node().Position().x, 1, 0}, {2, 2, 2}, 0, true);
+  Step();
+  EXPECT_EQ(Take(), J{"Hero enter NextZone"});
 }
 
 TEST_F(TriggerTest, AVolumeMovedOntoAStandingActorIsEntered) {
