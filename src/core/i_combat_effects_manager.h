@@ -18,6 +18,8 @@ class ICombatEffectsManager {
   virtual void PlayCriticalEffect(Vec3 pos, Vec3 dir) = 0;
   virtual void PlayKnockdownEffect(Vec3 pos, Vec3 dir) = 0;
   virtual void PlayDisappearEffect(Vec3 pos, Vec3 dir) = 0;
+  // Where a spawner brings an enemy in (spawn zones, dojo rounds); default: no effect.
+  virtual void PlaySpawnEffect(Vec3 /*pos*/, Vec3 /*dir*/) {}
 
   // Lasting effects carried by an attacker (the whirl and roll attacks): attached to `parent`
   // until given back. The defaults have no effect to give (none).

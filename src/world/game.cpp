@@ -29,6 +29,8 @@ GamePlayer* GameLinks::player = nullptr;
 MissionEffects* GameLinks::effects = nullptr;
 Vec3 GameLinks::mainCameraPosition;
 MissionMusic GameLinks::calmMusic;
+MissionMusic GameLinks::actionMusic;
+GameCamera* GameLinks::camera = nullptr;
 
 const std::array<E_HealtLevelPrice, 3> Game::PriceHealth = {E_HealtLevelPrice::One, E_HealtLevelPrice::Two,
                                                             E_HealtLevelPrice::Three};
@@ -110,6 +112,7 @@ void Game::ClearInstances() {
   GameLinks::sounds = nullptr;
   GameLinks::player = nullptr;
   GameLinks::effects = nullptr;
+  GameLinks::camera = nullptr;
   ClearSceneSingletons();  // the singletons' own static references (Player, GuiManager, Mission, ...)
 }
 

@@ -35,7 +35,7 @@ class MissionEffects {
   virtual void ReleaseAllBlood() = 0;
 };
 
-// The calm-music settings of the level's sound table.
+// The calm- or action-music settings of the level's sound table.
 struct MissionMusic {
   const SoundClip* clip = nullptr;
   float volume = 0.5f;
@@ -62,6 +62,15 @@ class GamePlayer {
   virtual Agent* PlayerAgent() = 0;
 };
 
+// The level camera's part in a teleport (CameraBehaviour): where it stands, and putting it back
+// behind the hero after the jump.
+class GameCamera {
+ public:
+  virtual ~GameCamera() = default;
+  virtual bool MainCameraPosition(Vec3& out) const = 0;
+  virtual void ReactivateCamera(Vec3 position, Vec3 lookAt) = 0;
+};
+
 struct GameLinks {
   static GameHud* hud;
   static GameSounds* sounds;
@@ -69,6 +78,8 @@ struct GameLinks {
   static MissionEffects* effects;
   static Vec3 mainCameraPosition;
   static MissionMusic calmMusic;
+  static MissionMusic actionMusic;  // while a spawn zone fights
+  static GameCamera* camera;
 };
 
 }  // namespace sk

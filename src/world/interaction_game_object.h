@@ -1,27 +1,68 @@
 #pragma once
-// What a game zone needs of the level's usable objects (levers, triggers): find the nearest usable
-// lever, switch them on and off around fights, restart them with the zone.
+// A usable object of the level: a lever, a triggered mechanism. The hero's use order finds the
+// nearest usable lever through the game zone; the use-lever animation state walks the hero to
+// GetEntryTransform(), calls DoInteraction and keeps the hero there for the longer of its own clip
+// and the duration DoInteraction gives. Game zones switch their objects off during a fight and
+// restart them with the zone.
+//
+// The animation layer reaches this class directly (it sits below the world and includes only
+// this header), so everything virtual here stays inline: a layer that links no world code can
+// still derive from it. The effect work of OnInteractionStart lives in the .cpp.
+#include <string>
+#include <vector>
+
 #include "core/actor_enums.h"
 #include "platform/component.h"
+#include "platform/component_registry.h"
 #include "platform/scene_node.h"
+#include "world/interaction_records.h"
 
 namespace sk {
 
 class InteractionGameObject : public Component {
  public:
-  E_InteractionObjects InteractionType = E_InteractionObjects::None;
+  using InteractionParticle = sk::InteractionParticle;
+  using InteractionSound = sk::InteractionSound;
+
+  E_InteractionObjects InteractionType = E_InteractionObjects::None;  // set by each kind
+  std::vector<NodeHandle> ObjectsToShow;  // on when the interaction starts
+  std::vector<NodeHandle> ObjectsToHide;  // off when it ends
+  std::vector<InteractionParticle> Emitters;
+  std::vector<InteractionSound> Sounds;
+  ComponentRef<ParticleEmitter> ActiveEffect;  // the highlight while the object can be used
+  std::string CameraAnimation;                 // camera clip played when the interaction starts
   bool InteractionObjectUsable = true;
   bool Enabled = true;
 
   Vec3 Position() const { return Node().Position(); }
   bool IsActive() const { return InteractionObjectUsable; }
   bool IsEnabled() const { return Enabled; }
-  virtual void Enable(bool enable) { Enabled = enable; }
+  bool IsLever() const { return InteractionType == E_InteractionObjects::UseLever; }
+
+  virtual void Enable(bool enable) {
+    Enabled = enable;
+    Node().SetActive(enable);
+  }
+  // Where the user stands, and rides along, while using the object.
   virtual SceneNode* GetEntryTransform() { return NodePtr(); }
   // Starts the object's own animation; gives its duration in seconds.
   virtual float DoInteraction(E_InteractionType) { return 0; }
-  virtual void Restart() {}
-  bool IsLever() const { return InteractionType == E_InteractionObjects::UseLever; }
+  virtual void Restart() {
+    ShowAndHide(ObjectsToShow, false);
+    ShowAndHide(ObjectsToHide, true);
+    InteractionObjectUsable = true;
+  }
+
+  // Highlight off, camera move, effects, ObjectsToShow on.
+  void OnInteractionStart();
+  // ObjectsToHide off.
+  void OnInteractionEnd();
+
+ private:
+  static void ShowAndHide(const std::vector<NodeHandle>& nodes, bool active) {
+    for (const NodeHandle& h : nodes)
+      if (SceneNode* n = h.Get()) n->SetActive(active);
+  }
 };
 
 }  // namespace sk

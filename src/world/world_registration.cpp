@@ -9,6 +9,7 @@
 #include "world/load_next_level.h"
 #include "world/mission.h"
 #include "world/spawn_zone.h"
+#include "world/world_objects_registration.h"
 
 namespace sk {
 
@@ -37,8 +38,7 @@ void RegisterWorldComponents() {
       .Field("NextLevel", &LoadNextLevel::NextLevel)
       .Field("LastMission", &LoadNextLevel::LastMission)
       .Field("Delay", &LoadNextLevel::Delay);
-  r.Register<SpawnZone>("SpawnZone");
-  r.Register<BreakableObject>("BreakableObject").Field("Active", &BreakableObject::Active);
+  RegisterWorldObjectComponents();
 }
 
 }  // namespace sk
