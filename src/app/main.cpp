@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dump_clip.h"
+#include "ai/planner_trace.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
   }
   engine.SetStore(std::move(store));
 
+  // Planner trace: one line per goal change and per plan, on stdout (docs/trace-planner.md).
+  sk::PlannerTraceWriter traceWriter(stdout);
+  if (options.tracePlanner) sk::PlannerTrace::SetSink(&traceWriter);
+
   std::string scene = options.scene;
   if (scene.empty()) scene = engine.Scenes().SceneCount() > 0 ? engine.Scenes().SceneName(0) : "sample";
   if (!engine.Scenes().LoadSceneNow(scene)) {
@@ -85,5 +90,7 @@ int main(int argc, char** argv) {
     return sk::RunSdlHost(engine, host);
   }
 #endif
-  return RunHeadless(engine, options);
+  int code = RunHeadless(engine, options);
+  sk::PlannerTrace::SetSink(nullptr);
+  return code;
 }

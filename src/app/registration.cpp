@@ -1,5 +1,7 @@
 #include "registration.h"
 
+#include "ai/actions/game_actions_install.h"
+#include "ai/goals/game_goals_install.h"
 #include "ai/planner_factory.h"
 #include "anim/anim_registration.h"
 #include "core/core_registration.h"
@@ -27,6 +29,8 @@ void RegisterAllComponents() {
   RegisterWorldComponents();
   RegisterSampleComponents();
   InstallPlanner();  // before the first actor is built
+  InstallGameGoals();
+  InstallGameActions();
 }
 
 bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {

@@ -56,6 +56,7 @@ Mission* Mission::Instance() { return g_mission; }
 void Mission::Awake() {
   g_mission = this;
   IMission::SetInstance(this);
+  IPlannerZone::SetInstance(this);
   IGameZoneHits::SetInstance(&g_zoneHits);
   RegisterSceneSingleton(&ClearMission);
 }
@@ -122,6 +123,10 @@ void Mission::PrepareForStart() {
     GameLinks::hud->Reset();
     GameLinks::hud->FadeIn(2);
   }
+}
+
+const std::vector<Handle<Agent>>* Mission::CurrentZoneEnemies() const {
+  return CurrentGameZone ? &CurrentGameZone->Enemies() : nullptr;
 }
 
 int Mission::GameZoneIndex() const {

@@ -7,6 +7,7 @@
 // (GetHuman/ReturnHuman and the dead bodies), mission_music.cpp (the cross-fade).
 #include <vector>
 
+#include "ai/goals/i_planner_zone.h"
 #include "core/i_mission.h"
 #include "platform/component.h"
 #include "platform/component_registry.h"
@@ -21,7 +22,7 @@ class GameZoneBaze;
 class SceneNode;
 class SoundClip;
 
-class Mission : public Component, public IMission {
+class Mission : public Component, public IMission, public IPlannerZone {
  public:
   std::vector<ComponentRef<GameZoneBaze>> GameZones;
   std::vector<NodeHandle> ManagedObjects;  // switched on again when the level restarts
@@ -37,6 +38,8 @@ class Mission : public Component, public IMission {
   SceneNode* GetHuman(E_EnemyType type, SceneNode* spawn);
   void ReturnHuman(SceneNode& enemy) override;
   SceneNode* GetDeadBody(Agent& agent, E_DeadBodyType type) override;
+  // The planner reads the current zone's fighters through this.
+  const std::vector<Handle<Agent>>* CurrentZoneEnemies() const override;
   void ReturnDeadBody(SceneNode& body);
 
   void SetNewMusic(const SoundClip* clip, float volume, float fadeOutTime, float fadeInTime);

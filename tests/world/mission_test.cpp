@@ -3,6 +3,7 @@
 #include "anim/anim_attack_data.h"
 #include "core/agent.h"
 #include "world/game_zone.h"
+#include "world/spawn_zone.h"
 #include "world_fixture.h"
 
 namespace sk {
@@ -151,7 +152,11 @@ TEST_F(MissionTest, DeathRestartsFromTheLastSave) {
 TEST_F(MissionTest, EnteringTheNextZoneSavesWithItsIndex) {
   Load();
   game->_GameType = E_GameType::SinglePlayer;
-  // Zone 0 has no spawn zones: once in progress it is accomplished at the next step and opens zone 1.
+  // Once in progress with every spawn zone finished, the zone is accomplished at the next step
+  // and opens zone 1.
+  auto* zone0 = static_cast<GameZone*>(Zone(0));
+  for (auto& s : zone0->SpawnZones)
+    if (SpawnZone* z = s.Get()) z->State = SpawnZone::E_State::E_FINISHED;
   mission->CurrentGameZone->SetInProgress();
   Frames(2);
   EXPECT_TRUE(Zone(1)->Node().ActiveSelf());

@@ -2,6 +2,8 @@
 // The test level with every module's components registered, a Game and the real content.
 #include <gtest/gtest.h>
 
+#include "ai/actions/game_actions_install.h"
+#include "ai/goals/game_goals_install.h"
 #include "ai/planner_factory.h"
 #include "anim/anim_registration.h"
 #include "core/core_registration.h"
@@ -29,6 +31,8 @@ inline void RegisterEverything() {
   RegisterAnimComponents();
   RegisterWorldComponents();
   InstallPlanner();
+  InstallGameGoals();
+  InstallGameActions();
 }
 
 class TestLevel : public ::testing::Test {
