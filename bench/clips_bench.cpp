@@ -3,6 +3,8 @@
 // per frame are reported (must be 0). Baseline: one actor, to read the cost as a ratio.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -17,18 +19,6 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_node.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sk {
 namespace {

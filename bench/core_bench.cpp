@@ -3,6 +3,8 @@
 // objects. Heap allocations after warm-up are reported per operation (must be 0).
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -15,18 +17,6 @@
 #include "core/i_planner_factory.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sk {
 namespace {

@@ -5,6 +5,8 @@
 // plan must not allocate.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -22,18 +24,6 @@
 #include "platform/key_value_store.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene_node.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sk {
 namespace {

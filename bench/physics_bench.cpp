@@ -6,6 +6,8 @@
 // per frame; the frame benchmark fails when a steady-state frame allocates.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -20,18 +22,6 @@
 #include "platform/physics/wedge_collider.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

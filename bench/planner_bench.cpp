@@ -9,6 +9,8 @@
 // A summary table with medians and ratios is printed after the Google Benchmark run.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,18 +26,6 @@
 #include "ai/reference_planner.h"
 #include "ai/planner_support.h"
 #include "platform/log.h"
-
-namespace {
-uint64_t g_allocations = 0;
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sk::bench {
 namespace {
