@@ -27,7 +27,9 @@ Engine::Engine(const EngineConfig& config) : previous_(g_current) {
 }
 
 Engine::~Engine() {
-  // Nodes first (their OnDestroy may still use systems and the store), then systems.
+  // Nodes first (their OnDestroy may still use systems and the store), then systems. Shutting
+  // down is a scene change for the systems: trigger contacts end silently.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeforeSceneChange();
   while (!roots_.empty()) FreeNode(roots_.back().get());
   scenes_.reset();
   if (store_) store_->Commit();
