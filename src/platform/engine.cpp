@@ -12,12 +12,18 @@
 namespace sk {
 namespace {
 Engine* g_current = nullptr;
+// Live engines, so that one dying out of order never leaves another pointing at it.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
+}  // namespace
 
 Engine* Engine::Current() { return g_current; }
 
 Engine::Engine(const EngineConfig& config) : previous_(g_current) {
   g_current = this;
+  LiveEngines().push_back(this);
   Random::Seed(config.seed);
   roots_.reserve(256);
   destroyNodes_.reserve(256);
@@ -37,6 +43,10 @@ Engine::~Engine() {
   store_.reset();
   resources_.reset();
   if (g_current == this) g_current = previous_;
+  auto& live = LiveEngines();
+  for (Engine* e : live)
+    if (e->previous_ == this) e->previous_ = previous_;
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }

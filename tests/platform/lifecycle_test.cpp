@@ -238,3 +238,19 @@ TEST(RandomTest, RangesAndInjection) {
 
 }  // namespace
 }  // namespace sk
+
+namespace sk {
+namespace {
+
+TEST(EngineCurrentTest, ReplacingAnEngineInOneAssignmentKeepsCurrentSound) {
+  auto engine = std::make_unique<Engine>();
+  Engine* first = engine.get();
+  EXPECT_EQ(Engine::Current(), first);
+  engine = std::make_unique<Engine>();  // the new one is built before the old one dies
+  EXPECT_EQ(Engine::Current(), engine.get());
+  engine.reset();
+  EXPECT_EQ(Engine::Current(), nullptr) << "never the engine that died first";
+}
+
+}  // namespace
+}  // namespace sk
