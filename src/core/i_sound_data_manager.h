@@ -10,6 +10,8 @@ class ISoundDataManager {
   virtual ~ISoundDataManager() = default;
   virtual const SoundClip* KnockDownSound() const = 0;
   virtual const SoundClip* FatalitySound() const = 0;
+  // A button-press sound, one of the table's control sounds at random; null when it has none.
+  virtual const SoundClip* ControlSound() const { return nullptr; }
 
   static ISoundDataManager* Instance() { return s_instance; }
   static void SetInstance(ISoundDataManager* sounds) { s_instance = sounds; }

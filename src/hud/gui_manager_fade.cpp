@@ -1,0 +1,56 @@
+// GuiManager: the full-screen black layer every level opens from and every scene change, camera
+// cut and shop visit fades through. A fade covers its distance linearly in its duration of
+// scaled time and stops at its target.
+#include "hud/gui_manager.h"
+#include "hud/hud_screen.h"
+#include "platform/game_time.h"
+
+namespace sk {
+
+void GuiManager::FadeIn() { FadeIn(fadeDuration, 0); }
+void GuiManager::FadeIn(float duration) { FadeIn(duration, 0); }
+void GuiManager::FadeIn(float duration, float to) {
+  currentDuration = duration;
+  targetAlpha = to;
+  alphaDifference = Clamp01(currentAlpha - to);
+  fadeDirection = -1;
+}
+
+void GuiManager::FadeOut() { FadeOut(fadeDuration, 1); }
+void GuiManager::FadeOut(float duration) { FadeOut(duration, 1); }
+void GuiManager::FadeOut(float duration, float to) {
+  currentDuration = duration;
+  targetAlpha = to;
+  alphaDifference = Clamp01(to - currentAlpha);
+  fadeDirection = 1;
+}
+
+void GuiManager::FitFadeToScreen(SpriteUI& ui) {
+  float w = static_cast<float>(HudScreen::Width()), h = static_cast<float>(HudScreen::Height());
+  if (Fade->width == w && Fade->height == h) return;
+  ui.UpdateUISize();  // the window changed size: the layer still covers all of it
+  ui.UpdateSpriteSize(Fade, {0, 0}, w, h);
+}
+
+void GuiManager::LateUpdate() {
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!started_ || !ui || !Fade) return;
+  bool under_way = fadeDirection > 0 ? currentAlpha < targetAlpha : currentAlpha > targetAlpha;
+  if (under_way) {
+    float next = currentDuration > 0
+                     ? currentAlpha + alphaDifference * static_cast<float>(fadeDirection) * Time::DeltaTime() /
+                                          currentDuration
+                     : targetAlpha;  // no duration: at once
+    // Stop at the target rather than one frame's step past it.
+    if (fadeDirection > 0 ? next > targetAlpha : next < targetAlpha) next = targetAlpha;
+    currentAlpha = Clamp01(next);
+    ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
+  }
+  FitFadeToScreen(*ui);
+  if (currentAlpha != 0)
+    ui->ShowQuad(Fade);
+  else
+    ui->HideQuad(Fade);
+}
+
+}  // namespace sk

@@ -1,0 +1,17 @@
+#pragma once
+#include "hud/gui_element_data.h"
+
+namespace sk {
+
+class GuiScoreContinue final : public GuiElementData {
+ public:
+  static GuiScoreContinue* Instance() {
+    static GuiScoreContinue instance;
+    return &instance;
+  }
+
+ private:
+  GuiScoreContinue() : GuiElementData({0.799f, 0.038f, 0.227f, 0.077f, 799, 940, 227, 47}) {}
+};
+
+}  // namespace sk
