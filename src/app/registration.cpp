@@ -13,6 +13,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/sqlite_key_value_store.h"
+#include "player/player_registration.h"
 #include "sample_components.h"
 #include "world/world_registration.h"
 
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents();
   RegisterAnimComponents();
   RegisterWorldComponents();
+  RegisterPlayerComponents();
   RegisterSampleComponents();
   InstallPlanner();  // before the first actor is built
   InstallGameGoals();

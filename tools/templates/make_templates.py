@@ -123,6 +123,23 @@ ALL_BONES = ["pelvis", "spine", "chest", "neck", "head", "upperArmL", "lowerArmL
              "handR", "thighL", "shinL", "footL", "thighR", "shinR", "footR"]
 
 
+def hero(node):
+    """The player's own components, and its two groups of on-screen controls: combat (stick, light
+    and heavy attack, roll) and use mode near a lever (stick, use, roll), switched by ComponentPlayer."""
+    node["components"] += [
+        {"type": "ComponentPlayer", "mobileInput": {"ref": "heroCombatControls"},
+         "useModeOn": {"ref": "heroUseControls"}},
+        {"type": "PlayerSensorEyes", "EyeRange": 6},
+    ]
+    node["children"] += [
+        {"id": "heroCombatControls", "name": "CombatControls",
+         "components": [{"type": "OnScreenControls", "Stick": True, "Buttons": ["AttackX", "AttackO", "Dodge"]}]},
+        {"id": "heroUseControls", "name": "UseControls", "active": False,
+         "components": [{"type": "OnScreenControls", "Stick": True, "Buttons": ["Use", "Dodge"]}]},
+    ]
+    return node
+
+
 def write(path, data):
     full = os.path.join(OUT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -136,10 +153,10 @@ def main():
     for e in ENEMIES:
         write("Enemies/" + e[0], actor(*e))
         colors_by_type[e[1]] = e[7]
-    write("Player/Hero", actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword",
-                               ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52]),
-                               {"MaxHealth": 100, "WeaponRange": 2.2, "CombatRange": 4.0, "MaxRunSpeed": 4.5,
-                                "MaxWalkSpeed": 1.5, "RollDistance": 4}, 0, is_player=True))
+    write("Player/Hero", hero(actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword",
+                                    ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52]),
+                                    {"MaxHealth": 100, "WeaponRange": 2.2, "CombatRange": 4.0, "MaxRunSpeed": 4.5,
+                                     "MaxWalkSpeed": 1.5, "RollDistance": 4}, 0, is_player=True)))
     for enemy_type, (stem, kinds) in DEAD_BODIES.items():
         for kind in kinds:
             write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type]))

@@ -1,0 +1,156 @@
+#include "player/autoplay_pilot.h"
+
+#include "core/agent.h"
+#include "platform/engine.h"
+#include "platform/game_time.h"
+#include "platform/input/input.h"
+#include "platform/scene_node.h"
+#include "player/component_player.h"
+#include "player/player.h"
+#include "world/game.h"
+#include "world/game_zone.h"
+#include "world/load_next_level.h"
+#include "world/mission.h"
+
+namespace sk {
+
+namespace {
+constexpr float kStrikeGap = 0.2f;     // seconds between presses: faster than the strokes, so chains buffer
+constexpr float kStrikeDistance = 2.6f;  // closer than this, stop and strike; the planner closes the rest
+constexpr float kRollHealth = 0.5f;    // share of health under which a blow makes the pilot roll
+constexpr float kRollGap = 1.5f;
+constexpr float kStuckWindow = 1.5f;   // seconds of walking without getting 0.5 m further
+}  // namespace
+
+void AutoplayPilot::Press(Input& in, E_VirtualButton button) {
+  in.SetVirtualButton(button, true);
+  pressed_[static_cast<int>(button)] = true;
+  ++presses_;
+}
+
+void AutoplayPilot::Steer(Input& in, const ComponentPlayer& player, Vec3 world) {
+  world.y = 0;
+  // The hero turns the stick by the camera's yaw; turn the wanted direction back.
+  const Vec3 stick = Quat::Euler(0, -player.CameraYaw(), 0) * world.Normalized();
+  in.SetVirtualAxis(E_VirtualAxis::Horizontal, stick.x);
+  in.SetVirtualAxis(E_VirtualAxis::Vertical, stick.z);
+}
+
+const Agent* AutoplayPilot::NearestEnemy(const ComponentPlayer& player) const {
+  Mission* mission = Mission::Instance();
+  GameZoneBaze* zone = mission ? mission->CurrentGameZone : nullptr;
+  if (!zone || !player.Agent()) return nullptr;
+  const Vec3 from = player.Agent()->Position();
+  const Agent* best = nullptr;
+  float bestSqr = 0;
+  for (const Handle<Agent>& h : zone->Enemies()) {
+    const Agent* e = h.Get();
+    if (!e || !e->IsAlive()) continue;
+    const float d = (e->Position() - from).SqrMagnitude();
+    if (!best || d < bestSqr) {
+      best = e;
+      bestSqr = d;
+    }
+  }
+  return best;
+}
+
+void AutoplayPilot::BeforeFrame(Engine& engine, int64_t) {
+  Input& in = engine.System<Input>();
+  // Last frame's presses end now, so the next press is a fresh edge.
+  for (int i = 0; i < kVirtualButtonCount; ++i)
+    if (pressed_[i]) {
+      in.SetVirtualButton(static_cast<E_VirtualButton>(i), false);
+      pressed_[i] = false;
+    }
+  presses_ = 0;
+  in.SetVirtualAxis(E_VirtualAxis::Horizontal, 0);
+  in.SetVirtualAxis(E_VirtualAxis::Vertical, 0);
+
+  const float now = Time::TimeSinceStart();
+  ComponentPlayer* player = Player::Instance();
+  Agent* hero = player ? player->Agent() : nullptr;
+  if (!hero || !hero->IsAlive()) {
+    // Score screens and comics wait for "Continue".
+    if (!hero && now >= nextContinue_) {
+      Press(in, E_VirtualButton::Continue);
+      nextContinue_ = now + 2;
+    }
+    lastHealth_ = -1;
+    return;
+  }
+
+  const BlackBoard& bb = hero->BlackBoard;
+  const bool hurt = lastHealth_ >= 0 && bb.Health < lastHealth_;
+  lastHealth_ = bb.Health;
+  const Agent* enemy = NearestEnemy(*player);
+
+  if (hurt && bb.Health < kRollHealth * bb.RealMaxHealth() && now >= nextRoll_) {
+    if (enemy) Steer(in, *player, hero->Position() - enemy->Position());
+    Press(in, E_VirtualButton::Dodge);
+    nextRoll_ = now + kRollGap;
+    return;
+  }
+  if (player->InUseMode() && !enemy) {
+    if (now >= nextUse_) {
+      Press(in, E_VirtualButton::Use);
+      nextUse_ = now + 0.5f;
+    }
+    return;
+  }
+  if (enemy) {
+    Fight(in, *player, *enemy, now);
+    return;
+  }
+  Travel(in, *player, now);
+}
+
+void AutoplayPilot::Fight(Input& in, ComponentPlayer& player, const Agent& enemy, float now) {
+  const Vec3 to = enemy.Position() - player.Agent()->Position();
+  if (to.Magnitude() > kStrikeDistance) {
+    Steer(in, player, to);
+    return;
+  }
+  if (now < nextStrike_ || !(player.CouldAddnewOrder() || player.CouldBufferNewOrder())) return;
+  // Walk through the combos the sword allows, one chain each, in table order.
+  const Game* game = Game::Instance();
+  const int sword = game ? static_cast<int>(game->SwordLevel) : 1;
+  int owned = 0;
+  for (const ComponentPlayer::Combo& c : player.PlayerComboAttacks)
+    if (static_cast<int>(c.SwordLevel) <= sword) ++owned;
+  if (owned == 0) owned = 1;
+  const size_t step = player.ComboProgress.size() % ComponentPlayer::kMaxComboLength;
+  if (step == 0 && !player.ComboProgress.empty()) ++chain_;
+  const ComponentPlayer::Combo& combo = player.PlayerComboAttacks[static_cast<size_t>(chain_ % owned)];
+  const E_AttackType type = combo.ComboSteps[step].AttackType;
+  Press(in, type == E_AttackType::O ? E_VirtualButton::AttackO : E_VirtualButton::AttackX);
+  nextStrike_ = now + kStrikeGap;
+}
+
+bool AutoplayPilot::Travel(Input& in, ComponentPlayer& player, float now) {
+  Mission* mission = Mission::Instance();
+  if (!mission) return false;
+  const int index = mission->GameZoneIndex();
+  const SceneNode* goal = nullptr;
+  if (index >= 0 && static_cast<size_t>(index) + 1 < mission->GameZones.size()) {
+    if (GameZoneBaze* next = mission->GameZones[static_cast<size_t>(index) + 1].Get()) goal = next->NodePtr();
+  } else if (auto* zone = dynamic_cast<GameZone*>(mission->CurrentGameZone)) {
+    if (const Component* exit = zone->LoadNextLevel.Get()) goal = exit->NodePtr();
+  }
+  if (!goal) return false;
+  const Vec3 here = player.Agent()->Position();
+  Vec3 to = goal->Position() - here;
+  to.y = 0;
+  if (to.Magnitude() < 0.3f) return false;
+  // A wall in the way: walk sideways for a moment, then try again.
+  if (now >= stuckCheck_) {
+    if ((here - stuckFrom_).Magnitude() < 0.5f) sidestepUntil_ = now + 1;
+    stuckFrom_ = here;
+    stuckCheck_ = now + kStuckWindow;
+  }
+  if (now < sidestepUntil_) to = Cross(Vec3::Up(), to);
+  Steer(in, player, to);
+  return true;
+}
+
+}  // namespace sk

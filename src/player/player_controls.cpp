@@ -1,0 +1,164 @@
+#include "player/player_controls.h"
+
+#include "platform/game_time.h"
+#include "platform/input/input.h"
+#include "player/i_player_hud.h"
+#include "world/game.h"
+
+namespace sk {
+
+namespace {
+constexpr int kFirstShopItem = static_cast<int>(PlayerControls::E_ButtonsName::ShopHealth);
+constexpr int kShopOk = static_cast<int>(PlayerControls::E_ButtonsName::ShopOk);
+constexpr int kShopCombo6 = static_cast<int>(PlayerControls::E_ButtonsName::ShopCombo6);
+constexpr int kShopInfoBuy = static_cast<int>(PlayerControls::E_ButtonsName::ShopInfoBuy);
+constexpr int kShopInfoBack = static_cast<int>(PlayerControls::E_ButtonsName::ShopInfoBack);
+constexpr int kShop = static_cast<int>(PlayerControls::E_ButtonsName::Shop);
+constexpr int kInGameMenu = static_cast<int>(PlayerControls::E_ButtonsName::InGameMenu);
+constexpr int kUse = static_cast<int>(PlayerControls::E_ButtonsName::Use);
+}  // namespace
+
+bool PlayerControls::Button::IsInsideButton(const Touch& touch) const {
+  const Vec2 p = touch.position;
+  if (useRadius) return (p - Center).Magnitude() < Radius;
+  return p.x > Left && p.x < Left + Width && p.y > Bottom && p.y < Bottom + Height;
+}
+
+void PlayerControls::Start() {
+  Input& in = Input::Current();
+  const int w = in.ScreenWidth(), h = in.ScreenHeight();
+  Start(ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance(), w, h)));
+}
+
+void PlayerControls::Start(const ControlsLayout& layout) {
+  for (int i = 0; i < kButtonCount; ++i) {
+    const ControlsLayout::Area& a = layout.Buttons[static_cast<size_t>(i)];
+    Button b;
+    b.useRadius = a.useRadius;
+    b.Center = a.Center;
+    b.Left = a.Left;
+    b.Bottom = a.Bottom;
+    b.Width = a.Width;
+    b.Height = a.Height;
+    b.Radius = layout.RoundButtonRadius;
+    Buttons[static_cast<size_t>(i)] = b;
+  }
+  Joystick = JoystickControl{};
+  Joystick.Center = layout.JoystickCenter;
+  SwitchToCombatMode();
+}
+
+void PlayerControls::Update() {
+  Input& in = Input::Current();
+  // The frame's touches are copied so that Update(touches) serves tests and the engine alike.
+  Touch touches[Input::kMaxTouches];
+  const int n = in.TouchCount() < Input::kMaxTouches ? in.TouchCount() : Input::kMaxTouches;
+  for (int i = 0; i < n; ++i) touches[i] = in.GetTouch(i);
+  Update(touches, n);
+}
+
+void PlayerControls::Update(const Touch* touches, int count) {
+  for (Button& b : Buttons) {
+    if (b.Status == E_ButtonStatus::UpFirst)
+      b.Status = E_ButtonStatus::Up;
+    else if (b.Status == E_ButtonStatus::DownFirst)
+      b.Status = E_ButtonStatus::Down;
+  }
+  for (int i = 0; i < count; ++i) {
+    const Touch& t = touches[i];
+    if (t.phase == E_TouchPhase::Began)
+      TouchBegin(t);
+    else if (t.phase == E_TouchPhase::Ended || t.phase == E_TouchPhase::Canceled)
+      TouchEnd(t);
+  }
+}
+
+bool PlayerControls::FingerIdInUse(const Touch& touch) const {
+  if (Joystick.FingerID == touch.fingerId) return true;
+  for (const Button& b : Buttons)
+    if (b.On && b.FingerId == touch.fingerId) return true;
+  return false;
+}
+
+void PlayerControls::TouchBegin(const Touch& touch) {
+  if (FingerIdInUse(touch)) return;
+  const Game* game = Game::Instance();
+  // The shop items do not exist in survival: its shop sells nothing item by item.
+  const int end = game && game->GameType() == E_GameType::Survival ? kFirstShopItem : kButtonCount;
+  for (int i = 0; i < end; ++i) {
+    Button& b = Buttons[static_cast<size_t>(i)];
+    if (!b.On || b.FingerId != -1 || !b.IsInsideButton(touch)) continue;
+    b.FingerId = touch.fingerId;
+    b.Status = E_ButtonStatus::DownFirst;
+    b.PressTime = Time::TimeSinceLevelLoad();
+    if (PlayerHud* hud = PlayerHud::Instance()) hud->ButtonDown(static_cast<E_ButtonsName>(i));
+    return;
+  }
+}
+
+void PlayerControls::TouchEnd(const Touch& touch) {
+  for (int i = 0; i < kButtonCount; ++i) {
+    Button& b = Buttons[static_cast<size_t>(i)];
+    if (!b.On || b.FingerId != touch.fingerId) continue;
+    b.Status = E_ButtonStatus::UpFirst;
+    b.FingerId = -1;
+    b.PressTime = -1;
+    if (PlayerHud* hud = PlayerHud::Instance()) hud->ButtonUp(static_cast<E_ButtonsName>(i));
+    return;
+  }
+}
+
+void PlayerControls::SetOn(int first, int last, bool on) {
+  for (int i = first; i <= last; ++i) Buttons[static_cast<size_t>(i)].On = on;
+}
+
+void PlayerControls::SwitchToCombatMode() {
+  SetOn(0, kUse, false);
+  Buttons[kShop].On = true;
+  Buttons[kInGameMenu].On = false;
+  SetOn(kShopOk, kShopInfoBack, false);
+  Joystick.On = false;
+}
+
+void PlayerControls::SwitchToShopMode() {
+  Reset();
+  SetOn(0, kInGameMenu, false);
+  SetOn(kShopOk, kShopCombo6, true);
+  SetOn(kShopInfoBuy, kShopInfoBack, false);
+  Joystick.On = false;
+}
+
+void PlayerControls::SwitchToShopBuyMode(bool buyEnabled) {
+  SetOn(0, kShopCombo6, false);
+  Buttons[kShopInfoBuy].On = buyEnabled;
+  Buttons[kShopInfoBack].On = true;
+  Joystick.On = false;
+}
+
+void PlayerControls::DisableInput() {
+  Reset();
+  SetOn(0, kShopInfoBack, false);
+  Joystick.On = false;
+}
+
+void PlayerControls::EnableInput() { SwitchToCombatMode(); }
+
+void PlayerControls::Reset() {
+  for (Button& b : Buttons) {
+    b.FingerId = -1;
+    b.Status = E_ButtonStatus::Up;
+  }
+  Joystick.FingerID = -1;
+  Joystick.Direction = {};
+  Joystick.Force = 0;
+  if (PlayerHud* hud = PlayerHud::Instance()) hud->ResetControls();
+}
+
+void PlayerControls::EnableShopInput(bool enable) { SetOn(kShopOk, kShopCombo6, enable); }
+
+void PlayerControls::EnableShopInfoInput(bool buyEnabled, bool enable) {
+  Buttons[kShopInfoBuy].On = buyEnabled && enable;
+  Buttons[kShopInfoBack].On = enable;
+}
+
+}  // namespace sk
