@@ -91,19 +91,25 @@ void Mission::HandleMessage(MessageId name, const MessageArg&) {
   if (name == kPrepareForStart) PrepareForStart();
 }
 
+namespace {
+Agent* FindPlayerBelow(SceneNode& node) {
+  if (Agent* a = node.GetComponent<Agent>(); a && a->IsPlayer()) return a;
+  for (int i = 0; i < node.ChildCount(); ++i)
+    if (Agent* a = FindPlayerBelow(*node.Child(i))) return a;
+  return nullptr;
+}
+}  // namespace
+
 Agent* Mission::PlayerAgent() {
   if (GameLinks::player) return GameLinks::player->PlayerAgent();
   if (Agent* a = player_.Get(); a && a->IsPlayer()) return a;
+  // No registered hero: look once through the scene (no allocation; callers ask every frame).
   Engine* e = Engine::Current();
-  for (int i = 0; e && i < e->RootCount(); ++i) {
-    std::vector<Agent*> agents;
-    e->Root(i)->GetComponentsInChildren<Agent>(agents, true);
-    for (Agent* a : agents)
-      if (a->IsPlayer()) {
-        player_ = Handle<Agent>(a);
-        return a;
-      }
-  }
+  for (int i = 0; e && i < e->RootCount(); ++i)
+    if (Agent* a = FindPlayerBelow(*e->Root(i))) {
+      player_ = Handle<Agent>(a);
+      return a;
+    }
   return nullptr;
 }
 
