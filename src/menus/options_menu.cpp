@@ -1,0 +1,194 @@
+#include "menus/options_menu.h"
+
+#include "menus/menu_nodes.h"
+#include "menus/message_table.h"
+#include "menus/quality_settings.h"
+#include "platform/input/input.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/render/ui_slider.h"
+
+namespace sk {
+namespace {
+
+KeyValueStore* Store() { return Engine::Current()->Store(); }
+
+// The words of the three-way choices, lowest first: chosen in capitals, the others lower case.
+constexpr const char* kChoiceUpper[3] = {"DÜŞÜK", "ORTA", "YÜKSEK"};
+constexpr const char* kChoiceLower[3] = {"düşük", "orta", "yüksek"};
+
+void SetSliderQuietly(UiSlider* s, float v) {
+  // Reflecting the stored value must not echo back as a change.
+  if (s) s->value = v;
+}
+
+}  // namespace
+
+void OptionsMenu::Awake() {
+  KeyValueStore* s = Store();
+  if (!s) return;
+  optionsFirst = s->GetInt("optionsFirstTime", 0);
+  if (optionsFirst == 0) {
+    ShadowsOff();
+    TexturesHigh();
+    s->SetInt("optionsFirstTime", 1);
+    optionsFirst = 1;
+  }
+}
+
+void OptionsMenu::Start() {
+  KeyValueStore* s = Store();
+  if (!s) return;
+  ShowDifficulty(s->GetInt("NormalDifficulty", 0) == 1);
+  sensitivityXValue = s->GetFloat("XSensitivity", 0);
+  sensitivityYValue = s->GetFloat("YSensitivity", 0);
+  mouseSmoothValue = s->GetFloat("MouseSmoothing", 0);
+  SetSliderQuietly(sensitivityXSlider.Get(), sensitivityXValue);
+  SetSliderQuietly(sensitivityYSlider.Get(), sensitivityYValue);
+  SetSliderQuietly(mouseSmoothSlider.Get(), mouseSmoothValue);
+  const QualitySettings& q = QualitySettings::Of();
+  SetNodeText(fullscreentext, q.fullScreen ? kOn : kOff);
+  SetNodeText(vsynctext, q.vSyncCount > 0 ? kOn : kOff);
+  const std::pair<const char*, NodeHandle> toggles[] = {
+      {"ShowHUD", showhudtext},       {"ToolTips", tooltipstext},
+      {"Inverted", invertmousetext},  {"MotionBlur", motionblurtext},
+      {"AmbientOcclusion", ambientocclusiontext}, {"CameraEffects", cameraeffectstext}};
+  for (const auto& [key, label] : toggles) SetNodeText(label, s->GetInt(key, 0) == 1 ? kOn : kOff);
+  SetShadows(s->GetInt("Shadows", 0));
+  SetTextures(s->GetInt("Textures", 0));
+}
+
+void OptionsMenu::Update() {
+  if (!Input::Current().GetButtonDown(E_VirtualButton::Delete)) return;
+  if (KeyValueStore* s = Store()) s->DeleteAll();
+  Log("Deleted");
+}
+
+void OptionsMenu::HandleMessage(MessageId id, const MessageArg& arg) {
+  static const MessageTable<OptionsMenu> table{
+      {"FullScreen", &OptionsMenu::FullScreen},         {"ShowHUD", &OptionsMenu::ShowHUD},
+      {"ToolTips", &OptionsMenu::ToolTips},             {"NormalDifficulty", &OptionsMenu::NormalDifficulty},
+      {"HardcoreDifficulty", &OptionsMenu::HardcoreDifficulty}, {"ShadowsOff", &OptionsMenu::ShadowsOff},
+      {"ShadowsLow", &OptionsMenu::ShadowsLow},         {"ShadowsHigh", &OptionsMenu::ShadowsHigh},
+      {"vsync", &OptionsMenu::vsync},                   {"InvertMouse", &OptionsMenu::InvertMouse},
+      {"MotionBlur", &OptionsMenu::MotionBlur},         {"AmbientOcclusion", &OptionsMenu::AmbientOcclusion},
+      {"CameraEffects", &OptionsMenu::CameraEffects},   {"TexturesLow", &OptionsMenu::TexturesLow},
+      {"TexturesMed", &OptionsMenu::TexturesMed},       {"TexturesHigh", &OptionsMenu::TexturesHigh}};
+  if (table.Dispatch(*this, id)) return;
+  static const MessageId kX = Intern("SensitivityXSlider"), kY = Intern("SensitivityYSlider"),
+                         kSmooth = Intern("SensitivitySmoothing");
+  if (arg.kind != MessageArg::E_Kind::Float) return;
+  if (id == kX) SensitivityXSlider(arg.f);
+  else if (id == kY) SensitivityYSlider(arg.f);
+  else if (id == kSmooth) SensitivitySmoothing(arg.f);
+}
+
+void OptionsMenu::FullScreen() {
+  QualitySettings& q = QualitySettings::Of();
+  q.fullScreen = !q.fullScreen;
+  SetNodeText(fullscreentext, q.fullScreen ? kOn : kOff);
+}
+
+void OptionsMenu::vsync() {
+  QualitySettings& q = QualitySettings::Of();
+  q.vSyncCount = q.vSyncCount > 0 ? 0 : 1;
+  SetNodeText(vsynctext, q.vSyncCount > 0 ? kOn : kOff);
+}
+
+void OptionsMenu::SensitivityXSlider(float value) {
+  sensitivityXValue = value;
+  if (KeyValueStore* s = Store()) s->SetFloat("XSensitivity", value);
+}
+void OptionsMenu::SensitivityYSlider(float value) {
+  sensitivityYValue = value;
+  if (KeyValueStore* s = Store()) s->SetFloat("YSensitivity", value);
+}
+void OptionsMenu::SensitivitySmoothing(float value) {
+  mouseSmoothValue = value;
+  if (KeyValueStore* s = Store()) s->SetFloat("MouseSmoothing", value);
+}
+
+void OptionsMenu::FlipStored(const char* key, NodeHandle label) {
+  KeyValueStore* s = Store();
+  if (!s) return;
+  bool on = s->GetInt(key, 0) != 1;
+  s->SetInt(key, on ? 1 : 0);
+  SetNodeText(label, on ? kOn : kOff);
+}
+
+void OptionsMenu::ShowHUD() { FlipStored("ShowHUD", showhudtext); }
+void OptionsMenu::ToolTips() { FlipStored("ToolTips", tooltipstext); }
+void OptionsMenu::InvertMouse() { FlipStored("Inverted", invertmousetext); }
+void OptionsMenu::MotionBlur() { FlipStored("MotionBlur", motionblurtext); }
+void OptionsMenu::AmbientOcclusion() { FlipStored("AmbientOcclusion", ambientocclusiontext); }
+void OptionsMenu::CameraEffects() { FlipStored("CameraEffects", cameraeffectstext); }
+
+void OptionsMenu::ShowDifficulty(bool normal) {
+  ShowNode(difficultynormaltextLINE, normal);
+  ShowNode(difficultyhardcoretextLINE, !normal);
+}
+
+void OptionsMenu::NormalDifficulty() {
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("NormalDifficulty", 1);
+    s->SetInt("HardCoreDifficulty", 0);
+  }
+  ShowDifficulty(true);
+}
+
+void OptionsMenu::HardcoreDifficulty() {
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("NormalDifficulty", 0);
+    s->SetInt("HardCoreDifficulty", 1);
+  }
+  ShowDifficulty(false);
+}
+
+void OptionsMenu::ShowChoice(int chosen, NodeHandle l0, NodeHandle l1, NodeHandle l2, NodeHandle u0, NodeHandle u1,
+                             NodeHandle u2) {
+  if (chosen < 0 || chosen > 2) return;
+  const NodeHandle labels[3] = {l0, l1, l2}, lines[3] = {u0, u1, u2};
+  for (int i = 0; i < 3; ++i) {
+    SetNodeText(labels[i], i == chosen ? kChoiceUpper[i] : kChoiceLower[i]);
+    ShowNode(lines[i], i == chosen);
+  }
+}
+
+void OptionsMenu::SetShadows(int level) {
+  QualitySettings::Of().ApplyShadows(level);
+  ShowChoice(level, shadowofftext, shadowlowtext, shadowhightext, shadowofftextLINE, shadowlowtextLINE,
+             shadowhightextLINE);
+}
+
+void OptionsMenu::SetTextures(int level) {
+  QualitySettings::Of().ApplyTextures(level);
+  ShowChoice(level, texturelowtext, texturemedtext, texturehightext, texturelowtextLINE, texturemedtextLINE,
+             texturehightextLINE);
+}
+
+void OptionsMenu::ShadowsOff() {
+  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 0);
+  SetShadows(0);
+}
+void OptionsMenu::ShadowsLow() {
+  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 1);
+  SetShadows(1);
+}
+void OptionsMenu::ShadowsHigh() {
+  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 2);
+  SetShadows(2);
+}
+void OptionsMenu::TexturesLow() {
+  if (KeyValueStore* s = Store()) s->SetInt("Textures", 0);
+  SetTextures(0);
+}
+void OptionsMenu::TexturesMed() {
+  if (KeyValueStore* s = Store()) s->SetInt("Textures", 1);
+  SetTextures(1);
+}
+void OptionsMenu::TexturesHigh() {
+  if (KeyValueStore* s = Store()) s->SetInt("Textures", 2);
+  SetTextures(2);
+}
+
+}  // namespace sk

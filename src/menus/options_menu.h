@@ -1,0 +1,64 @@
+#pragma once
+// The settings screen: every option is stored in the KeyValueStore, graphics options are applied
+// at once (QualitySettings), and each option's labels show its state — toggles as "açık" /
+// "kapalı", three-way choices with the chosen word in capitals and its underline shown. The
+// "Delete" button wipes the whole store (progress, settings, language).
+#include "platform/component.h"
+#include "platform/component_registry.h"
+
+namespace sk {
+
+class UiSlider;
+
+class OptionsMenu : public Component {
+ public:
+  // Difficulty choice.
+  NodeHandle difficultynormaltext, difficultyhardcoretext, difficultynormaltextLINE, difficultyhardcoretextLINE;
+  // Toggle state labels.
+  NodeHandle fullscreentext, showhudtext, tooltipstext, vsynctext, invertmousetext, motionblurtext,
+      ambientocclusiontext, cameraeffectstext;
+  // Three-way choices: labels and underlines, lowest first.
+  NodeHandle shadowofftext, shadowlowtext, shadowhightext, shadowofftextLINE, shadowlowtextLINE, shadowhightextLINE;
+  NodeHandle texturelowtext, texturemedtext, texturehightext, texturelowtextLINE, texturemedtextLINE,
+      texturehightextLINE;
+  ComponentRef<UiSlider> sensitivityXSlider, sensitivityYSlider, mouseSmoothSlider;
+  float sensitivityXValue = 0, sensitivityYValue = 0, mouseSmoothValue = 0;
+  int optionsFirst = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void HandleMessage(MessageId id, const MessageArg& arg) override;
+
+  void FullScreen();
+  void SensitivityXSlider(float value);
+  void SensitivityYSlider(float value);
+  void SensitivitySmoothing(float value);
+  void ShowHUD();
+  void ToolTips();
+  void NormalDifficulty();
+  void HardcoreDifficulty();
+  void ShadowsOff();
+  void ShadowsLow();
+  void ShadowsHigh();
+  void vsync();
+  void InvertMouse();
+  void MotionBlur();
+  void AmbientOcclusion();
+  void CameraEffects();
+  void TexturesLow();
+  void TexturesMed();
+  void TexturesHigh();
+
+  static constexpr const char* kOn = "açık";
+  static constexpr const char* kOff = "kapalı";
+
+ private:
+  void FlipStored(const char* key, NodeHandle label);
+  void ShowDifficulty(bool normal);
+  void ShowChoice(int chosen, NodeHandle l0, NodeHandle l1, NodeHandle l2, NodeHandle u0, NodeHandle u1, NodeHandle u2);
+  void SetShadows(int level);
+  void SetTextures(int level);
+};
+
+}  // namespace sk

@@ -1,0 +1,87 @@
+#include "menus/paused.h"
+
+#include "core/i_mission.h"
+#include "menus/menu_nodes.h"
+#include "menus/message_table.h"
+#include "platform/game_time.h"
+#include "platform/input/input.h"
+#include "player/component_player.h"
+#include "player/player.h"
+#include "player/time_scaler.h"
+#include "world/game.h"
+
+namespace sk {
+
+paused::~paused() {
+  if (s_paused == this) s_paused = nullptr;
+}
+
+void paused::Awake() { s_paused = this; }
+
+void paused::OnDestroy() {
+  if (s_paused == this) s_paused = nullptr;
+}
+
+void paused::Update() {
+  if (!Input::Current().GetButtonDown(E_VirtualButton::Pause)) return;
+  if (paused_) Resume();
+  else Pause();
+}
+
+void paused::HandleMessage(MessageId id, const MessageArg&) {
+  static const MessageTable<paused> table{{"Pause", &paused::Pause},
+                                          {"Resume", &paused::Resume},
+                                          {"ResumeButton", &paused::ResumeButton},
+                                          {"SettingsButton", &paused::SettingsButton},
+                                          {"SettingsBack", &paused::SettingsBack},
+                                          {"Quit", &paused::Quit},
+                                          {"PlayHover", &paused::PlayHover},
+                                          {"PlaySFXHover", &paused::PlaySFXHover},
+                                          {"PlayClick", &paused::PlayClick}};
+  table.Dispatch(*this, id);
+}
+
+void paused::SetGameSpeed(float scale) {
+  if (TimeScaler* t = TimeScaler::Instance()) {
+    t->SetTimeScale(scale);
+    // The scaler applies it in its own update; a menu opened after that update would otherwise
+    // leave one more frame running at the old speed.
+  }
+  Time::SetTimeScale(scale);
+}
+
+void paused::Pause() {
+  if (ComponentPlayer* p = Player::Instance()) p->KapanUlan();
+  SetGameSpeed(0);
+  ShowNode(mobileInput, false);
+  ShowNode(pauseMenuUI, true);
+  ShowNode(hud, false);
+  paused_ = true;
+}
+
+void paused::Resume() {
+  SetGameSpeed(newTimeScale);
+  ShowNode(mobileInput, true);
+  ShowNode(pauseMenuUI, false);
+  ShowNode(hud, true);
+  if (ComponentPlayer* p = Player::Instance()) p->AcilUlan();
+  paused_ = false;
+}
+
+void paused::SettingsButton() { ShowNode(pauseMenuUI, false); }
+void paused::SettingsBack() { ShowNode(pauseMenuUI, true); }
+
+void paused::Quit() { StartRoutine(QuitRoutine()); }
+
+TimedRoutine paused::QuitRoutine() {
+  SetGameSpeed(1);
+  co_await WaitForSeconds(kQuitDelay);
+  IMission::SetInstance(nullptr);
+  if (Game* g = Game::Instance()) g->LoadMainMenu();
+}
+
+void paused::PlayHover() { PlayNodeSound(hoverSound); }
+void paused::PlaySFXHover() { PlayNodeSound(sfxhoversound); }
+void paused::PlayClick() { PlayNodeSound(clickSound); }
+
+}  // namespace sk

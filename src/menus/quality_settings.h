@@ -1,0 +1,27 @@
+#pragma once
+// The graphics and display options the settings screens apply: shadow cascades and distance,
+// the texture mip limit (0 full resolution, each step halves), the frame-rate target, full
+// screen and vertical sync. One set per engine; the renderer and the host read it each frame
+// (the host owns the window, so full screen and vsync take effect there).
+#include "platform/engine.h"
+
+namespace sk {
+
+class QualitySettings : public EngineSystem {
+ public:
+  static QualitySettings& Of();  // the current engine's (created on first use)
+
+  int shadowCascades = 2;
+  float shadowDistance = 75;
+  int masterTextureLimit = 0;
+  int targetFrameRate = -1;  // -1: the platform's default pacing
+  bool fullScreen = false;
+  int vSyncCount = 1;
+
+  // Stored option values to settings: "Shadows" 0 off, 1 low, 2 high; "Textures" 0 low,
+  // 1 medium, 2 high. A value outside 0-2 leaves the setting as it is.
+  void ApplyShadows(int level);
+  void ApplyTextures(int level);
+};
+
+}  // namespace sk
