@@ -7,6 +7,7 @@ import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GROUND = 10
+HUD_LAYER = 5
 
 
 def solid(name, pos, size, material, shape="Box", rot=None):
@@ -30,11 +31,47 @@ def marker(node_id, name, pos, yaw=0):
     return {"id": node_id, "name": name, "position": pos, "rotation": [0, yaw, 0]}
 
 
-def zone(node_id, name, z, spawn_id, extra):
+def zone(node_id, name, z, spawn_id, extra, children=None):
     comp = {"type": "GameZone", "PlayerSpawn": {"ref": spawn_id}}
     comp.update(extra)
-    return {"id": node_id, "name": name, "position": [0, 0, z], "components": [
+    node = {"id": node_id, "name": name, "position": [0, 0, z], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [28, 4, 14], "center": [0, 2, 0]}, comp]}
+    if children:
+        node["children"] = children
+    return node
+
+
+def with_components(node, *components):
+    node["components"] = list(components)
+    return node
+
+
+def spawn_zone(node_id, name, local_pos, size, fields):
+    """A spawn zone: a trigger volume as a direct child of its game zone."""
+    comp = {"type": "SpawnZone"}
+    comp.update(fields)
+    return {"id": node_id, "name": name, "position": local_pos, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": size, "center": [0, 2, 0]}, comp]}
+
+
+def lever(node_id, name, local_pos):
+    return {"id": node_id, "name": name, "position": local_pos, "components": [
+        {"type": "MeshFilter", "shape": "Box", "size": [0.2, 1.0, 0.2]},
+        {"type": "MeshRenderer", "material": "stone"},
+        {"type": "InteractionLever", "RootTransform": {"ref": node_id + "Root"}, "DisableAfterUse": True}],
+        "children": [{"id": node_id + "Root", "name": "Root", "position": [0, 0, -0.8]}]}
+
+
+def barrel(node_id, name, local_pos):
+    return {"id": node_id, "name": name, "position": local_pos, "components": [
+        {"type": "BreakableExperience", "BreakableGameObject": {"ref": node_id + "Prop"}, "Experience": 5}],
+        "children": [{"id": node_id + "Prop", "name": "Prop", "position": [0, 0.45, 0], "components": [
+            {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.35, "radiusEnd": 0.35, "height": 0.9},
+            {"type": "MeshRenderer", "material": "wall"}]}]}
+
+
+def enemy_point(enemy_type, difficulty="Normal"):
+    return {"type": "SpawnPointEnemy", "EnemyType": enemy_type, "Difficulty": difficulty}
 
 
 scene = {"nodes": [
@@ -60,14 +97,33 @@ scene = {"nodes": [
     solid("Gate2", [9, 1.5, 7], [8, 3, 0.5], "wall"),
     ramp("Ramp", [10, 0, -6], [4, 1.2, 6], [0, 0, 0]),
     solid("Platform", [10, 0.6, -0.5], [4, 1.2, 5], "stone"),
-    zone("zone0", "GameZone0", 0, "spawnPlayer0", {}),
-    zone("zone1", "GameZone1", 17, "spawnPlayer1", {"LoadNextLevel": {"ref": "exit"}}),
-    marker("spawnPlayer0", "SpawnPlayer0", [0, 0, -10]),
-    marker("spawnPlayer1", "SpawnPlayer1", [0, 0, 9]),
-    marker("spawnEnemy0", "SpawnEnemy0", [-4, 0, 2], 180),
-    marker("spawnEnemy1", "SpawnEnemy1", [4, 0, 2], 180),
-    marker("spawnEnemy2", "SpawnEnemy2", [0, 0, 18], 180),
-    marker("spawnEnemy3", "SpawnEnemy3", [6, 0, 20], 180),
+    # Zone 0: two swordsmen at once (the first from Easy up); the volume lies between the hero's
+    # start (z -10) and the spawn points (z 2).
+    zone("zone0", "GameZone0", 0, "spawnPlayer0", {"SpawnZones": [{"ref": "spawnZone0"}]}, [
+        spawn_zone("spawnZone0", "SpawnZone0", [0, 0, -3], [20, 4, 4],
+                   {"SpawnPoints": [{"ref": "spawnEnemy0"}, {"ref": "spawnEnemy1"}]})]),
+    # Zone 1: rounds, a lever and a barrel. The key swordsman of the first round ends the rounds
+    # when he falls; the second round comes early once at most one enemy is left.
+    zone("zone1", "GameZone1", 17, "spawnPlayer1", {
+        "LoadNextLevel": {"ref": "exit"}, "SpawnZones": [{"ref": "spawnZone1"}],
+        "InteractionObjects": [{"ref": "lever1"}], "BreakableObjects": [{"ref": "barrel1"}]}, [
+        spawn_zone("spawnZone1", "SpawnZone1", [0, 0, -4], [20, 4, 4], {
+            "SpawnPoints": [{"ref": "spawnEnemy2"}, {"ref": "spawnEnemy3"}],
+            "SpawnRounds": [
+                {"SpawnDelay": 0, "Spawns": [
+                    {"EnemyType": "SwordsMan", "WhenKilledStopSpawn": True},
+                    {"EnemyType": "Peasant", "SpawnDelay": 0.5}]},
+                {"SpawnDelay": 10, "MinEnemiesFomLastRound": 1, "Spawns": [
+                    {"EnemyType": "Peasant", "SpawnPoint": [{"ref": "spawnEnemy3"}]}]},
+                {"SpawnDelay": 5, "Spawns": [{"EnemyType": "SwordsMan"}]}]}),
+        lever("lever1", "Lever1", [-8, 0, 3]),
+        barrel("barrel1", "Barrel1", [8, 0, -2])]),
+    with_components(marker("spawnPlayer0", "SpawnPlayer0", [0, 0, -10]), {"type": "SpawnPointPlayer"}),
+    with_components(marker("spawnPlayer1", "SpawnPlayer1", [0, 0, 9]), {"type": "SpawnPointPlayer"}),
+    with_components(marker("spawnEnemy0", "SpawnEnemy0", [-4, 0, 2], 180), enemy_point("SwordsMan", "Easy")),
+    with_components(marker("spawnEnemy1", "SpawnEnemy1", [4, 0, 2], 180), enemy_point("SwordsMan")),
+    with_components(marker("spawnEnemy2", "SpawnEnemy2", [0, 0, 18], 180), enemy_point("SwordsMan")),
+    with_components(marker("spawnEnemy3", "SpawnEnemy3", [6, 0, 20], 180), enemy_point("Peasant")),
     {"id": "exit", "name": "LevelExit", "position": [0, 0, 24], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 2], "center": [0, 1.5, 0]},
         {"type": "LoadNextLevel", "NextLevel": "level01", "Delay": 1}]},
@@ -78,6 +134,12 @@ scene = {"nodes": [
                          {"EnemyType": "Bowman", "MaxCount": 1}],
          "DeadBodies": [{"EnemyType": "SwordsMan", "MaxCount": 1}]}]},
     {"name": "Hero", "template": "Player/Hero", "position": [0, 0, -10]},
+    # The HUD: its frame sits far below the level, out of the level camera's reach; only its own
+    # camera sees its layer.
+    {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
+        {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
+        {"type": "AudioSource"},
+        {"type": "GuiManager", "DefaultSpriteUI": {"ref": "gui"}, "Audio": {"ref": "gui"}}]},
 ]}
 
 with open(os.path.join(ROOT, "content", "scenes", "testlevel.json"), "w") as f:
