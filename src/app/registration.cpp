@@ -5,6 +5,7 @@
 #include "ai/planner_factory.h"
 #include "anim/anim_registration.h"
 #include "core/core_registration.h"
+#include "hud/hud_registration.h"
 #include "platform/audio/audio_components.h"
 #include "platform/clips/clip_components.h"
 #include "platform/data_dir.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents();
   RegisterAnimComponents();
   RegisterWorldComponents();
+  RegisterHudComponents();
   RegisterPlayerComponents();
   RegisterSampleComponents();
   InstallPlanner();  // before the first actor is built
@@ -50,9 +52,14 @@ bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueSto
       out = std::move(r.store);
       return true;
     case SqliteKeyValueStore::E_OpenStatus::Locked:
-    case SqliteKeyValueStore::E_OpenStatus::Failed:
+      // Another running copy owns the saves: touch nothing and let the player know.
       error = r.message;
       return false;
+    case SqliteKeyValueStore::E_OpenStatus::Failed:
+      // The file cannot be opened at all (permissions, I/O): play on, say that nothing is kept.
+      Log("%s; this run's progress will not be saved", r.message.c_str());
+      out = std::make_unique<MemoryKeyValueStore>();
+      return true;
   }
   return false;
 }
