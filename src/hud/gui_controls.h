@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/math3d.h"
+#include "player/player_controls.h"
 #include "platform/routine.h"
 
 namespace sk {
@@ -23,29 +24,7 @@ struct SpriteQuad;
 
 class GuiControls {
  public:
-  // The touch buttons as the player's controls number them.
-  enum class E_ButtonsName : int32_t {
-    None = -1,
-    AttackX = 0,
-    AttackO,
-    Roll,
-    Use,
-    Shop,
-    InGameMenu,
-    ShopOk,
-    ShopCancel,
-    ShopHealth,
-    ShopSword,
-    ShopCombo1,
-    ShopCombo2,
-    ShopCombo3,
-    ShopCombo4,
-    ShopCombo5,
-    ShopCombo6,
-    ShopInfoBuy,
-    ShopInfoBack,
-    Max
-  };
+  using E_ButtonsName = PlayerControls::E_ButtonsName;
 
   static constexpr float kDepth = 9;
   static constexpr float kSlideTime = 0.1f;

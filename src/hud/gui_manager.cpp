@@ -42,6 +42,8 @@ void ClearGuiManager() {
   if (g_instance) {
     if (GameLinks::hud == g_instance) GameLinks::hud = nullptr;
     if (IHudComboMessage::Instance() == g_instance) IHudComboMessage::SetInstance(nullptr);
+    if (PlayerHud::Instance() == g_instance) PlayerHud::SetInstance(nullptr);
+    if (IScreenEffects::Instance() == g_instance) IScreenEffects::SetInstance(nullptr);
   }
   g_instance = nullptr;
 }
@@ -69,6 +71,8 @@ void GuiManager::Awake() {
   g_instance = this;
   GameLinks::hud = this;
   IHudComboMessage::SetInstance(this);
+  PlayerHud::SetInstance(this);
+  IScreenEffects::SetInstance(this);
   RegisterSceneSingleton(&ClearGuiManager);
 }
 
@@ -76,6 +80,8 @@ void GuiManager::Unregister() {
   if (g_instance == this) ClearGuiManager();
   if (GameLinks::hud == this) GameLinks::hud = nullptr;
   if (IHudComboMessage::Instance() == this) IHudComboMessage::SetInstance(nullptr);
+  if (PlayerHud::Instance() == this) PlayerHud::SetInstance(nullptr);
+  if (IScreenEffects::Instance() == this) IScreenEffects::SetInstance(nullptr);
 }
 
 void GuiManager::OnDestroy() {
@@ -231,8 +237,6 @@ void GuiManager::JoystickUp() { Controls.JoystickUp(); }
 void GuiManager::JoystickUpdate(Vec2 offset) { Controls.JoystickUpdate(offset); }
 void GuiManager::ButtonDown(GuiControls::E_ButtonsName button) { Controls.ButtonDown(button); }
 void GuiManager::ButtonUp(GuiControls::E_ButtonsName button) { Controls.ButtonUp(button); }
-void GuiManager::ButtonDown(int button) { ButtonDown(static_cast<GuiControls::E_ButtonsName>(button)); }
-void GuiManager::ButtonUp(int button) { ButtonUp(static_cast<GuiControls::E_ButtonsName>(button)); }
 void GuiManager::ResetControls() { Controls.ResetControls(); }
 void GuiManager::ShowControlsForCustomize(bool show) {
   if (show)

@@ -6,8 +6,9 @@
 // manager, which forwards; every timed effect of the HUD runs on this component, so it stops
 // with it.
 //
-// It registers itself as Instance(), as Game's and the mission's HUD (GameLinks::hud) and as the
-// melee attack's combo-name display while it exists, and clears them when it goes or when Game
+// It registers itself as Instance(), as Game's and the mission's HUD (GameLinks::hud), as the
+// melee attack's combo-name display, as the hero's HUD (PlayerHud) and as the camera's and body
+// pieces' screen effects (IScreenEffects) while it exists, and clears them when it goes or when Game
 // clears the scene singletons before a scene change.
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/render/render_types.h"
+#include "player/i_player_hud.h"
+#include "player/i_screen_effects.h"
 #include "world/game_links.h"
 
 namespace sk {
@@ -28,7 +31,11 @@ namespace sk {
 class AudioSource;
 class IGuiShop;
 
-class GuiManager : public Component, public GameHud, public IHudComboMessage {
+class GuiManager : public Component,
+                   public GameHud,
+                   public IHudComboMessage,
+                   public PlayerHud,
+                   public IScreenEffects {
  public:
   enum class E_HudMessageType : int32_t { E_NONE, E_DEATH, E_DOJO_START, E_AREA_CLEAR, E_GO, E_NEW_COMBO };
 
@@ -102,21 +109,19 @@ class GuiManager : public Component, public GameHud, public IHudComboMessage {
   void HideShop(bool saveResult) override;
   void ShowShopInfo(bool showBuy, int index) override;
   void HideShopInfo(bool ok) override;
-  void ShowIngameMenu() override;
-  void HideIngameMenu() override;
+  void ShowIngameMenu();
+  void HideIngameMenu();
 
-  void JoystickDown() override;
-  void JoystickUp() override;
-  void JoystickUpdate(Vec2 offset) override;
-  void ButtonDown(GuiControls::E_ButtonsName button);
-  void ButtonUp(GuiControls::E_ButtonsName button);
-  void ButtonDown(int button) override;
-  void ButtonUp(int button) override;
+  void JoystickDown();
+  void JoystickUp();
+  void JoystickUpdate(Vec2 offset);
+  void ButtonDown(GuiControls::E_ButtonsName button) override;
+  void ButtonUp(GuiControls::E_ButtonsName button) override;
   void ResetControls() override;
   void ShowControlsForCustomize(bool show);
   void UpdateControlsForCustomize();
-  void SwitchToUseMode() override;
-  void SwitchToCombatMode() override;
+  void SwitchToUseMode();
+  void SwitchToCombatMode();
 
   QuadRoutines& Routines() { return routines_; }
   bool Started() const { return started_; }

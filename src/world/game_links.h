@@ -2,9 +2,6 @@
 // Game's collaborators that live in higher layers (the HUD, the sound table, the hero) reach it
 // through these small interfaces. Each registers itself while it exists and clears its slot when it
 // goes; an empty slot is simply skipped (menus and the score screen have no HUD).
-#include <vector>
-
-#include "core/actor_enums.h"
 #include "platform/math3d.h"
 
 namespace sk {
@@ -26,29 +23,6 @@ class GameHud {
   virtual void FadeIn(float duration) = 0;
   virtual void FadeOut() = 0;
   virtual void ShowMessage(E_Message message) = 0;
-
-  // What the hero, its camera and effects ask of the HUD (they sit below it). The defaults do
-  // nothing, for a scene without a HUD and for test fakes.
-  virtual void FadeIn() {}                            // back to clear over the default time
-  virtual void FadeOut(float /*duration*/, float /*to*/) {}
-  virtual void ShowComboProgress(const std::vector<E_AttackType>& /*chain*/) {}
-  virtual void ShowBloodSplash() {}
-  virtual void SwitchToUseMode() {}
-  virtual void SwitchToCombatMode() {}
-  virtual void ShowShop() {}
-  virtual void HideShop(bool /*saveResult*/) {}
-  virtual void ShowShopInfo(bool /*showBuy*/, int /*index*/) {}
-  virtual void HideShopInfo(bool /*ok*/) {}
-  virtual void ShowIngameMenu() {}
-  virtual void HideIngameMenu() {}
-  virtual void PlayButtonSound() {}
-  // Press feedback of the touch buttons, by the player controls' button index.
-  virtual void ButtonDown(int /*button*/) {}
-  virtual void ButtonUp(int /*button*/) {}
-  virtual void JoystickDown() {}
-  virtual void JoystickUp() {}
-  virtual void JoystickUpdate(Vec2 /*offset*/) {}
-  virtual void ResetControls() {}
 };
 
 // The level's sprite effects the mission uses (SpriteEffectsManager): ground shadows under pooled
