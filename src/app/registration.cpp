@@ -14,6 +14,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/sqlite_key_value_store.h"
+#include "player/player_effects_registration.h"
 #include "player/player_registration.h"
 #include "sample_components.h"
 #include "world/world_registration.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
   RegisterWorldComponents();
   RegisterHudComponents();
   RegisterPlayerComponents();
+  RegisterPlayerEffectsComponents();
   RegisterSampleComponents();
   InstallPlanner();  // before the first actor is built
   InstallGameGoals();

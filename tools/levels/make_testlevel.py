@@ -74,20 +74,34 @@ def enemy_point(enemy_type, difficulty="Normal"):
     return {"type": "SpawnPointEnemy", "EnemyType": enemy_type, "Difficulty": difficulty}
 
 
+EFFECT_POOLS = ["Blood", "BloodBig", "BlockHit", "BlockBreak", "Critical", "Knockdown", "Spawn", "Disappear",
+                "Whirl", "Roll"]
+
 scene = {"nodes": [
     {"name": "Environment", "components": [
         {"type": "MaterialLibrary", "materials": [
             {"name": "floor", "color": [0.75, 0.72, 0.66, 1], "mainTexture": "Level/floor_stone", "tiling": [8, 10]},
             {"name": "dirt", "color": [0.7, 0.62, 0.5, 1], "mainTexture": "Level/ground_dirt", "tiling": [4, 4]},
             {"name": "wall", "color": [0.8, 0.74, 0.64, 1], "mainTexture": "Level/wall_planks", "tiling": [6, 1]},
-            {"name": "stone", "color": [0.6, 0.6, 0.62, 1], "mainTexture": "Level/floor_stone", "tiling": [2, 2]}]},
+            {"name": "stone", "color": [0.6, 0.6, 0.62, 1], "mainTexture": "Level/floor_stone", "tiling": [2, 2]},
+            {"name": "effects", "mainTexture": "Effects/effects_atlas", "blend": "Alpha", "lit": False}]},
         {"type": "Light", "color": [1.0, 0.95, 0.85], "intensity": 1.0, "ambientColor": [0.32, 0.34, 0.4],
          "fogEnabled": True, "fogColor": [0.55, 0.6, 0.68], "fogStart": 25, "fogEnd": 70}],
      "rotation": [50, -30, 0]},
-    {"name": "Main Camera", "position": [0, 5, -17], "rotation": [16, 0, 0], "components": [
-        {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 120,
-         "backgroundColor": [0.55, 0.6, 0.68, 1]},
-        {"type": "AudioListener"}]},
+    # The camera rig follows the hero; the main camera inside it carries the shake clips.
+    {"name": "CameraRig", "position": [0, 5, -17], "rotation": [16, 0, 0], "components": [
+        {"type": "ClipPlayer", "playAutomatically": False},
+        {"type": "CameraBehaviour", "Target": {"ref": "hero"}}], "children": [
+        {"name": "Main Camera", "components": [
+            {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 120,
+             "backgroundColor": [0.55, 0.6, 0.68, 1]},
+            {"type": "AudioListener"},
+            {"type": "ClipPlayer", "libraries": ["Camera"], "playAutomatically": False}]}]},
+    {"name": "CombatEffects", "components": [
+        dict({"type": "CombatEffectsManager"}, **{pool: {"Template": "Effects/" + pool} for pool in EFFECT_POOLS})]},
+    {"name": "SpriteEffects", "components": [
+        {"type": "SpriteBatch", "material": "effects"}, {"type": "SpriteEffectsManager"}]},
+    {"name": "Projectiles", "components": [{"type": "ProjectileManager", "Arrow": "Effects/Arrow"}]},
     solid("Floor", [0, -0.1, 5], [30, 0.2, 42], "floor"),
     solid("WallWest", [-15.25, 1.5, 5], [0.5, 3, 42], "wall"),
     solid("WallEast", [15.25, 1.5, 5], [0.5, 3, 42], "wall"),
@@ -133,7 +147,8 @@ scene = {"nodes": [
          "HumansCache": [{"EnemyType": "SwordsMan", "MaxCount": 3}, {"EnemyType": "Peasant", "MaxCount": 2},
                          {"EnemyType": "Bowman", "MaxCount": 1}],
          "DeadBodies": [{"EnemyType": "SwordsMan", "MaxCount": 1}]}]},
-    {"name": "Hero", "template": "Player/Hero", "position": [0, 0, -10]},
+    {"id": "hero", "name": "Hero", "template": "Player/Hero", "position": [0, 0, -10],
+     "components": [{"type": "CameraOffsetBehaviour"}]},
     # The HUD: its frame sits far below the level, out of the level camera's reach; only its own
     # camera sees its layer.
     {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
