@@ -1,5 +1,6 @@
 #include "menus/menu_command.h"
 
+#include "menus/menu_nodes.h"
 #include "platform/scene_node.h"
 
 namespace sk {
@@ -12,6 +13,8 @@ void MenuCommand::HandleMessage(MessageId id, const MessageArg&) {
 }
 
 void MenuCommand::Invoke() {
+  for (NodeHandle h : hide) ShowNode(h, false);
+  for (NodeHandle h : show) ShowNode(h, true);
   if (!messageId_) return;
   SceneNode* n = target.Get();
   if (!n) n = &Node();

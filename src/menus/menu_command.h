@@ -1,8 +1,9 @@
 #pragma once
-// Wiring for a button whose operation takes an argument (a chapter index, a scene name): the
-// button sends "Invoke" to its own node, and this forwards `message` with the argument to
-// `target` (or its own node).
+// Scene wiring for a button: the button sends "Invoke" to its own node, and this shows and hides
+// the listed objects (panels, dialogs), then forwards `message` — with an argument when the
+// operation takes one (a chapter index, a scene name) — to `target` (or its own node).
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -15,6 +16,7 @@ class MenuCommand : public Component {
   bool hasIntArgument = false;
   int intArgument = 0;
   std::string stringArgument;  // used when not empty and there is no int argument
+  std::vector<NodeHandle> show, hide;
 
   void Awake() override;
   void HandleMessage(MessageId id, const MessageArg& arg) override;

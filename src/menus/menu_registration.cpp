@@ -11,6 +11,7 @@
 #include "menus/load_button.h"
 #include "menus/load_next_level_continue.h"
 #include "menus/loading.h"
+#include "menus/localized_text.h"
 #include "menus/main_menu.h"
 #include "menus/main_menu_old.h"
 #include "menus/menu_command.h"
@@ -87,7 +88,9 @@ void RegisterMainMenu(ComponentRegistry& r) {
       .Field("target", &MenuCommand::target)
       .Field("hasIntArgument", &MenuCommand::hasIntArgument)
       .Field("intArgument", &MenuCommand::intArgument)
-      .Field("stringArgument", &MenuCommand::stringArgument);
+      .Field("stringArgument", &MenuCommand::stringArgument)
+      .Field("show", &MenuCommand::show)
+      .Field("hide", &MenuCommand::hide);
   r.Register<UiTouchInput>("UiTouchInput");
 }
 
@@ -181,6 +184,7 @@ void RegisterLocalization(ComponentRegistry& r) {
   TranslationsSupport::Register("TranslationsSupport");
   TranslationsTutorial::Register("TranslationsTutorial");
   EarnCoins::Register("EarnCoins");
+  r.Register<LocalizedText>("LocalizedText").Field("turkish", &LocalizedText::turkish).Field("english", &LocalizedText::english);
 }
 
 }  // namespace
