@@ -1,0 +1,292 @@
+#include "shop/score_manager.h"
+
+#include <cstdlib>
+
+#include "hud/gui_score.h"
+#include "hud/gui_score_continue.h"
+#include "hud/gui_score_loading.h"
+#include "hud/hud_screen.h"
+#include "hud/sprite_ui.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_field.h"
+#include "platform/engine.h"
+#include "platform/game_time.h"
+#include "platform/input/input.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/render/render_world.h"
+#include "platform/scene_node.h"
+#include "shop/gui_score_table.h"
+#include "shop/shop_quads.h"
+#include "world/game.h"
+
+namespace sk {
+namespace {
+constexpr const char* kAtlas = "Gui/Gui4G";
+const MessageId kLoadNextLevell = Intern("LoadNextLevell");
+
+void EnsureAtlasMaterial() {
+  MaterialTable& table = RenderWorld::Of().Materials();
+  if (table.Find(kAtlas)) return;
+  MaterialDef def;
+  def.name = kAtlas;
+  def.mainTexture = kAtlas;
+  def.blend = E_BlendMode::Alpha;
+  def.lit = false;
+  table.Define(def);
+}
+
+// `count` digits of a column's size in row `row`, digit 0 at the column's left edge and each
+// further digit one width to its left; glyph 0 of the strip at `cell`.
+void AddColumnDigits(SpriteUI& ui, GuiNumbers& numbers, const GuiScoreTable::Column& column, int row, int count,
+                     const GuiScoreTable::Cell& cell, float depth) {
+  const int left = GuiScoreTable::Left(column), w = GuiScoreTable::DigitWidth(column);
+  const GuiRect r{0, 0, 0, 0, cell.left, cell.lower, cell.width, cell.height};
+  numbers.Sprites.clear();
+  numbers.UvLeft = r.UvLeft();
+  numbers.UvTop = r.UvTop();
+  numbers.UvWidth = r.UvWidth();
+  numbers.UvHeight = r.UvHeight();
+  const float fw = static_cast<float>(w), fh = static_cast<float>(GuiScoreTable::DigitHeight(column));
+  const float bottom = static_cast<float>(GuiScoreTable::Bottom(column, row));
+  for (int k = 0; k < count; ++k)
+    numbers.Sprites.push_back(ui.AddElement({static_cast<float>(left - k * w), bottom}, fw, fh, depth, cell.left,
+                                            cell.lower, cell.width, cell.height));
+}
+
+// The minus sign of a points row: the atlas cell after glyph 9, anchored at the column's left.
+void AddMinus(SpriteUI& ui, GuiNumbers& numbers, const GuiScoreTable::Column& column, int row, float depth) {
+  const GuiScoreTable::Cell& cell = GuiScoreTable::GuiScoreNumbers;
+  numbers.MinusLeftScreen = GuiScoreTable::Left(column);
+  numbers.MinusBottomScreen = GuiScoreTable::Bottom(column, row);
+  numbers.Minus = ui.AddElement({static_cast<float>(numbers.MinusLeftScreen), static_cast<float>(numbers.MinusBottomScreen)},
+                                static_cast<float>(GuiScoreTable::DigitWidth(column)),
+                                static_cast<float>(GuiScoreTable::DigitHeight(column)), depth,
+                                cell.left + 10 * cell.width, cell.lower, cell.width, cell.height);
+  ui.HideQuad(numbers.Minus);
+}
+
+KeyValueStore* Store() {
+  Engine* e = Engine::Current();
+  return e ? e->Store() : nullptr;
+}
+}  // namespace
+
+void ScoreManager::Awake() { Audio = Node().GetComponent<AudioSource>(); }
+
+void ScoreManager::HandleMessage(MessageId id, const MessageArg&) {
+  if (id == kLoadNextLevell) LoadNextLevell();
+}
+
+const SoundClip* ScoreManager::ControlSound() const {
+  if (ControlSounds.empty()) return nullptr;
+  return ControlSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(ControlSounds.size())))];
+}
+
+void ScoreManager::PlayButtonSound() {
+  if (Audio) Audio->PlayOneShot(ControlSound());
+}
+
+int ScoreManager::FinalScoreOf(int score, int criticals, int knockdowns, int breakBlocks, int blockedHits,
+                               int injuries, int deaths) {
+  long long total = static_cast<long long>(score) + static_cast<long long>(deaths) * DeathPoint +
+                    static_cast<long long>(injuries) * InjuryPoint + static_cast<long long>(blockedHits) * BlockedPoint +
+                    static_cast<long long>(breakBlocks) * BreakBlockPoint +
+                    static_cast<long long>(knockdowns) * KnockdownPoint + static_cast<long long>(criticals) * CritPoint;
+  if (total < 0) return 0;
+  return total > 2147483647LL ? 2147483647 : static_cast<int>(total);
+}
+
+void ScoreManager::Start() {
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui) {
+    Log("ScoreManager: no DefaultSpriteUI set on \"%s\"; the score screen stays empty", Node().Name().c_str());
+    return;
+  }
+  EnsureAtlasMaterial();
+  ui->SetMaterial(kAtlas);
+  ui->UpdateUISize();
+  GuiScore::Instance()->Sprite = shop::AddRect(*ui, *GuiScore::Instance(), kDepth);
+  GuiScoreContinue::Instance()->Sprite = shop::AddRect(*ui, *GuiScoreContinue::Instance(), kDepth);
+
+  Game* game = Game::Instance();
+  if (!game) Log("ScoreManager: no Game; the score screen shows zeros");
+  if (game) {
+    if (game->GameDifficulty == E_GameDifficulty::Easy)
+      game->SetScore(static_cast<int>(static_cast<float>(game->Score()) * 0.75f));
+    else if (game->GameDifficulty == E_GameDifficulty::Hard)
+      game->SetScore(static_cast<int>(static_cast<float>(game->Score()) * 1.5f));
+  }
+  BuildTable();
+
+  Fade = ui->AddElement({0, 0}, static_cast<float>(HudScreen::Width()), static_cast<float>(HudScreen::Height()),
+                        kFadeDepth, GuiScoreTable::GuiScoreBlack.left, GuiScoreTable::GuiScoreBlack.lower,
+                        GuiScoreTable::GuiScoreBlack.width, GuiScoreTable::GuiScoreBlack.height);
+  currentAlpha = startAlpha;
+  ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
+  if (currentAlpha == 0) ui->HideQuad(Fade);
+  const GuiScoreLoading& plate = *GuiScoreLoading::Instance();
+  Loading = shop::AddRect(*ui, plate, kLoadingDepth);
+  GuiScoreLoading::Instance()->Sprite = Loading;
+  ui->HideQuad(Loading);
+  if (fadeIntoScene) FadeIn(fadeDuration, 0);
+
+  AddToLifetimeTotals();
+}
+
+void ScoreManager::BuildTable() {
+  SpriteUI& ui = *DefaultSpriteUI.Get();
+  const auto& C = GuiScoreTable::Count;
+  const auto& S = GuiScoreTable::Score;
+  const auto& cell = GuiScoreTable::GuiScoreNumbers;
+  Game* game = Game::Instance();
+  const int score = game ? game->Score() : 0;
+  AddColumnDigits(ui, Kills, S, 0, 5, cell, kDepth);
+  ShowNumbers(Kills, score, 99999);
+
+  struct Row {
+    GuiNumbers* count;
+    GuiNumbers* points;
+    int row;
+    int value;
+    int point;
+  };
+  const Row rows[] = {
+      {&CritCount, &CritScore, 2, game ? game->NumberOfCriticals : 0, CritPoint},
+      {&KnockCount, &KnockScore, 3, game ? game->NumberOfKnockdowns : 0, KnockdownPoint},
+      {&BreakBlockCount, &BreakBlockScore, 4, game ? game->NumberOfBreakBlocks : 0, BreakBlockPoint},
+      {&BlockedCount, &BlockedScore, 6, game ? game->NumberOfBlockedHits : 0, BlockedPoint},
+      {&InjuryCount, &InjuryScore, 7, game ? game->NumberOfInjuries : 0, InjuryPoint},
+      {&DeathCount, &DeathScore, 8, game ? game->NumberOfDeath() : 0, DeathPoint},
+  };
+  for (const Row& r : rows) {
+    AddColumnDigits(ui, *r.count, C, r.row, 3, cell, kDepth);
+    AddColumnDigits(ui, *r.points, S, r.row, 4, cell, kDepth);
+    if (r.point < 0) AddMinus(ui, *r.points, S, r.row, kDepth);
+    ShowNumbers(*r.count, r.value, 999);
+    ShowNumbers(*r.points, static_cast<int>(static_cast<long long>(r.value) * r.point), 9999);
+  }
+
+  const int total = FinalScoreOf(score, rows[0].value, rows[1].value, rows[2].value, rows[3].value, rows[4].value,
+                                 rows[5].value);
+  AddColumnDigits(ui, FinalScore, GuiScoreTable::Final, 0, 5, GuiScoreTable::GuiScoreNumbersFinal, kDepth);
+  ShowNumbers(FinalScore, total, 99999);
+}
+
+void ScoreManager::AddToLifetimeTotals() {
+  KeyValueStore* store = Store();
+  Game* game = Game::Instance();
+  if (!store || !game) return;
+  auto add = [store](const char* key, int value) { store->SetInt(key, store->GetInt(key, 0) + value); };
+  add("uniqueSkillCount", game->NumberOfCriticals);
+  add("koCount", game->NumberOfKnockdowns);
+  add("breakBlockCount", game->NumberOfBreakBlocks);
+  add("blockedHits", game->NumberOfBlockedHits);
+  add("injuries", game->NumberOfInjuries);
+  add("death", game->NumberOfDeath());
+}
+
+void ScoreManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui) return;
+  long long magnitude = std::llabs(static_cast<long long>(number));
+  const int v = static_cast<int>(magnitude < max ? magnitude : max);
+  numbers.Show(*ui, v, max);
+  if (!numbers.Minus) return;
+  if (number >= 0) {
+    ui->HideQuad(numbers.Minus);
+    return;
+  }
+  int shown = 1;
+  for (long long p = 10; shown < static_cast<int>(numbers.Sprites.size()) && v >= p; p *= 10) ++shown;
+  const float w = numbers.Minus->width;
+  ui->UpdateSpriteSize(numbers.Minus,
+                       {static_cast<float>(numbers.MinusLeftScreen) - static_cast<float>(shown) * w,
+                        static_cast<float>(numbers.MinusBottomScreen)},
+                       w, numbers.Minus->height);
+  ui->ShowQuad(numbers.Minus);
+}
+
+void ScoreManager::FadeIn() { FadeIn(fadeDuration, 0); }
+void ScoreManager::FadeIn(float duration) { FadeIn(duration, 0); }
+void ScoreManager::FadeIn(float duration, float to) {
+  alphaDifference = Clamp01(currentAlpha - to);
+  fadeDirection = -1;
+  currentDuration = duration;
+  targetAlpha = to;
+}
+void ScoreManager::FadeOut() { FadeOut(fadeDuration, 1); }
+void ScoreManager::FadeOut(float duration) { FadeOut(duration, 1); }
+void ScoreManager::FadeOut(float duration, float to) {
+  alphaDifference = Clamp01(to - currentAlpha);
+  fadeDirection = 1;
+  currentDuration = duration;
+  targetAlpha = to;
+}
+
+void ScoreManager::SetFadeOut(float alpha) {
+  currentAlpha = targetAlpha = alpha;
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui || !Fade) return;
+  ui->SetQuadColor(Fade, alphaColor.WithAlpha(alpha));
+  ui->HideQuad(Fade);
+}
+
+void ScoreManager::LateUpdate() {
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui || !Fade) return;
+  const bool underWay = (fadeDirection == 1 && currentAlpha < targetAlpha) || (fadeDirection == -1 && currentAlpha > targetAlpha);
+  if (underWay) {
+    currentAlpha = currentDuration > 0
+                       ? currentAlpha + alphaDifference * static_cast<float>(fadeDirection) * (Time::DeltaTime() / currentDuration)
+                       : targetAlpha;
+    currentAlpha = Clamp01(currentAlpha);
+  }
+  if (currentAlpha >= 0 && currentAlpha <= 1) ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
+  if (currentAlpha != 0)
+    ui->ShowQuad(Fade);
+  else
+    ui->HideQuad(Fade);
+}
+
+void ScoreManager::Update() {
+  if (Input::Current().GetButtonDown(E_VirtualButton::Continue)) LoadNextLevell();
+}
+
+void ScoreManager::LoadNextLevell() {
+  // One way out: a second press while leaving would load the next scene twice.
+  if (leaving_) return;
+  leaving_ = true;
+  PlayButtonSound();
+  StartRoutine(Leave());
+}
+
+TimedRoutine ScoreManager::Leave() {
+  FadeOut(fadeDuration, 1);
+  co_await WaitForSeconds(1);
+  if (SpriteUI* ui = DefaultSpriteUI.Get()) ui->ShowQuad(Loading);
+  // Assets no longer referenced: sounds and templates stay cached for the run; nothing to release.
+  Game* game = Game::Instance();
+  if (!game) {
+    Log("ScoreManager: no Game to continue with");
+    co_return;
+  }
+  if (game->GameType() == E_GameType::ChapterOnly || game->GameType() == E_GameType::Survival)
+    game->LoadMainMenu();
+  else
+    game->LoadNextLevel(game->NextLevelToLoad, 0);
+}
+
+void RegisterScoreManagerComponent() {
+  ComponentRegistry::Get()
+      .Register<ScoreManager>("ScoreManager")
+      .Field("DefaultSpriteUI", &ScoreManager::DefaultSpriteUI)
+      .Field("startAlpha", &ScoreManager::startAlpha)
+      .Field("fadeDuration", &ScoreManager::fadeDuration)
+      .Field("fadeIntoScene", &ScoreManager::fadeIntoScene)
+      .Field("alphaColor", &ScoreManager::alphaColor)
+      .Field("ControlSounds", &ScoreManager::ControlSounds);
+}
+
+}  // namespace sk
