@@ -1,9 +1,11 @@
 #include "registration.h"
 
+#include "ads/ads_registration.h"
 #include "ai/actions/game_actions_install.h"
 #include "ai/goals/game_goals_install.h"
 #include "ai/planner_factory.h"
 #include "anim/anim_registration.h"
+#include "audio/game_audio_registration.h"
 #include "core/core_registration.h"
 #include "hud/hud_registration.h"
 #include "platform/audio/audio_components.h"
@@ -17,6 +19,7 @@
 #include "player/player_effects_registration.h"
 #include "player/player_registration.h"
 #include "sample_components.h"
+#include "shop/shop_registration.h"
 #include "world/world_registration.h"
 
 namespace sk {
@@ -33,6 +36,9 @@ void RegisterAllComponents() {
   RegisterHudComponents();
   RegisterPlayerComponents();
   RegisterPlayerEffectsComponents();
+  RegisterShopComponents();
+  RegisterAdsComponents();
+  RegisterGameAudioComponents();
   RegisterSampleComponents();
   InstallPlanner();  // before the first actor is built
   InstallGameGoals();
