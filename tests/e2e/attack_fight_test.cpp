@@ -29,7 +29,7 @@
 #include "platform/resources.h"
 #include "platform/physics/box_collider.h"
 #include "world/game_zone.h"
-#include "world/world_fixture.h"
+#include "level_fixture.h"
 
 namespace sk::test {
 namespace {

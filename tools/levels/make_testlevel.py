@@ -155,6 +155,9 @@ scene = {"nodes": [
         {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
         {"type": "AudioSource"},
         {"type": "GuiManager", "DefaultSpriteUI": {"ref": "gui"}, "Audio": {"ref": "gui"}}]},
+    # A level started directly carries its own Game (a chapter-only run); one
+    # already alive from an earlier scene makes this one remove itself.
+    {"name": "Game", "components": [{"type": "Game"}]},
 ]}
 
 with open(os.path.join(ROOT, "content", "scenes", "testlevel.json"), "w") as f:

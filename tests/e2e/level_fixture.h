@@ -1,39 +1,21 @@
 #pragma once
-// The test level with every module's components registered, a Game and the real content.
+// The test level with every module's components registered (as the game registers them), a Game
+// and the real content.
 #include <gtest/gtest.h>
 
-#include "ai/actions/game_actions_install.h"
-#include "ai/goals/game_goals_install.h"
-#include "ai/planner_factory.h"
-#include "anim/anim_registration.h"
-#include "core/core_registration.h"
-#include "platform/audio/audio_components.h"
-#include "platform/clips/clip_components.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "platform/physics/physics_components.h"
-#include "platform/render/render_components.h"
 #include "platform/scene_manager.h"
 #include "platform/scene_node.h"
+#include "registration.h"
 #include "world/game.h"
 #include "world/mission.h"
-#include "world/world_registration.h"
 
 namespace sk::test {
 
-inline void RegisterEverything() {
-  RegisterPhysicsComponents();
-  RegisterClipComponents();
-  RegisterAudioComponents();
-  RegisterRenderComponents();
-  RegisterCoreComponents();
-  RegisterAnimComponents();
-  RegisterWorldComponents();
-  InstallPlanner();
-  InstallGameGoals();
-  InstallGameActions();
-}
+// The same registration as the game's start-up.
+inline void RegisterEverything() { RegisterAllComponents(); }
 
 class TestLevel : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 #include "core/agent.h"
 #include "world/game_zone.h"
 #include "world/spawn_zone.h"
-#include "world_fixture.h"
+#include "level_fixture.h"
 
 namespace sk {
 namespace {

@@ -24,7 +24,7 @@
 #include "world/pad_lock.h"
 #include "world/teleport.h"
 #include "world/trigger_music.h"
-#include "world_fixture.h"
+#include "level_fixture.h"
 
 namespace sk {
 namespace {
@@ -317,7 +317,7 @@ TEST_F(WorldObjectsTest, DamagingAreaHurtsTheHeroEveryDelayWhileInside) {
   const Case cases[] = {
       {"2.5 s inside: at entry, after 1 s and after 2 s", {0, 0, 0}, 2.5f, 3},
       {"half a second inside: once", {0, 0, 0}, 0.5f, 1},
-      {"beside the box: never", {3, 0, 0}, 2.5f, 0},
+      {"beside the box: never", {14, 0, 0}, 2.5f, 0},
   };
   LoadAt(0);
   Agent* hero = Hero();
@@ -326,7 +326,7 @@ TEST_F(WorldObjectsTest, DamagingAreaHurtsTheHeroEveryDelayWhileInside) {
     SceneNode* n = engine->CreateNode("Fire");
     n->SetPosition(hero->Position() + c.boxOffset);
     auto* area = n->AddComponent<ObjectDamage>();
-    area->Size = {2, 2, 2};
+    area->Size = {12, 4, 12};  // wide enough that the hero's recoil from a hit stays inside
     area->Damage = 10;
     area->NextDamageDelay = 1;
     RunFor(c.seconds);

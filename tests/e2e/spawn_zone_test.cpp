@@ -16,7 +16,7 @@
 #include "world/load_next_level.h"
 #include "world/spawn_point_enemy.h"
 #include "world/spawn_zone.h"
-#include "world_fixture.h"
+#include "level_fixture.h"
 
 namespace sk {
 namespace {
