@@ -7,6 +7,9 @@
 #include "dump_clip.h"
 #include "ai/planner_trace.h"
 #include "options.h"
+#include "player/autoplay_pilot.h"
+#include "world/game.h"
+#include "world/mission.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/host_headless/headless_host.h"
@@ -31,10 +34,21 @@ int RunHeadless(sk::Engine& engine, const sk::AppOptions& options) {
   sk::HeadlessOptions ho;
   ho.frames = options.frames;
   ho.untilQuit = options.untilQuit;
-  sk::HeadlessResult r = host.Run(engine, ho);
+  sk::AutoplayPilot pilot;
+  sk::HeadlessResult r;
+  if (options.autoplay)
+    r = host.Run(engine, ho, [&pilot](sk::Engine& e, int64_t f) { pilot.BeforeFrame(e, f); });
+  else
+    r = host.Run(engine, ho);
   std::printf("steel-karma headless: %lld frames, scene \"%s\", game time %.2f s, %s\n",
               static_cast<long long>(r.frames), engine.Scenes().ActiveSceneName().c_str(), sk::Time::TimeSinceStart(),
               r.quit ? "the game quit" : "frame limit reached");
+  if (sk::Game* game = sk::Game::Instance()) {
+    sk::Mission* mission = sk::Mission::Instance();
+    std::printf("  score %d, coins %d, deaths %d, criticals %d, knockdowns %d, zone %d\n", game->Score(), game->Money(),
+                game->NumberOfDeath(), game->NumberOfCriticals, game->NumberOfKnockdowns,
+                mission ? mission->GameZoneIndex() : -1);
+  }
   return engine.ExitCode();
 }
 
@@ -50,6 +64,14 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(sk::UsageText(), stdout);
     return 0;
+  }
+  // The play command without a display: the pilot plays the test level for two minutes.
+  if (!HasDisplay() && !options.headless && options.scene.empty() && options.screenshot.empty()) {
+    options.scene = "testlevel";
+    options.autoplay = true;
+    if (options.frames < 0) options.frames = 60 * 120;
+    std::fprintf(stderr, "steel-karma: no display: running the autoplay demo on \"testlevel\"\n");
+    options.headless = true;
   }
   // A screenshot without a display renders offscreen; anything else without one runs headless.
   bool offscreen = !options.headless && !HasDisplay() && !options.screenshot.empty();

@@ -29,6 +29,8 @@ const char* UsageText() {
          "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
          "  --trace-planner     print actors' goal changes and plans per physics step\n"
+         "  --autoplay          the pilot plays the level (headless)\n"
+         "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
          "  --help              this text\n";
 }
 
@@ -50,6 +52,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       out.untilQuit = true;
     } else if (a == "--trace-planner") {
       out.tracePlanner = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
     } else if (a == "--seed" || a == "--frames") {
       const char* v = value(argv[i]);
       int64_t n = 0;

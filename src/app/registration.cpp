@@ -2,6 +2,7 @@
 
 #include "ads/ads_registration.h"
 #include "ai/actions/game_actions_install.h"
+#include "ai/enemies/enemy_registration.h"
 #include "ai/goals/game_goals_install.h"
 #include "ai/planner_factory.h"
 #include "anim/anim_registration.h"
@@ -18,6 +19,7 @@
 #include "platform/sqlite_key_value_store.h"
 #include "player/player_effects_registration.h"
 #include "player/player_registration.h"
+#include "menus/menu_registration.h"
 #include "sample_components.h"
 #include "shop/shop_registration.h"
 #include "world/world_registration.h"
@@ -32,10 +34,12 @@ void RegisterAllComponents() {
   RegisterRenderComponents();
   RegisterCoreComponents();
   RegisterAnimComponents();
+  RegisterEnemyComponents();
   RegisterWorldComponents();
   RegisterHudComponents();
   RegisterPlayerComponents();
   RegisterPlayerEffectsComponents();
+  RegisterMenuComponents();
   RegisterShopComponents();
   RegisterAdsComponents();
   RegisterGameAudioComponents();
