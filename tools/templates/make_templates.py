@@ -54,6 +54,15 @@ ENEMIES = [
       "CriticalAllowed": False, "KnockDown": False, "Invulnerable": False}, 1000),
 ]
 
+# The enemy component that makes each template its kind; every enemy also gets its eyes and the
+# link through which its agent asks whether a camera sees it.
+ENEMY_COMPONENTS = {
+    "EnemySwordsMan": "ComponentEnemySwordsman", "EnemySwordsManEasy": "ComponentEnemySwordsman",
+    "EnemyPeasant": "ComponentEnemyPeasant", "EnemyPeasantEasy": "ComponentEnemyPeasant",
+    "EnemyDoubleSwordsman": "ComponentEnemyDoubleSwordsman", "EnemyBowman": "ComponentEnemyArcher",
+    "EnemyMiniBoss": "ComponentEnemyMiniBoss", "EnemyBossOrochi": "ComponentEnemyBossOrochi",
+}
+
 # Dead-body kinds and which rig bones each prop keeps (the rest of the body was cut away).
 BODY_KINDS = {
     "HLegs": ["pelvis", "thighL", "thighR", "shinL", "shinR", "footL", "footR"],
@@ -151,7 +160,9 @@ def write(path, data):
 def main():
     colors_by_type = {}
     for e in ENEMIES:
-        write("Enemies/" + e[0], actor(*e))
+        node = actor(*e)
+        node["components"] += [{"type": ENEMY_COMPONENTS[e[0]]}, {"type": "SensorEyes"}, {"type": "ActorRendererLink"}]
+        write("Enemies/" + e[0], node)
         colors_by_type[e[1]] = e[7]
     write("Player/Hero", hero(actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword",
                                     ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52]),

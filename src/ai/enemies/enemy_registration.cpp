@@ -1,0 +1,36 @@
+#include "ai/enemies/enemy_registration.h"
+
+#include "ai/enemies/actor_renderer_link.h"
+#include "ai/enemies/component_enemy_archer.h"
+#include "ai/enemies/component_enemy_boss_orochi.h"
+#include "ai/enemies/component_enemy_double_swordsman.h"
+#include "ai/enemies/component_enemy_mini_boss.h"
+#include "ai/enemies/component_enemy_peasant.h"
+#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/sensor_best_combat_positions.h"
+#include "ai/enemies/sensor_eyes.h"
+#include "platform/component_registry.h"
+
+namespace sk {
+
+void RegisterEnemyComponents() {
+  auto& r = ComponentRegistry::Get();
+  r.Register<ComponentEnemySwordsman>("ComponentEnemySwordsman");
+  r.Register<ComponentEnemyPeasant>("ComponentEnemyPeasant");
+  r.Register<ComponentEnemyDoubleSwordsman>("ComponentEnemyDoubleSwordsman");
+  r.Register<ComponentEnemyArcher>("ComponentEnemyArcher");
+  r.Register<ComponentEnemyMiniBoss>("ComponentEnemyMiniBoss");
+  r.Register<ComponentEnemyBossOrochi>("ComponentEnemyBossOrochi");
+  r.Register<SensorEyes>("SensorEyes")
+      .Field("EyeRange", &SensorEyes::EyeRange)
+      .Field("FieldOfView", &SensorEyes::FieldOfView)
+      .Field("LineOfSight", &SensorEyes::LineOfSight);
+  r.Register<SensorBestCombatPositions>("SensorBestCombatPositions")
+      .Field("MinRange", &SensorBestCombatPositions::MinRange)
+      .Field("MaxRange", &SensorBestCombatPositions::MaxRange)
+      .Field("MaxAngle", &SensorBestCombatPositions::MaxAngle)
+      .Field("LastEnemyPos", &SensorBestCombatPositions::LastEnemyPos);
+  r.Register<ActorRendererLink>("ActorRendererLink");
+}
+
+}  // namespace sk
