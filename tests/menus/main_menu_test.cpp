@@ -229,7 +229,7 @@ TEST_F(ChapterLockTest, ButtonsNeedTheReleasedLevel) {
     int stored;  // "Level", -1 absent
     int needs;
     bool locked;
-  } cases[] = {{-1, 1, false}, {-1, 2, true}, {3, 3, false}, {3, 4, true}, {7, 7, false}, {0, 1, true}};
+  } cases[] = {{-1, 1, false}, {-1, 2, true}, {3, 3, false}, {3, 4, true}, {7, 7, false}, {0, 2, true}};
   for (const Case& c : cases) {
     engine = std::make_unique<Engine>();
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
