@@ -443,12 +443,25 @@ def proverb_labels():
     return labels
 
 
+# Authored English sayings, shown until a language is chosen (the translation table rewrites them).
+ENGLISH_PROVERBS = [
+    "The Separation Between Clouds And Mud...", "If You Take Action, It Will Become...",
+    "A Bolt (Little Thunder) Out Of The Blue (Sky)...", "Honesty is the Best Politics...",
+    "The Best Sword, Unused Sword...",
+    "Even When You're Very Busy, There’s Occasionally Time To Take a Rest..",
+    "We Should Not Forget Our Beginner’s Spirit...", "Hiding Your Head but Not Your Butt...",
+    "Books are Spiritual Food...", "Our Strong Points Are Our Weak Points...",
+    "Don’t Straighten Your Crown Under The Plum Tree...", "Rather Than Chase The Cat, Take Away The Plate...",
+    "The Frog In The Well Knows Not Of The Great Ocean...", "Many Skills Is No Skill...",
+    "The Prime Of Your Life Does Not Come Twice..."]
+
+
 def proverbs(y):
     nodes, fields, listed = [], {"type": "TranslationsComics"}, []
     for i, (p, a) in enumerate(proverb_labels()):
         pid, aid = p, a
         nodes.append(node("Proverb%d" % (i + 1), None, "pv%d" % i, [
-            label("Saying", "...", [0.5, y], [0, 18], [1180, 40], 28, PAPER, nid=pid, order=12),
+            label("Saying", ENGLISH_PROVERBS[i], [0.5, y], [0, 18], [1180, 40], 28, PAPER, nid=pid, order=12),
             label("Attribution", "- Japanese Proverb", [0.5, y], [0, -20], [1180, 30], 20, GOLD, nid=aid, order=12),
         ], active=False))
         fields[p] = ref(pid)
