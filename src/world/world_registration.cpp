@@ -3,6 +3,7 @@
 #include "core/enum_field_codec.h"
 #include "platform/component_registry.h"
 #include "world/breakable_object.h"
+#include "world/dojo_registration.h"
 #include "world/game.h"
 #include "world/game_zone.h"
 #include "world/interaction_game_object.h"
@@ -39,6 +40,7 @@ void RegisterWorldComponents() {
       .Field("LastMission", &LoadNextLevel::LastMission)
       .Field("Delay", &LoadNextLevel::Delay);
   RegisterWorldObjectComponents();
+  RegisterDojoComponents();
 }
 
 }  // namespace sk
