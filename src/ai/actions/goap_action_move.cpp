@@ -23,6 +23,8 @@ void GOAPActionMove::Activate() { SendMove(); }
 
 void GOAPActionMove::Update() { SendMove(); }
 
+bool GOAPActionMove::IsActionComplete() { return WSIs(E_PropKey::E_AT_TARGET_POS, true); }
+
 void GOAPActionMove::Deactivate() {
   WSWrite(E_PropKey::E_AT_TARGET_POS, true);
   Send(Take<AgentActionIdle>(AgentActionFactory::E_Type::E_IDLE));

@@ -1,5 +1,7 @@
 #pragma once
-// The hero's free move, renewed every update until the plan moves on.
+// The hero's free move, renewed every update until the plan moves on. It is complete once a stop
+// order has put the hero at its target (the stick was let go): without that the walk would never
+// end, since the move state itself never finishes.
 #include "ai/actions/goap_action_common.h"
 
 namespace sk {
@@ -12,6 +14,7 @@ class GOAPActionMove final : public GOAPActionCommon {
   void Activate() override;
   void Update() override;
   void Deactivate() override;
+  bool IsActionComplete() override;
 
  private:
   void SendMove();

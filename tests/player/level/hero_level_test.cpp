@@ -111,9 +111,9 @@ TEST_F(HeroLevel, HeroRegistersAndTheStickWalksIt) {
   EXPECT_EQ(GameLinks::player, nullptr);
 }
 
-// Letting go of the stick orders a stop every frame, but the planner's free-move step never
-// completes, so the go-to goal keeps the hero walking. Enabled once the move step ends on the stop.
-TEST_F(HeroLevel, DISABLED_HeroStopsWhenTheStickIsLetGo) {
+// Letting go of the stick orders a stop every frame; the free-move step completes on it, so the
+// hero stands instead of walking on.
+TEST_F(HeroLevel, HeroStopsWhenTheStickIsLetGo) {
   Load();
   ComponentPlayer* p = Hero();
   ASSERT_NE(p, nullptr);
