@@ -1,5 +1,6 @@
 #include "core/core_registration.h"
 
+#include "core/actor_renderer_link.h"
 #include "core/agent.h"
 #include "core/black_board.h"
 #include "core/enum_field_codec.h"
@@ -124,6 +125,7 @@ void RegisterCoreComponents() {
   ComponentRegistry& r = ComponentRegistry::Get();
   RegisterBlackBoard(r);
   RegisterAgent(r);
+  r.Register<ActorRendererLink>("ActorRendererLink");
 }
 
 }  // namespace sk

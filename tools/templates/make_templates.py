@@ -139,6 +139,7 @@ def hero(node):
         {"type": "ComponentPlayer", "mobileInput": {"ref": "heroCombatControls"},
          "useModeOn": {"ref": "heroUseControls"}},
         {"type": "PlayerSensorEyes", "EyeRange": 6},
+        {"type": "ActorRendererLink"},
     ]
     node["children"] += [
         {"id": "heroCombatControls", "name": "CombatControls",

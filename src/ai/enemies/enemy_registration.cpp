@@ -1,6 +1,5 @@
 #include "ai/enemies/enemy_registration.h"
 
-#include "ai/enemies/actor_renderer_link.h"
 #include "ai/enemies/component_enemy_archer.h"
 #include "ai/enemies/component_enemy_boss_orochi.h"
 #include "ai/enemies/component_enemy_double_swordsman.h"
@@ -30,7 +29,6 @@ void RegisterEnemyComponents() {
       .Field("MaxRange", &SensorBestCombatPositions::MaxRange)
       .Field("MaxAngle", &SensorBestCombatPositions::MaxAngle)
       .Field("LastEnemyPos", &SensorBestCombatPositions::LastEnemyPos);
-  r.Register<ActorRendererLink>("ActorRendererLink");
 }
 
 }  // namespace sk

@@ -1,4 +1,4 @@
-#include "ai/enemies/actor_renderer_link.h"
+#include "core/actor_renderer_link.h"
 
 #include "platform/log.h"
 #include "platform/render/actor_renderer.h"
