@@ -129,7 +129,7 @@ void AutoplayPilot::Fight(Input& in, ComponentPlayer& player, const Agent& enemy
 
 bool AutoplayPilot::Travel(Input& in, ComponentPlayer& player, float now) {
   Mission* mission = Mission::Instance();
-  if (!mission) return false;
+  if (!mission || !mission->CurrentGameZone) return false;  // the mission has not started yet
   const int index = mission->GameZoneIndex();
   const SceneNode* goal = nullptr;
   if (index >= 0 && static_cast<size_t>(index) + 1 < mission->GameZones.size()) {
