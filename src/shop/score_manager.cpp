@@ -23,7 +23,7 @@
 
 namespace sk {
 namespace {
-constexpr const char* kAtlas = "Gui/Gui4G";
+constexpr const char* kAtlas = "Gui/ScoreScreen";  // painted by tools/scoregen
 const MessageId kLoadNextLevell = Intern("LoadNextLevell");
 
 void EnsureAtlasMaterial() {
