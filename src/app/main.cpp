@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
     host.offscreen = offscreen;
     host.frames = options.frames;
     host.screenshot = options.screenshot;
+    sk::AutoplayPilot pilot;
+    if (options.autoplay) host.beforeFrame = [&pilot](sk::Engine& e, int64_t f) { pilot.BeforeFrame(e, f); };
     return sk::RunSdlHost(engine, host);
   }
 #endif

@@ -29,7 +29,7 @@ const char* UsageText() {
          "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
          "  --trace-planner     print actors' goal changes and plans per physics step\n"
-         "  --autoplay          the pilot plays the level (headless)\n"
+         "  --autoplay          the pilot plays the level\n"
          "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
          "  --help              this text\n";
 }

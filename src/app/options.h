@@ -18,7 +18,7 @@ struct AppOptions {
   std::string dumpClip;
   std::string screenshot;
   bool tracePlanner = false;
-  bool autoplay = false;  // the pilot plays (headless)
+  bool autoplay = false;  // the pilot plays
   std::vector<std::string> extra;  // options later subsystems parse themselves
 };
 

@@ -117,6 +117,7 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
+        if (options.beforeFrame) options.beforeFrame(engine, frame);
         engine.Tick(fixedStep ? 1.0f / 60.0f : dt);
         renderer.DrawFrame(world, ctx->Framebuffer(), area, w, h);
         bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;

@@ -30,6 +30,8 @@ struct SdlHostOptions {
   std::function<void(const SDL_Event&)> onEvent;
   std::function<void()> onOpen;
   std::function<void()> onClose;
+  // Runs before each frame's tick (the autoplay pilot, scripted input).
+  std::function<void(Engine&, int64_t frame)> beforeFrame;
 };
 
 // Runs until the window closes, the game quits or the frame count is reached. Returns the
