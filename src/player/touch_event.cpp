@@ -5,9 +5,10 @@
 namespace sk {
 
 std::deque<TouchEvent*>& TouchEvent::UnusedEvents() {
-  // Records are never freed while the program runs (the pool's contract), hence the leak on exit.
-  static std::deque<TouchEvent*> unused;
-  return unused;
+  // Records are never freed (the pool's contract). The list itself is never destroyed either, so
+  // the pooled records stay reachable to the very end instead of looking leaked at exit.
+  static auto* unused = new std::deque<TouchEvent*>();
+  return *unused;
 }
 
 int TouchEvent::UnusedCount() { return static_cast<int>(UnusedEvents().size()); }

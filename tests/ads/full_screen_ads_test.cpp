@@ -86,11 +86,11 @@ TEST_F(FullScreenAdsTest, ButtonStartsAnotherCycle) {
 
 TEST_F(FullScreenAdsTest, ASecondInstanceRemovesItself) {
   FullScreenAds* first = MakeAds(false);
-  FullScreenAds* second = MakeAds(false);
+  SceneNode* secondNode = &MakeAds(false)->Node();  // the component itself is freed this frame
   Frames(2);
   EXPECT_EQ(FullScreenAds::Instance(), first);
   EXPECT_EQ(IFullScreenAds::Instance(), first);
-  EXPECT_EQ(second->Node().GetComponent<FullScreenAds>(), nullptr);
+  EXPECT_EQ(secondNode->GetComponent<FullScreenAds>(), nullptr);
   EXPECT_EQ(Sdk().loadsStarted, 1);  // only the first one asked for an interstitial
   engine->Destroy(&first->Node());
   Frames(1);
