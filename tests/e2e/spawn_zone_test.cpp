@@ -125,9 +125,10 @@ TEST_F(SpawnZoneTest, SimpleModeUsesEachPointFromItsDifficultyUp) {
 TEST_F(SpawnZoneTest, WhenAllItsEnemiesAreDeadTheZoneFinishesAndTheGameZoneOpensTheNext) {
   SoundClip calm("calm", 1, 8000, std::vector<float>(8000, 0.0f));
   SoundClip action("action", 1, 8000, std::vector<float>(8000, 0.0f));
+  LoadAt(0);
+  // After the level's own sound table has published its tracks.
   GameLinks::calmMusic = {&calm, 0.5f, 0, 0};
   GameLinks::actionMusic = {&action, 0.8f, 0, 0};
-  LoadAt(0);
   SpawnZone* z = Spawner(0);
   Enter(z);
   Frames(2);

@@ -155,6 +155,13 @@ scene = {"nodes": [
         {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
         {"type": "AudioSource"},
         {"type": "GuiManager", "DefaultSpriteUI": {"ref": "gui"}, "Audio": {"ref": "gui"}}]},
+    # The level's sound table: the clips actors, shop and controls share, and the calm and action
+    # music the mission switches between (default tracks).
+    {"id": "sounds", "name": "Sounds", "components": [
+        {"type": "SoundDataManager", "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"],
+         "KnockDownSound": "Sfx/knockdown", "FatalitySound": "Sfx/fatality",
+         "KatanaOnSound": "Sfx/katana_on", "KatanaOffSound": "Sfx/katana_off",
+         "ShopBuyHealth": "Ui/buy_health", "ShopBuySword": "Ui/buy_sword", "ShopBuyCombo": "Ui/buy_combo"}]},
     # A level started directly carries its own Game (a chapter-only run); one
     # already alive from an earlier scene makes this one remove itself.
     {"name": "Game", "components": [{"type": "Game"}]},
