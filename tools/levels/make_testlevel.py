@@ -162,6 +162,10 @@ scene = {"nodes": [
          "KnockDownSound": "Sfx/knockdown", "FatalitySound": "Sfx/fatality",
          "KatanaOnSound": "Sfx/katana_on", "KatanaOffSound": "Sfx/katana_off",
          "ShopBuyHealth": "Ui/buy_health", "ShopBuySword": "Ui/buy_sword", "ShopBuyCombo": "Ui/buy_combo"}]},
+    # The interstitial the hero's third death asks for; no timed cycle during play.
+    {"id": "adverts", "name": "Adverts", "components": [
+        {"type": "FullScreenAds", "hemenBaslat": False, "interstitialAdId": "local-interstitial",
+         "interstitialAdIdIos": "local-interstitial-ios"}]},
     # A level started directly carries its own Game (a chapter-only run); one
     # already alive from an earlier scene makes this one remove itself.
     {"name": "Game", "components": [{"type": "Game"}]},

@@ -68,6 +68,10 @@ scene = {"nodes": [
          "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"]},
         translations,
         {"type": "UiTouchInput"}]},
+    # The interstitial of the screen: offered a few seconds after it opens. The unit ids are
+    # settings; the local advert provider accepts any non-empty id.
+    {"name": "Adverts", "components": [{"type": "FullScreenAds", "interstitialAdId": "local-interstitial",
+                                         "interstitialAdIdIos": "local-interstitial-ios"}]},
     *captions,
     {"id": "continuebutton", "name": "Continue", "components": [{
         "type": "UiButton", "anchor": [cont_left + cont_w / 2, cont_bottom + cont_h / 2], "offset": [0, 0],
