@@ -1,0 +1,258 @@
+"""Building blocks of the story levels, the tutorial and the dojo (used by make_levels.py).
+
+A level is a straight course along +z, made of segments (courtyards, corridors, bridges) that
+each hold one game zone. The hero walks the centre line x = 0 from zone to zone, so the spawn
+zones lie across it and every obstacle stands at least 1.5 m beside it. Ground and walls are on
+layer 10, the layer actors stand on. Geometry is top-level: a zone switched off behind the hero
+must not take the floor with it."""
+
+GROUND = 10
+HUD_LAYER = 5
+EFFECT_POOLS = ["Blood", "BloodBig", "BlockHit", "BlockBreak", "Critical", "Knockdown", "Spawn", "Disappear",
+                "Whirl", "Roll"]
+# Kinds that leave dead-body props behind (the mini-boss and the boss fade out whole).
+BODY_KINDS = {"SwordsMan", "Peasant", "TwoSwordsMan", "Bowman", "PeasantLow", "SwordsManLow"}
+
+
+def ref(node_id):
+    return {"ref": node_id}
+
+
+class Level:
+    """Collects nodes and ids; ids are unique per level because every helper asks new_id()."""
+
+    def __init__(self, name, palette):
+        self.name = name
+        self.palette = palette
+        self.nodes = []
+        self.zones = []        # ids of the game zones in level order
+        self.pools = {}        # enemy kind -> copies needed at once
+        self.counter = 0
+        self.heights = []      # ground profiles of bridges: z -> height
+        self.last_width = None  # width of the segment before the next one
+
+    def new_id(self, prefix):
+        self.counter += 1
+        return "%s%d" % (prefix, self.counter)
+
+    def add(self, node):
+        self.nodes.append(node)
+        return node
+
+    def need(self, kind, count, cap=6):
+        """Copies of a kind: enough for all the level's zones (the dead fade out slowly)."""
+        self.pools[kind] = min(self.pools.get(kind, 0) + count, cap)
+
+    # ---- geometry ----
+    def solid(self, name, pos, size, material, shape="Box", rot=None):
+        node = {"name": name, "layer": GROUND, "position": pos, "components": [
+            {"type": "BoxCollider", "size": size},
+            {"type": "MeshFilter", "shape": shape, "size": size},
+            {"type": "MeshRenderer", "material": material}]}
+        if rot:
+            node["rotation"] = rot
+        return self.add(node)
+
+    def prop(self, name, pos, size, material, shape="Box", rot=None):
+        """Decoration without collision."""
+        node = {"name": name, "position": pos, "components": [
+            {"type": "MeshFilter", "shape": shape, "size": size},
+            {"type": "MeshRenderer", "material": material}]}
+        if rot:
+            node["rotation"] = rot
+        return self.add(node)
+
+    def pillar(self, name, pos, height=3.0, radius=0.35, material="stone"):
+        return self.add({"name": name, "layer": GROUND, "position": [pos[0], height / 2, pos[1]], "components": [
+            {"type": "CapsuleCollider", "radius": radius, "height": height},
+            {"type": "MeshFilter", "shape": "Cylinder", "radius": radius, "radiusEnd": radius * 0.85,
+             "height": height},
+            {"type": "MeshRenderer", "material": material}]})
+
+    def ramp(self, name, pos, size, yaw=0, material="stone"):
+        """A slope centred on pos (the collider and the mesh both are), rising towards +z."""
+        return self.add({"name": name, "layer": GROUND, "position": pos, "rotation": [0, yaw, 0], "components": [
+            {"type": "WedgeCollider", "size": size},
+            {"type": "MeshFilter", "shape": "Ramp", "size": size},
+            {"type": "MeshRenderer", "material": material}]})
+
+    def floor(self, z0, z1, width, material="floor", y=0.0):
+        return self.solid("Floor", [0, y - 0.1, (z0 + z1) / 2], [width, 0.2, z1 - z0], material)
+
+    def side_walls(self, z0, z1, width, height=3.0, material="wall"):
+        zc, length = (z0 + z1) / 2, z1 - z0
+        self.solid("WallWest", [-width / 2 - 0.25, height / 2, zc], [0.5, height, length], material)
+        self.solid("WallEast", [width / 2 + 0.25, height / 2, zc], [0.5, height, length], material)
+
+    def cross_wall(self, z, width, opening, height=3.0, material="wall"):
+        """A wall across the course with a doorway of `opening` metres on the centre line."""
+        side = (width - opening) / 2
+        if side <= 0:
+            return
+        self.solid("CrossWallW", [-(opening + side) / 2, height / 2, z], [side, height, 0.5], material)
+        self.solid("CrossWallE", [(opening + side) / 2, height / 2, z], [side, height, 0.5], material)
+        self.prop("Lintel", [0, height - 0.25, z], [opening, 0.5, 0.5], material)
+
+    def end_wall(self, z, width, height=3.0):
+        self.solid("WallEnd", [0, height / 2, z], [width + 1, height, 0.5], "wall")
+
+    def transition(self, z, width):
+        """Where a segment of another width begins: a wall across with the narrower doorway, so
+        nobody walks around the narrower segment's walls into the void."""
+        if self.last_width is not None and self.last_width != width:
+            self.cross_wall(z, 26, min(self.last_width, width))
+        self.last_width = width
+
+    def courtyard(self, z0, z1, width, pillars=True, lanterns=True):
+        self.transition(z0, width)
+        self.floor(z0, z1, width, "floor")
+        self.side_walls(z0, z1, width)
+        if pillars:
+            step = 6
+            z = z0 + 3
+            while z < z1 - 2:
+                self.pillar("Pillar", [-width / 2 + 1.5, z])
+                self.pillar("Pillar", [width / 2 - 1.5, z])
+                z += step
+        if lanterns:
+            self.lanterns(z0 + 2, z1 - 2, width / 2 - 0.6)
+
+    def corridor(self, z0, z1, width=6, material="dirt"):
+        self.transition(z0, width)
+        self.floor(z0, z1, width, material)
+        self.side_walls(z0, z1, width, 3.5)
+        for z in range(int(z0) + 4, int(z1) - 2, 5):
+            self.prop("Beam", [0, 3.4, z], [width, 0.3, 0.4], "wood")
+
+    def bridge(self, z0, width=5, rise=1.5, ramp_len=6, deck_len=8, ditch_width=22):
+        """A walled causeway over a dry river bed: a ramp up, a deck, a ramp down. Gives the z where
+        the far ramp ends. The walls stand higher than the deck, so nobody falls off."""
+        self.transition(z0, width)
+        z_up_end = z0 + ramp_len
+        z_deck_end = z_up_end + deck_len
+        z_end = z_deck_end + ramp_len
+        zc, length = (z0 + z_end) / 2, z_end - z0
+        self.floor(z0, z_end, ditch_width, "dirt")
+        for x in (-1, 1):
+            bed = (ditch_width - width) / 2 - 0.5
+            self.prop("RiverBed", [x * (width / 2 + 0.5 + bed / 2), 0.02, zc], [bed, 0.04, length - 2], "water")
+        self.ramp("RampUp", [0, rise / 2, z0 + ramp_len / 2], [width, rise, ramp_len], 0, "wood")
+        self.solid("Deck", [0, rise / 2, z_up_end + deck_len / 2], [width, rise, deck_len], "wood")
+        self.ramp("RampDown", [0, rise / 2, z_deck_end + ramp_len / 2], [width, rise, ramp_len], 180, "wood")
+        wall_h = rise + 1.0
+        for x in (-width / 2 - 0.2, width / 2 + 0.2):
+            self.solid("BridgeWall", [x, wall_h / 2, zc], [0.4, wall_h, length], "stone")
+        for x in (-ditch_width / 2 - 0.25, ditch_width / 2 + 0.25):
+            self.solid("BankWall", [x, 1.0, zc], [0.5, 2.0, length], "stone")
+
+        def height(z):
+            if z < z0 or z > z_end:
+                return 0.0
+            if z < z_up_end:
+                return rise * (z - z0) / ramp_len
+            if z <= z_deck_end:
+                return rise
+            return rise * (z_end - z) / ramp_len
+        self.heights.append(height)
+        self.cross_wall(z_end, 26, width)
+        self.last_width = width
+        return z_end
+
+    def ground(self, z):
+        """Height of the walkable ground on the centre line at z."""
+        return max([0.0] + [h(z) for h in self.heights])
+
+    def lanterns(self, z0, z1, x, step=8):
+        z = z0
+        while z <= z1:
+            for sx in (-x, x):
+                self.prop("LanternPost", [sx, 1.0, z], [0.12, 2.0, 0.12], "wood")
+                self.prop("Lantern", [sx, 2.15, z], [0.35, 0.45, 0.35], "lantern")
+            z += step
+
+    def trees(self, z0, z1, x, step=7):
+        z = z0
+        while z <= z1:
+            for sx in (-x, x):
+                self.prop("Trunk", [sx, 1.2, z], [0.3, 2.4, 0.3], "wood", "Cylinder")
+                self.add({"name": "Crown", "position": [sx, 3.0, z], "components": [
+                    {"type": "MeshFilter", "shape": "Sphere", "radius": 1.3},
+                    {"type": "MeshRenderer", "material": "leaves"}]})
+            z += step
+
+    # ---- gates ----
+    def padlock(self, z, width):
+        """A gate across the course that spawn zones close during their fight (open at start)."""
+        gid = self.new_id("gate")
+        self.add({"id": gid, "name": "Gate", "position": [0, 0, z], "components": [
+            {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 30},
+            {"type": "PadLock", "Collision": ref(gid + "Bars"), "SoundOn": "Sfx/gate_close",
+             "SoundOff": "Sfx/gate_open", "HideWhenUnlock": True}], "children": [
+            {"id": gid + "Bars", "name": "Bars", "layer": GROUND, "position": [0, 1.5, 0], "components": [
+                {"type": "BoxCollider", "size": [width, 3, 0.4]},
+                {"type": "MeshFilter", "shape": "Box", "size": [width, 3, 0.4]},
+                {"type": "MeshRenderer", "material": "iron"}]}]})
+        return gid
+
+    def lever_gate(self, z, width):
+        """A solid gate only a lever opens; gives its id for the lever's ObjectsToHide."""
+        gid = self.new_id("leverGate")
+        self.add({"id": gid, "name": "LeverGate", "layer": GROUND, "position": [0, 1.6, z], "components": [
+            {"type": "BoxCollider", "size": [width, 3.2, 0.5]},
+            {"type": "MeshFilter", "shape": "Box", "size": [width, 3.2, 0.5]},
+            {"type": "MeshRenderer", "material": "gatewood"}]})
+        return gid
+
+
+def lever(node_id, local_pos, hides):
+    """A lever and, beside it, where the hero stands to pull it. The stand is not the lever's child:
+    the hero rides along on it while pulling, and a used lever switches itself off."""
+    stand = [local_pos[0], 0, local_pos[2] - 0.8]
+    return [{"id": node_id, "name": "Lever", "position": local_pos, "components": [
+        {"type": "MeshFilter", "shape": "Box", "size": [0.2, 1.0, 0.2]},
+        {"type": "MeshRenderer", "material": "iron"},
+        {"type": "InteractionLever", "RootTransform": ref(node_id + "Root"), "DisableAfterUse": True,
+         "ObjectsToHide": [ref(h) for h in hides]}],
+        "children": [
+            {"name": "Base", "position": [0, -0.4, 0], "components": [
+                {"type": "MeshFilter", "shape": "Box", "size": [0.6, 0.2, 0.6]},
+                {"type": "MeshRenderer", "material": "stone"}]}]},
+        {"id": node_id + "Root", "name": "LeverStand", "position": stand}]
+
+
+def barrel(node_id, local_pos, experience=5):
+    return {"id": node_id, "name": "Barrel", "position": local_pos, "components": [
+        {"type": "BreakableExperience", "BreakableGameObject": ref(node_id + "Prop"), "Experience": experience}],
+        "children": [{"id": node_id + "Prop", "name": "Prop", "position": [0, 0.45, 0], "components": [
+            {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.35, "radiusEnd": 0.3, "height": 0.9},
+            {"type": "MeshRenderer", "material": "barrel"}]}]}
+
+
+def marker(node_id, name, pos, yaw=0):
+    return {"id": node_id, "name": name, "position": pos, "rotation": [0, yaw, 0]}
+
+
+MATERIALS = [
+    ("floor", "Level/floor_stone", [8, 10]),
+    ("dirt", "Level/ground_dirt", [4, 4]),
+    ("wall", "Level/wall_planks", [6, 1]),
+    ("stone", "Level/floor_stone", [2, 2]),
+    ("wood", "Level/wall_planks", [2, 1]),
+    ("gatewood", "Level/wall_planks", [3, 1]),
+]
+
+
+def materials(palette):
+    mats = []
+    for name, texture, tiling in MATERIALS:
+        mats.append({"name": name, "color": palette[name], "mainTexture": texture, "tiling": tiling})
+    mats += [
+        {"name": "iron", "color": [0.28, 0.28, 0.3, 1]},
+        {"name": "water", "color": palette.get("water", [0.2, 0.3, 0.38, 1])},
+        {"name": "barrel", "color": palette.get("barrel", [0.55, 0.36, 0.2, 1]), "mainTexture": "Level/wall_planks",
+         "tiling": [1, 1]},
+        {"name": "lantern", "color": [1.0, 0.75, 0.35, 1], "lit": False},
+        {"name": "leaves", "color": palette.get("leaves", [0.3, 0.42, 0.25, 1])},
+        {"name": "banner", "color": [1, 1, 1, 1], "lit": False},
+        {"name": "effects", "mainTexture": "Effects/effects_atlas", "blend": "Alpha", "lit": False}]
+    return mats

@@ -1,0 +1,459 @@
+#!/usr/bin/env python3
+"""Writes the playable scenes the game's flows load by name: "tutorial", "level01" ... "level07"
+and "dojo" (content/scenes/<name>.json), and appends them to content/scenes/build.json after the
+scenes already listed (the menus' order and "Loading" at index 1 stay as they are).
+    python3 tools/levels/make_levels.py
+Each story level is a straight course of two to four game zones (see level_kit.py); the enemy mix
+grows from level to level, level04 ends with the mini-boss and level07 with the boss."""
+import json
+import os
+
+from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, lever, marker, materials, ref
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCENES = os.path.join(ROOT, "content", "scenes")
+POOL_CAP = 4  # copies of one kind; rounds wait for a copy to come back
+
+
+# ---------------------------------------------------------------------------------------------
+# A game zone on the course: its volume, the hero's spawn point, one spawn zone across the centre
+# line and what else the zone holds.
+# ---------------------------------------------------------------------------------------------
+def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_gate=False, barrels=(),
+         exit_to=None, last_mission=False):
+    """points: (kind, x, ahead, difficulty) spawn points, `ahead` metres past the spawn strip.
+    rounds: None for simple mode, else [(delay, min_alive, [(kind, delay, point index or None,
+    key enemy)])]."""
+    zid = L.new_id("zone")
+    zc = (z0 + z1) / 2
+    spawn_player = L.new_id("spawnPlayer")
+    L.add(dict(marker(spawn_player, "SpawnPlayer", [0, L.ground(z0 + 2), z0 + 2]),
+               components=[{"type": "SpawnPointPlayer"}]))
+    strip_z = z0 + fight_at * (z1 - z0)
+
+    point_ids = []
+    for kind, x, ahead, difficulty in points:
+        pid = L.new_id("spawnEnemy")
+        L.add(dict(marker(pid, "SpawnEnemy" + kind, [x, L.ground(strip_z + ahead), strip_z + ahead], 180),
+                   components=[{"type": "SpawnPointEnemy", "EnemyType": kind, "Difficulty": difficulty}]))
+        point_ids.append(pid)
+
+    sz_fields = {"SpawnPoints": [ref(p) for p in point_ids]}
+    if rounds is None:
+        counts = {}
+        for kind, _, _, _ in points:
+            counts[kind] = counts.get(kind, 0) + 1
+    else:
+        counts = {}
+        out = []
+        for delay, min_alive, spawns in rounds:
+            entries = []
+            for kind, sdelay, point, key in spawns:
+                counts[kind] = counts.get(kind, 0) + 1
+                e = {"EnemyType": kind, "SpawnDelay": sdelay}
+                if point is not None:
+                    e["SpawnPoint"] = [ref(point_ids[point])]
+                if key:
+                    e["WhenKilledStopSpawn"] = True
+                entries.append(e)
+            out.append({"SpawnDelay": delay, "MinEnemiesFomLastRound": min_alive, "Spawns": entries})
+        sz_fields["SpawnRounds"] = out
+    for kind, n in counts.items():
+        L.need(kind, min(n, POOL_CAP))
+
+    if locks:
+        sz_fields["LockIn"] = ref(L.padlock(strip_z - 3.2, width))
+        if not lever_gate:
+            sz_fields["LockOut"] = ref(L.padlock(z1 - 0.6, width))
+    sid = L.new_id("spawnZone")
+    children = [{"id": sid, "name": "SpawnZone", "position": [0, 0, strip_z - zc], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [width, 4, 3], "center": [0, 2, 0]},
+        dict({"type": "SpawnZone"}, **sz_fields)]}]
+
+    comp = {"type": "GameZone", "PlayerSpawn": ref(spawn_player), "SpawnZones": [ref(sid)]}
+    if lever_gate:
+        gate = L.lever_gate(z1 - 0.6, width)
+        lid = L.new_id("lever")
+        children += lever(lid, [1.3, 0.5, (z1 - 2.4) - zc], [gate])
+        comp["InteractionObjects"] = [ref(lid)]
+    if barrels:
+        ids = []
+        for x, z in barrels:
+            bid = L.new_id("barrel")
+            children.append(barrel(bid, [x, 0, z - zc]))
+            ids.append(bid)
+        comp["BreakableObjects"] = [ref(b) for b in ids]
+    if exit_to:
+        # The exit lies past the zone's last gate, in a short alcove: nobody stands in it when the
+        # fight ends and it switches on.
+        L.floor(z1, z1 + 5, width, "stone")
+        L.side_walls(z1, z1 + 5, width)
+        L.end_wall(z1 + 5, width)
+        eid = L.new_id("exit")
+        L.add({"id": eid, "name": "LevelExit", "position": [0, 0, z1 + 2.5], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 2], "center": [0, 1.5, 0]},
+            {"type": "LoadNextLevel", "NextLevel": exit_to, "LastMission": last_mission, "Delay": 1}]})
+        comp["LoadNextLevel"] = ref(eid)
+        torii(L, z1 + 2.5)
+    L.add({"id": zid, "name": "GameZone%d" % len(L.zones), "position": [0, 0, zc], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [width, 4, z1 - z0 - 0.4], "center": [0, 2, 0]}, comp],
+        "children": children})
+    L.zones.append(zid)
+    return zid
+
+
+def torii(L, z):
+    """The gate over the level exit (decoration)."""
+    for x in (-2.2, 2.2):
+        L.pillar("ToriiPost", [x, z], 3.6, 0.22, "torii")
+    L.prop("ToriiBeam", [0, 3.7, z], [6.0, 0.3, 0.4], "torii")
+    L.prop("ToriiTie", [0, 3.2, z], [4.8, 0.2, 0.3], "torii")
+
+
+# ---------------------------------------------------------------------------------------------
+# The scene around the course: environment, camera, effects, mission, hero, HUD, sound table.
+# ---------------------------------------------------------------------------------------------
+def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=False):
+    p = L.palette
+    mats = materials(p)
+    mats.append({"name": "torii", "color": p.get("torii", [0.7, 0.16, 0.1, 1])})
+    head = [
+        {"name": "Environment", "rotation": p.get("sun", [50, -30, 0]), "components": [
+            {"type": "MaterialLibrary", "materials": mats},
+            {"type": "Light", "color": p["light"], "intensity": p.get("intensity", 1.0), "ambientColor": p["ambient"],
+             "fogEnabled": True, "fogColor": p["fog"][:3], "fogStart": p.get("fogStart", 25),
+             "fogEnd": p.get("fogEnd", 70)}]},
+        {"name": "CameraRig", "position": [0, 5, start_z - 7], "rotation": [16, 0, 0], "components": [
+            {"type": "ClipPlayer", "playAutomatically": False},
+            {"type": "CameraBehaviour", "Target": ref("hero")}], "children": [
+            {"id": "mainCamera", "name": "Main Camera", "components": [
+                {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 120,
+                 "backgroundColor": p["fog"]},
+                {"type": "AudioListener"},
+                {"type": "ClipPlayer", "libraries": ["Camera"], "playAutomatically": False}]}]},
+        {"name": "CombatEffects", "components": [
+            dict({"type": "CombatEffectsManager"}, **{pool: {"Template": "Effects/" + pool}
+                                                      for pool in ["Blood", "BloodBig", "BlockHit", "BlockBreak",
+                                                                   "Critical", "Knockdown", "Spawn", "Disappear",
+                                                                   "Whirl", "Roll"]})]},
+        {"name": "SpriteEffects", "components": [
+            {"type": "SpriteBatch", "material": "effects"}, {"type": "SpriteEffectsManager"}]},
+        {"name": "Projectiles", "components": [{"type": "ProjectileManager", "Arrow": "Effects/Arrow"}]},
+        {"name": "Sounds", "components": [{
+            "type": "SoundDataManager", "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"],
+            "KnockDownSound": "Sfx/knockdown", "FatalitySound": "Sfx/fatality", "KatanaOnSound": "Sfx/katana_on",
+            "KatanaOffSound": "Sfx/katana_off", "ShopBuyHealth": "Ui/buy_health", "ShopBuySword": "Ui/buy_sword",
+            "ShopBuyCombo": "Ui/buy_combo", "ActionFilename": music[0], "CalmFilename": music[1]}]},
+        {"name": "Settings", "components": [
+            {"type": "CheckOptions"}, {"type": "ButtonSettings", "releasedLevel": released_level}]},
+    ]
+    kinds = sorted(L.pools)
+    zone_type_refs = [ref(z) for z in L.zones]
+    tail = [
+        {"id": "mission", "name": "Mission", "components": [
+            {"type": "AudioSource", "loop": True},
+            {"type": "Mission", "GameZones": zone_type_refs, "Music": ref("mission"),
+             "HumansCache": [{"EnemyType": k, "MaxCount": L.pools[k]} for k in kinds],
+             "DeadBodies": [{"EnemyType": k, "MaxCount": 1 if dojo else 2} for k in kinds if k in BODY_KINDS]}]},
+        {"id": "hero", "name": "Hero", "template": "Player/Hero", "position": [0, 0, start_z],
+         "components": [{"type": "CameraOffsetBehaviour"}]},
+        # The HUD's frame sits far below the level, out of the level camera's reach.
+        {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
+            {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
+            {"type": "AudioSource"},
+            {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui")}]},
+        # A level started directly carries its own Game; one alive from an earlier scene makes
+        # this one remove itself.
+        {"name": "Game", "components": [{"type": "Game"}]},
+    ]
+    return {"nodes": head + L.nodes + tail}
+
+
+PALETTES = {
+    # Warm morning in a village.
+    "village": {"floor": [0.78, 0.72, 0.6, 1], "dirt": [0.72, 0.62, 0.46, 1], "wall": [0.82, 0.74, 0.6, 1],
+                "stone": [0.62, 0.6, 0.58, 1], "wood": [0.6, 0.45, 0.3, 1], "gatewood": [0.5, 0.34, 0.2, 1],
+                "light": [1.0, 0.95, 0.82], "ambient": [0.36, 0.36, 0.4], "fog": [0.66, 0.7, 0.76, 1]},
+    # Grey castle courts under clouds.
+    "castle": {"floor": [0.62, 0.63, 0.66, 1], "dirt": [0.55, 0.52, 0.48, 1], "wall": [0.58, 0.56, 0.55, 1],
+               "stone": [0.5, 0.52, 0.56, 1], "wood": [0.42, 0.32, 0.24, 1], "gatewood": [0.36, 0.24, 0.16, 1],
+               "light": [0.88, 0.9, 0.98], "ambient": [0.32, 0.34, 0.4], "fog": [0.5, 0.54, 0.6, 1]},
+    # Orange dusk over bridges and ditches.
+    "dusk": {"floor": [0.76, 0.62, 0.5, 1], "dirt": [0.58, 0.44, 0.32, 1], "wall": [0.7, 0.55, 0.42, 1],
+             "stone": [0.6, 0.52, 0.48, 1], "wood": [0.52, 0.34, 0.22, 1], "gatewood": [0.42, 0.26, 0.16, 1],
+             "light": [1.0, 0.72, 0.5], "ambient": [0.34, 0.28, 0.32], "fog": [0.78, 0.56, 0.44, 1],
+             "sun": [30, -60, 0]},
+    # Blue night in the temple, lanterns lit.
+    "night": {"floor": [0.5, 0.52, 0.6, 1], "dirt": [0.42, 0.42, 0.48, 1], "wall": [0.48, 0.46, 0.52, 1],
+              "stone": [0.44, 0.46, 0.54, 1], "wood": [0.36, 0.28, 0.26, 1], "gatewood": [0.3, 0.2, 0.16, 1],
+              "light": [0.62, 0.7, 0.95], "ambient": [0.22, 0.24, 0.34], "fog": [0.16, 0.18, 0.28, 1],
+              "fogStart": 18, "fogEnd": 55, "intensity": 0.9},
+    # Red sky over the last fortress.
+    "blood": {"floor": [0.6, 0.5, 0.48, 1], "dirt": [0.5, 0.38, 0.34, 1], "wall": [0.52, 0.4, 0.38, 1],
+              "stone": [0.46, 0.4, 0.42, 1], "wood": [0.34, 0.22, 0.2, 1], "gatewood": [0.3, 0.16, 0.12, 1],
+              "light": [1.0, 0.6, 0.5], "ambient": [0.3, 0.2, 0.22], "fog": [0.5, 0.22, 0.2, 1],
+              "sun": [35, 20, 0], "torii": [0.15, 0.12, 0.12, 1]},
+    # The dojo hall: polished boards.
+    "dojo": {"floor": [0.86, 0.7, 0.5, 1], "dirt": [0.7, 0.6, 0.5, 1], "wall": [0.9, 0.84, 0.72, 1],
+             "stone": [0.56, 0.52, 0.5, 1], "wood": [0.44, 0.3, 0.2, 1], "gatewood": [0.4, 0.26, 0.16, 1],
+             "light": [1.0, 0.93, 0.8], "ambient": [0.4, 0.36, 0.34], "fog": [0.3, 0.24, 0.2, 1]},
+}
+
+
+def E(kind, x, ahead, difficulty="Easy"):
+    return (kind, x, ahead, difficulty)
+
+
+def tutorial():
+    """A short, safe yard: two weak peasants, then two weak swordsmen, then the exit."""
+    L = Level("tutorial", PALETTES["village"])
+    W = 14
+    L.courtyard(0, 26, W, pillars=False)
+    L.trees(4, 24, W / 2 - 1.2, 9)
+    zone(L, 0, 26, W, [E("PeasantLow", -2, 7), E("PeasantLow", 2, 8)], locks=False,
+         barrels=[(-4, 14), (4.5, 18)])
+    L.corridor(26, 44, 8, "dirt")
+    zone(L, 26, 44, 8, [E("SwordsManLow", -1.5, 7), E("SwordsManLow", 1.5, 8, "Normal")], locks=False,
+         exit_to="Comics01")
+    L.solid("WallStart", [0, 1.5, -0.25], [W + 1, 3, 0.5], "wall")
+    return L, finish(L, 2, 1, ("action2", "ambi_quiet2"))
+
+
+def level01():
+    """The village: a market courtyard of peasants, then the square where the first swordsmen wait."""
+    L = Level("level01", PALETTES["village"])
+    L.courtyard(0, 30, 16)
+    L.trees(6, 26, 6.0, 10)
+    zone(L, 0, 30, 16, [E("PeasantLow", -3, 7), E("Peasant", 0, 9), E("PeasantLow", 3, 7),
+                        E("Peasant", 5, 10, "Hard")], barrels=[(-5, 20), (5, 22), (-5.5, 23)])
+    L.cross_wall(30, 16, 5)
+    L.courtyard(30, 62, 18)
+    zone(L, 30, 62, 18, [E("Peasant", -4, 7), E("SwordsManLow", 0, 10), E("Peasant", 4, 7),
+                         E("SwordsMan", 0, 12, "Normal")], exit_to="Comics02", barrels=[(6, 50), (-6, 52)])
+    L.solid("WallStart", [0, 1.5, -0.25], [17, 3, 0.5], "wall")
+    return L, finish(L, 2, 1)
+
+
+def level02():
+    """The castle gatehouse: a corridor of gates, an inner yard, and a barracks fought in rounds."""
+    L = Level("level02", PALETTES["castle"])
+    L.corridor(0, 24, 7, "floor")
+    zone(L, 0, 24, 7, [E("Peasant", -1.5, 6), E("Peasant", 1.5, 7), E("SwordsManLow", 0, 9, "Normal")])
+    L.courtyard(24, 52, 18)
+    zone(L, 24, 52, 18, [E("SwordsMan", -3, 8), E("Peasant", 3, 7), E("Peasant", 0, 10),
+                         E("SwordsMan", 4, 11, "Hard")], barrels=[(-6.5, 42), (6.5, 44), (6, 46)])
+    L.cross_wall(52, 18, 6)
+    L.corridor(52, 80, 9, "floor")
+    zone(L, 52, 80, 9, [E("SwordsMan", -2.5, 8), E("Peasant", 2.5, 8), E("SwordsMan", 0, 11)],
+         rounds=[(0, 0, [("Peasant", 0, None, False), ("Peasant", 0.4, None, False)]),
+                 (8, 1, [("SwordsMan", 0, 0, False), ("Peasant", 0.5, 1, False)]),
+                 (8, 1, [("SwordsMan", 0, 2, False), ("SwordsMan", 0.8, None, False)])],
+         exit_to="Comics03")
+    L.solid("WallStart", [0, 1.75, -0.25], [8, 3.5, 0.5], "wall")
+    return L, finish(L, 2, 2, ("action2", "ambi_quiet1"))
+
+
+def level03():
+    """The river ditch at dusk: bowmen on the far side, bridges over ramps, a lever-held gate."""
+    L = Level("level03", PALETTES["dusk"])
+    L.courtyard(0, 24, 14, pillars=False)
+    L.trees(3, 22, 5.8, 8)
+    zone(L, 0, 24, 14, [E("SwordsMan", -2, 8), E("Peasant", 2, 7), E("Peasant", 0, 10, "Normal")],
+         lever_gate=True, barrels=[(-5, 16), (5, 17)])
+    end = L.bridge(24)
+    zone(L, 24, end, 22, [E("Bowman", -1.2, 13), E("Bowman", 1.2, 14), E("SwordsMan", 0, 8),
+                          E("SwordsMan", -1, 10, "Normal")], fight_at=0.2, locks=False)
+    L.courtyard(end, end + 28, 16)
+    zone(L, end, end + 28, 16, [E("SwordsMan", -3, 8), E("Bowman", 0, 12), E("SwordsMan", 3, 8),
+                                E("Bowman", 5, 13, "Hard")], exit_to="Comics04", barrels=[(-6, end + 20)])
+    L.solid("WallStart", [0, 1.5, -0.25], [15, 3, 0.5], "wall")
+    return L, finish(L, 2, 3, ("action1", "ambi_quiet2"))
+
+
+def level04():
+    """The mountain fort: corridors and a yard, then the mini-boss in the keep with his guards."""
+    L = Level("level04", PALETTES["castle"])
+    L.corridor(0, 22, 7, "dirt")
+    zone(L, 0, 22, 7, [E("Peasant", -1.5, 6), E("SwordsMan", 1.5, 8), E("Bowman", 0, 12, "Normal")])
+    L.courtyard(22, 50, 18)
+    zone(L, 22, 50, 18, [E("SwordsMan", -3, 8), E("SwordsMan", 3, 8), E("Bowman", -5, 13), E("Peasant", 0, 9)],
+         lever_gate=True, barrels=[(-7, 40), (7, 42)])
+    L.courtyard(50, 84, 20)
+    zone(L, 50, 84, 20, [E("SwordsMan", -3, 8), E("SwordsMan", 3, 8)],
+         rounds=[(0, 0, [("MiniBoss01", 0, None, True), ("SwordsMan", 0.6, None, False)]),
+                 (10, 1, [("Peasant", 0, None, False), ("Peasant", 0.3, None, False)]),
+                 (12, 1, [("SwordsMan", 0, None, False)])],
+         fight_at=0.25, exit_to="Comics05")
+    L.solid("WallStart", [0, 1.75, -0.25], [8, 3.5, 0.5], "wall")
+    return L, finish(L, 2, 4, ("action2", "ambi_quiet2"))
+
+
+def level05():
+    """The temple at night: double swordsmen join in; four zones of lantern-lit yards and halls."""
+    L = Level("level05", PALETTES["night"])
+    L.courtyard(0, 24, 14)
+    zone(L, 0, 24, 14, [E("SwordsMan", -2, 7), E("TwoSwordsMan", 2, 9)], barrels=[(-5, 18)])
+    L.corridor(24, 44, 7, "floor")
+    zone(L, 24, 44, 7, [E("Bowman", -1.5, 10), E("SwordsMan", 1.5, 7), E("Peasant", 0, 8, "Normal")],
+         lever_gate=True)
+    end = L.bridge(44, 6, 1.2, 5, 10)
+    zone(L, 44, end, 22, [E("TwoSwordsMan", 0, 9), E("Bowman", -1.2, 13), E("Bowman", 1.2, 14)],
+         fight_at=0.2, locks=False)
+    L.courtyard(end, end + 30, 18)
+    zone(L, end, end + 30, 18, [E("TwoSwordsMan", -3, 8), E("SwordsMan", 3, 8)],
+         rounds=[(0, 0, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)]),
+                 (8, 1, [("Bowman", 0, None, False), ("TwoSwordsMan", 0.5, None, False)])],
+         exit_to="Comics06", barrels=[(-7, end + 22), (7, end + 24)])
+    L.solid("WallStart", [0, 1.5, -0.25], [15, 3, 0.5], "wall")
+    return L, finish(L, 2, 5)
+
+
+def level06():
+    """The burning town: narrow streets of double swordsmen and bowmen, a gate on a lever."""
+    L = Level("level06", PALETTES["dusk"])
+    L.corridor(0, 20, 8, "dirt")
+    zone(L, 0, 20, 8, [E("TwoSwordsMan", -1.5, 7), E("Peasant", 1.5, 6), E("Peasant", 0, 9, "Normal")])
+    L.courtyard(20, 46, 16)
+    zone(L, 20, 46, 16, [E("Bowman", -5, 12), E("Bowman", 5, 12), E("TwoSwordsMan", 0, 8),
+                         E("SwordsMan", -2, 9)], lever_gate=True, barrels=[(-6, 36), (6, 38), (6.5, 40)])
+    L.corridor(46, 70, 8, "dirt")
+    zone(L, 46, 70, 8, [E("SwordsMan", -2, 7), E("TwoSwordsMan", 2, 8)],
+         rounds=[(0, 0, [("SwordsMan", 0, None, False), ("TwoSwordsMan", 0.5, None, False)]),
+                 (6, 1, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)])])
+    L.courtyard(70, 100, 20)
+    zone(L, 70, 100, 20, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("Bowman", -6, 14),
+                          E("Bowman", 6, 14), E("SwordsMan", 0, 11, "Normal")], exit_to="Comics07")
+    L.solid("WallStart", [0, 1.5, -0.25], [9, 3, 0.5], "wall")
+    return L, finish(L, 2, 6, ("action2", "ambi_quiet1"))
+
+
+def level07():
+    """The last fortress under a red sky: every kind of enemy, and the boss in the great yard."""
+    L = Level("level07", PALETTES["blood"])
+    L.corridor(0, 22, 8, "floor")
+    zone(L, 0, 22, 8, [E("TwoSwordsMan", -1.5, 7), E("SwordsMan", 1.5, 7), E("Bowman", 0, 12, "Normal")])
+    end = L.bridge(22, 5, 1.6, 6, 10)
+    zone(L, 22, end, 22, [E("Bowman", -1.2, 13), E("Bowman", 1.2, 14), E("SwordsMan", 0, 9)],
+         fight_at=0.2, locks=False)
+    L.courtyard(end, end + 26, 16)
+    zone(L, end, end + 26, 16, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("SwordsMan", 0, 10)],
+         lever_gate=True, barrels=[(-6, end + 18), (6, end + 19)])
+    z0 = end + 26
+    L.courtyard(z0, z0 + 40, 24, lanterns=True)
+    zone(L, z0, z0 + 40, 24, [E("SwordsMan", -4, 9), E("SwordsMan", 4, 9)],
+         rounds=[(0, 0, [("BossOrochi", 0, None, True)]),
+                 (6, 0, [("Peasant", 0, None, False), ("Peasant", 0.4, None, False)]),
+                 (15, 0, [("SwordsMan", 0, None, False), ("Bowman", 0.5, None, False)])],
+         fight_at=0.25, exit_to="comics08", last_mission=True)
+    L.solid("WallStart", [0, 1.5, -0.25], [9, 3, 0.5], "wall")
+    return L, finish(L, 2, 7, ("action1", "ambi_quiet2"))
+
+
+def dojo():
+    """One square hall; survival rounds grow from peasants to double swordsmen and the mini-boss."""
+    L = Level("dojo", PALETTES["dojo"])
+    W = 22
+    L.floor(-W / 2, W / 2, W, "floor")
+    for name, pos, size in [("WallW", [-W / 2 - 0.25, 2, 0], [0.5, 4, W]), ("WallE", [W / 2 + 0.25, 2, 0], [0.5, 4, W]),
+                            ("WallS", [0, 2, -W / 2 - 0.25], [W + 1, 4, 0.5]),
+                            ("WallN", [0, 2, W / 2 + 0.25], [W + 1, 4, 0.5])]:
+        L.solid(name, pos, size, "wall")
+    for x in (-7, 7):
+        for z in (-7, 7):
+            L.pillar("Pillar", [x, z], 4, 0.4, "wood")
+    L.prop("Mat", [0, 0.01, 0], [10, 0.02, 10], "stone")
+    L.lanterns(-8, 8, W / 2 - 0.6, 8)
+    spawn_player = "dojoSpawnPlayer"
+    L.add(dict(marker(spawn_player, "SpawnPlayer", [0, 0, -4]), components=[{"type": "SpawnPointPlayer"}]))
+    corners = [(-8, 8), (8, 8), (-8, -8), (8, -8), (0, 9), (-9, 0), (9, 0)]
+    pids = []
+    for i, (x, z) in enumerate(corners):
+        pid = "dojoPoint%d" % i
+        L.add(dict(marker(pid, "SpawnEnemy", [x, 0, z], 180),
+                   components=[{"type": "SpawnPointEnemy", "EnemyType": "Peasant", "Difficulty": "Easy"}]))
+        pids.append(pid)
+
+    def simple(kinds):
+        # One enemy per point in the simple mode: the points carry the kinds.
+        ids = []
+        for i, kind in enumerate(kinds):
+            pid = L.new_id("dojoSimple" + kind)
+            x, z = corners[i % len(corners)]
+            L.add(dict(marker(pid, "SpawnEnemy" + kind, [x * 0.9, 0, z * 0.9], 180),
+                       components=[{"type": "SpawnPointEnemy", "EnemyType": kind, "Difficulty": "Easy"}]))
+            ids.append(ref(pid))
+        counts = {}
+        for k in kinds:
+            counts[k] = counts.get(k, 0) + 1
+        for k, n in counts.items():
+            L.need(k, n)
+        return {"SpawnPoints": ids}
+
+    def waves(spec):
+        out, counts = [], {}
+        for delay, min_alive, spawns in spec:
+            out.append({"SpawnDelay": delay, "MinEnemiesFomLastRound": min_alive,
+                        "Spawns": [{"EnemyType": k, "SpawnDelay": d} for k, d in spawns]})
+            for k, _ in spawns:
+                counts[k] = counts.get(k, 0) + 1
+        for k, n in counts.items():
+            L.need(k, min(n, POOL_CAP))
+        return {"SpawnRounds": out, "SpawnPoints": [ref(p) for p in pids]}
+
+    rounds = [
+        simple(["Peasant", "Peasant", "PeasantLow"]),
+        waves([(0, 0, [("Peasant", 0), ("SwordsMan", 0.5)]), (8, 1, [("SwordsMan", 0), ("Peasant", 0.4)])]),
+        simple(["SwordsMan", "SwordsMan", "Bowman", "Peasant"]),
+        waves([(0, 0, [("TwoSwordsMan", 0), ("Bowman", 0.6)]), (10, 1, [("SwordsMan", 0), ("SwordsMan", 0.5)]),
+               (10, 1, [("TwoSwordsMan", 0), ("Bowman", 0.5)])]),
+        waves([(0, 0, [("MiniBoss01", 0)]), (8, 1, [("TwoSwordsMan", 0), ("SwordsMan", 0.5)]),
+               (10, 1, [("TwoSwordsMan", 0), ("Bowman", 0.3), ("Bowman", 0.3)])]),
+    ]
+
+    def banner(node_id, text, color):
+        return {"id": node_id, "name": node_id, "position": [0, 0.55, 3], "rotation": [0, 180, 0],
+                "components": [{"type": "TextRenderer", "text": text, "fontSize": 0.32, "color": color,
+                                "anchor": "MiddleCenter"}]}
+
+    L.add({"id": "dojoZone", "name": "GameZoneDojo", "position": [0, 0, 0], "components": [
+        {"type": "GameZoneDojo", "PlayerSpawn": ref(spawn_player), "StartDojo": ref("bannerStart"),
+         "AreaClear": ref("bannerClear"), "EndDojo": ref("bannerEnd"), "Rounds": rounds,
+         "AudioDojoStart": "Sfx/dojo_start", "AudioDojoEnd": "Sfx/dojo_end"}]})
+    L.zones.append("dojoZone")
+    scene = finish(L, -4, 0, ("action1", "ambi_quiet1"), dojo=True)
+    # The banners hang in front of the main camera, so they read the same wherever the hero is.
+    for node in scene["nodes"]:
+        if node["name"] == "CameraRig":
+            cam = node["children"][0]
+            cam["children"] = [banner("bannerStart", "HAJIME!", [1, 0.85, 0.3, 1]),
+                               banner("bannerClear", "ROUND CLEAR", [0.6, 1, 0.6, 1]),
+                               banner("bannerEnd", "DOJO COMPLETE", [1, 0.5, 0.3, 1])]
+    # Settings: the dojo releases no chapter.
+    for node in scene["nodes"]:
+        if node["name"] == "Settings":
+            node["components"] = [{"type": "CheckOptions"}]
+    return L, scene
+
+
+BUILDERS = [tutorial, level01, level02, level03, level04, level05, level06, level07, dojo]
+
+
+def main():
+    names = []
+    for build in BUILDERS:
+        level, scene = build()
+        with open(os.path.join(SCENES, level.name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
+        names.append(level.name)
+    build_file = os.path.join(SCENES, "build.json")
+    with open(build_file, encoding="utf-8") as f:
+        existing = json.load(f).get("scenes", [])
+    ordered = existing + [n for n in names if n not in existing]
+    with open(build_file, "w", encoding="utf-8") as f:
+        json.dump({"scenes": ordered}, f)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
