@@ -174,9 +174,11 @@ class Level:
         z = z0
         while z <= z1:
             for sx in (-x, x):
-                self.prop("Trunk", [sx, 1.2, z], [0.3, 2.4, 0.3], "wood", "Cylinder")
-                self.add({"name": "Crown", "position": [sx, 3.0, z], "components": [
-                    {"type": "MeshFilter", "shape": "Sphere", "radius": 1.3},
+                self.add({"name": "Trunk", "position": [sx, 0.9, z], "components": [
+                    {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.15, "radiusEnd": 0.12, "height": 1.8},
+                    {"type": "MeshRenderer", "material": "wood"}]})
+                self.add({"name": "Crown", "position": [sx, 2.2, z], "components": [
+                    {"type": "MeshFilter", "shape": "Sphere", "radius": 0.8},
                     {"type": "MeshRenderer", "material": "leaves"}]})
             z += step
 

@@ -230,7 +230,7 @@ def level01():
     L.courtyard(30, 62, 18)
     zone(L, 30, 62, 18, [E("Peasant", -4, 7), E("SwordsManLow", 0, 10), E("Peasant", 4, 7),
                          E("SwordsMan", 0, 12, "Normal")], exit_to="Comics02", barrels=[(6, 50), (-6, 52)])
-    L.solid("WallStart", [0, 1.5, -0.25], [17, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [17, 0.8, 0.5], "wall")
     return L, finish(L, 2, 1)
 
 
@@ -249,7 +249,7 @@ def level02():
                  (8, 1, [("SwordsMan", 0, 0, False), ("Peasant", 0.5, 1, False)]),
                  (8, 1, [("SwordsMan", 0, 2, False), ("SwordsMan", 0.8, None, False)])],
          exit_to="Comics03")
-    L.solid("WallStart", [0, 1.75, -0.25], [8, 3.5, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [8, 0.8, 0.5], "wall")
     return L, finish(L, 2, 2, ("action2", "ambi_quiet1"))
 
 
@@ -266,7 +266,7 @@ def level03():
     L.courtyard(end, end + 28, 16)
     zone(L, end, end + 28, 16, [E("SwordsMan", -3, 8), E("Bowman", 0, 12), E("SwordsMan", 3, 8),
                                 E("Bowman", 5, 13, "Hard")], exit_to="Comics04", barrels=[(-6, end + 20)])
-    L.solid("WallStart", [0, 1.5, -0.25], [15, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [15, 0.8, 0.5], "wall")
     return L, finish(L, 2, 3, ("action1", "ambi_quiet2"))
 
 
@@ -284,7 +284,7 @@ def level04():
                  (10, 1, [("Peasant", 0, None, False), ("Peasant", 0.3, None, False)]),
                  (12, 1, [("SwordsMan", 0, None, False)])],
          fight_at=0.25, exit_to="Comics05")
-    L.solid("WallStart", [0, 1.75, -0.25], [8, 3.5, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [8, 0.8, 0.5], "wall")
     return L, finish(L, 2, 4, ("action2", "ambi_quiet2"))
 
 
@@ -304,7 +304,7 @@ def level05():
          rounds=[(0, 0, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)]),
                  (8, 1, [("Bowman", 0, None, False), ("TwoSwordsMan", 0.5, None, False)])],
          exit_to="Comics06", barrels=[(-7, end + 22), (7, end + 24)])
-    L.solid("WallStart", [0, 1.5, -0.25], [15, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [15, 0.8, 0.5], "wall")
     return L, finish(L, 2, 5)
 
 
@@ -323,7 +323,7 @@ def level06():
     L.courtyard(70, 100, 20)
     zone(L, 70, 100, 20, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("Bowman", -6, 14),
                           E("Bowman", 6, 14), E("SwordsMan", 0, 11, "Normal")], exit_to="Comics07")
-    L.solid("WallStart", [0, 1.5, -0.25], [9, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
     return L, finish(L, 2, 6, ("action2", "ambi_quiet1"))
 
 
@@ -345,7 +345,7 @@ def level07():
                  (6, 0, [("Peasant", 0, None, False), ("Peasant", 0.4, None, False)]),
                  (15, 0, [("SwordsMan", 0, None, False), ("Bowman", 0.5, None, False)])],
          fight_at=0.25, exit_to="comics08", last_mission=True)
-    L.solid("WallStart", [0, 1.5, -0.25], [9, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
     return L, finish(L, 2, 7, ("action1", "ambi_quiet2"))
 
 
@@ -361,7 +361,7 @@ def dojo():
     for x in (-7, 7):
         for z in (-7, 7):
             L.pillar("Pillar", [x, z], 4, 0.4, "wood")
-    L.prop("Mat", [0, 0.01, 0], [10, 0.02, 10], "stone")
+    L.prop("Mat", [0, 0.01, 0], [12, 0.02, 12], "wood")
     L.lanterns(-8, 8, W / 2 - 0.6, 8)
     spawn_player = "dojoSpawnPlayer"
     L.add(dict(marker(spawn_player, "SpawnPlayer", [0, 0, -4]), components=[{"type": "SpawnPointPlayer"}]))
@@ -411,7 +411,7 @@ def dojo():
     ]
 
     def banner(node_id, text, color):
-        return {"id": node_id, "name": node_id, "position": [0, 0.55, 3], "rotation": [0, 180, 0],
+        return {"id": node_id, "name": node_id, "position": [0, 0.55, 3],
                 "components": [{"type": "TextRenderer", "text": text, "fontSize": 0.32, "color": color,
                                 "anchor": "MiddleCenter"}]}
 
