@@ -50,10 +50,10 @@ void main() {
   float ndl = dot(n, l);
   float diffuse = max((ndl + 0.3) / 1.3, 0.0);
   vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl);
+  float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl);
   float hemi = 0.55 + 0.45 * n.y;
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
-  vec3 lit = base.rgb * (uAmbient * hemi + uLightColor * diffuse) + uLightColor * spec + uAmbient * rim;
+  vec3 lit = base.rgb * (uAmbient * hemi + uLightColor * diffuse) + uLightColor * specular + uAmbient * rim;
   vec3 rgb = mix(base.rgb, lit, uLit);
   float d = length(uCameraPos - vWorld);
   float f = uFog * clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
