@@ -25,8 +25,10 @@ class TestLevel : public ::testing::Test {
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
     game = engine->CreateNode("Game")->AddComponent<Game>();
   }
-  void Load() {
-    ASSERT_TRUE(engine->Scenes().LoadSceneNow("testlevel")) << engine->Scenes().LastError();
+  void Load() { Load("testlevel"); }
+  // Any level scene of the game, loaded the same way.
+  void Load(std::string_view scene) {
+    ASSERT_TRUE(engine->Scenes().LoadSceneNow(scene)) << engine->Scenes().LastError();
     Frames(30);  // the mission starts and prepares (0.1 s)
     mission = Mission::Instance();
     ASSERT_NE(mission, nullptr);
