@@ -8,7 +8,7 @@
 #include "core/agent_action_use_lever.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 
 namespace sk {
 

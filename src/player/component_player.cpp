@@ -18,7 +18,7 @@
 #include "player/player.h"
 #include "world/game.h"
 #include "world/game_zone_baze.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 #include "world/mission.h"
 #include "world/scene_singletons.h"
 

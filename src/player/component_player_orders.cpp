@@ -10,7 +10,7 @@
 #include "platform/scene_node.h"
 #include "player/component_player.h"
 #include "world/game_zone_baze.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 
 namespace sk {
 

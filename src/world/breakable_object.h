@@ -8,7 +8,7 @@
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/scene_node.h"
-#include "world/interaction_records.h"
+#include "core/interaction_records.h"
 
 namespace sk {
 

@@ -5,7 +5,7 @@
 #include "world/breakable_object.h"
 #include "world/game.h"
 #include "world/game_links.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 #include "world/load_next_level.h"
 #include "world/mission.h"
 #include "world/player_collider.h"

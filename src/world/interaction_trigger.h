@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/component_registry.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 
 namespace sk {
 

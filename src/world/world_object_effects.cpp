@@ -1,5 +1,8 @@
 #include "world/world_object_effects.h"
 
+#include "core/i_interaction_effects.h"
+#include "core/interaction_game_object.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/clips/clip_player.h"
 #include "platform/render/particle_emitter.h"
@@ -89,6 +92,22 @@ float ClipLengthOf(const ClipPlayer* player, std::string_view clip) {
 void SetNodesActive(const std::vector<NodeHandle>& nodes, bool active) {
   for (const NodeHandle& h : nodes)
     if (SceneNode* n = h.Get()) n->SetActive(active);
+}
+
+namespace {
+class WorldInteractionEffects final : public IInteractionEffects {
+ public:
+  void StartEffects(InteractionGameObject& object) override {
+    for (const InteractionParticle& e : object.Emitters)
+      StartEffect(e, e.LinkOnRoot ? object.GetEntryTransform() : nullptr, object);
+    for (const InteractionSound& s : object.Sounds) StartEffect(s, object);
+  }
+};
+}  // namespace
+
+void InstallInteractionEffects() {
+  static WorldInteractionEffects effects;
+  IInteractionEffects::SetInstance(&effects);
 }
 
 }  // namespace sk

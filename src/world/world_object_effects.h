@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world/interaction_records.h"
+#include "core/interaction_records.h"
 
 namespace sk {
 
@@ -30,5 +30,8 @@ void PoseAtFirstFrame(ClipPlayer* player, std::string_view clip);
 float ClipLengthOf(const ClipPlayer* player, std::string_view clip);
 // Switches each node on or off.
 void SetNodesActive(const std::vector<NodeHandle>& nodes, bool active);
+
+// Makes the world the player of usable objects' effects (core/i_interaction_effects.h).
+void InstallInteractionEffects();
 
 }  // namespace sk

@@ -8,6 +8,7 @@
 #include "world/interaction_lever.h"
 #include "world/interaction_trigger_anim.h"
 #include "world/object_damage.h"
+#include "world/world_object_effects.h"
 #include "world/pad_lock.h"
 #include "world/spawn_point_enemy.h"
 #include "world/spawn_point_player.h"
@@ -60,6 +61,7 @@ TypeBuilder<T>& BreakableFields(TypeBuilder<T>& b) {
 }  // namespace
 
 void RegisterWorldObjectComponents() {
+  InstallInteractionEffects();
   auto& r = ComponentRegistry::Get();
   r.RegisterEnum<SpawnZone::E_State>({"E_WAITING_FOR_START", "E_SPAWNING_ENEMIES", "E_IN_PROGRESS", "E_FINISHED"});
   r.RegisterEnum<InteractionLever::E_State>({"E_OFF", "E_GOING_ON", "E_ON", "E_GOING_OFF", "E_DISABLED"});

@@ -6,7 +6,7 @@
 #include "world/dojo_registration.h"
 #include "world/game.h"
 #include "world/game_zone.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 #include "world/load_next_level.h"
 #include "world/mission.h"
 #include "world/spawn_zone.h"

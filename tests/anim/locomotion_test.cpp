@@ -19,7 +19,7 @@
 #include "core/agent_action_rotate.h"
 #include "core/agent_action_use_lever.h"
 #include "core/agent_action_weapon_show.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 
 namespace sk::test {
 namespace {

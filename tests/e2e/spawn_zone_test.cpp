@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "world/game_links.h"
 #include "world/game_zone.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 #include "world/load_next_level.h"
 #include "world/spawn_point_enemy.h"
 #include "world/spawn_zone.h"

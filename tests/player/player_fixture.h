@@ -22,7 +22,7 @@
 #include "support/engine_fixture.h"
 #include "world/game.h"
 #include "world/game_zone_baze.h"
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 #include "world/mission.h"
 
 namespace sk::test {

@@ -1,8 +1,8 @@
-#include "world/interaction_game_object.h"
+#include "core/interaction_game_object.h"
 
 #include "core/i_camera_behaviour.h"
+#include "core/i_interaction_effects.h"
 #include "platform/render/particle_emitter.h"
-#include "world/world_object_effects.h"
 
 namespace sk {
 
@@ -13,11 +13,10 @@ void InteractionGameObject::OnInteractionStart() {
   }
   if (!CameraAnimation.empty())
     if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) camera->PlayCameraAnim(CameraAnimation, true, true);
-  for (const InteractionParticle& e : Emitters) StartEffect(e, e.LinkOnRoot ? GetEntryTransform() : nullptr, *this);
-  for (const InteractionSound& s : Sounds) StartEffect(s, *this);
-  SetNodesActive(ObjectsToShow, true);
+  if (IInteractionEffects* effects = IInteractionEffects::Instance()) effects->StartEffects(*this);
+  ShowAndHide(ObjectsToShow, true);
 }
 
-void InteractionGameObject::OnInteractionEnd() { SetNodesActive(ObjectsToHide, false); }
+void InteractionGameObject::OnInteractionEnd() { ShowAndHide(ObjectsToHide, false); }
 
 }  // namespace sk

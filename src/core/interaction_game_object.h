@@ -5,9 +5,8 @@
 // and the duration DoInteraction gives. Game zones switch their objects off during a fight and
 // restart them with the zone.
 //
-// The animation layer reaches this class directly (it sits below the world and includes only
-// this header), so everything virtual here stays inline: a layer that links no world code can
-// still derive from it. The effect work of OnInteractionStart lives in the .cpp.
+// It lives in the actor core because the actor's use order and the use-lever animation state hold
+// and call it; the kinds (levers, triggers) and the effect routines are the world's.
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/scene_node.h"
-#include "world/interaction_records.h"
+#include "core/interaction_records.h"
 
 namespace sk {
 
