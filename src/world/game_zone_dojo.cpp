@@ -19,10 +19,6 @@ Agent* Hero() {
   return m ? m->PlayerAgent() : nullptr;
 }
 
-void StopHero(bool stop) {
-  if (Agent* hero = Hero()) hero->BlackBoard._Stop = stop;
-}
-
 void Show(const NodeHandle& banner, bool show) {
   if (SceneNode* n = banner.Get()) n->SetActive(show);
 }
@@ -33,6 +29,18 @@ void PlayOnMission(const SoundClip* clip) {
   if (source && clip) source->PlayOneShot(clip);
 }
 }  // namespace
+
+void GameZoneDojo::StopHero(bool stop) {
+  holdHero_ = stop;
+  if (Agent* hero = Hero()) hero->BlackBoard._Stop = stop;
+}
+
+void GameZoneDojo::LateUpdate() {
+  // The mission's "Activate" at its start resets the hero's blackboard, stop flag included: hold
+  // the hero through the whole sequence, not only at its steps.
+  if (holdHero_)
+    if (Agent* hero = Hero()) hero->BlackBoard._Stop = true;
+}
 
 void GameZoneDojo::Awake() {
   GameZoneBaze::Awake();

@@ -40,11 +40,14 @@ class GameZoneDojo : public GameZoneBaze {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
 
  private:
+  void StopHero(bool stop);
   TimedRoutine StartNewRound();
   TimedRoutine RoundFinished();
   TimedRoutine EndOfDojos();
+  bool holdHero_ = false;  // the start sequence or the won banner holds the hero
 };
 
 }  // namespace sk

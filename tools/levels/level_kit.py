@@ -39,8 +39,9 @@ class Level:
         self.nodes.append(node)
         return node
 
-    def need(self, kind, count, cap=6):
-        """Copies of a kind: enough for all the level's zones (the dead fade out slowly)."""
+    def need(self, kind, count, cap=12):
+        """Copies of a kind: one for every enemy of it the level brings in. A dead enemy goes back
+        to its pool only once its body has faded, and bodies without a fade material stay."""
         self.pools[kind] = min(self.pools.get(kind, 0) + count, cap)
 
     # ---- geometry ----

@@ -12,7 +12,6 @@ from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, lever, marker, mater
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
-POOL_CAP = 4  # copies of one kind; rounds wait for a copy to come back
 
 
 # ---------------------------------------------------------------------------------------------
@@ -59,7 +58,7 @@ def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_
             out.append({"SpawnDelay": delay, "MinEnemiesFomLastRound": min_alive, "Spawns": entries})
         sz_fields["SpawnRounds"] = out
     for kind, n in counts.items():
-        L.need(kind, min(n, POOL_CAP))
+        L.need(kind, n)
 
     if locks:
         sz_fields["LockIn"] = ref(L.padlock(strip_z - 3.2, width))
@@ -215,7 +214,7 @@ def tutorial():
     L.corridor(26, 44, 8, "dirt")
     zone(L, 26, 44, 8, [E("SwordsManLow", -1.5, 7), E("SwordsManLow", 1.5, 8, "Normal")], locks=False,
          exit_to="Comics01")
-    L.solid("WallStart", [0, 1.5, -0.25], [W + 1, 3, 0.5], "wall")
+    L.solid("FenceStart", [0, 0.4, -0.25], [W + 1, 0.8, 0.5], "wall")
     return L, finish(L, 2, 1, ("action2", "ambi_quiet2"))
 
 
@@ -397,7 +396,7 @@ def dojo():
             for k, _ in spawns:
                 counts[k] = counts.get(k, 0) + 1
         for k, n in counts.items():
-            L.need(k, min(n, POOL_CAP))
+            L.need(k, n)
         return {"SpawnRounds": out, "SpawnPoints": [ref(p) for p in pids]}
 
     rounds = [
