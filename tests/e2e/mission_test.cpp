@@ -130,6 +130,19 @@ TEST_F(MissionTest, TwoEnemiesInReachAreStruckOnSuccessiveFrames) {
   EXPECT_LT(b->BlackBoard.Health, hb);
 }
 
+TEST_F(MissionTest, AKilledEnemyFadesOutAndGoesBackToItsPool) {
+  Load();
+  Agent* enemy = Spawn({3, 0, -6});
+  ASSERT_NE(enemy, nullptr);
+  Frames(2);
+  enemy->ReceiveEnviromentDamage(10000, {});
+  EXPECT_FALSE(enemy->IsAlive());
+  Frames(60 * 16);  // a death by the level waits 15 s, then fades out in a quarter of a second
+  EXPECT_FALSE(enemy->Node().ActiveSelf()) << "the body faded and was handed back";
+  Frames(40);
+  EXPECT_EQ(enemy->Node().Layer(), LiveHumanCache::cache_free);
+}
+
 TEST_F(MissionTest, DeathRestartsFromTheLastSave) {
   Load();
   game->_GameType = E_GameType::SinglePlayer;

@@ -83,6 +83,12 @@ DEAD_BODIES = {
 }
 
 
+# Actors draw opaque while alive and alpha-blended while they fade in or out (the agent and the
+# body pieces swap these by name). Every actor template defines them, so any scene has them.
+ACTOR_MATERIALS = {"type": "MaterialLibrary", "materials": [
+    {"name": "actorOpaque", "blend": "Opaque"}, {"name": "actorFade", "blend": "Alpha"}]}
+
+
 def palette(cloth, armor, skin):
     return {"type": "BodyPalette", "slots": [
         {"slot": "skin", "color": skin}, {"slot": "cloth", "color": cloth}, {"slot": "armor", "color": armor},
@@ -95,6 +101,7 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
     blackboard = {"IsPlayer": is_player, "WeaponSelected": weapon_type}
     blackboard.update(tuning)
     agent = {"type": "Agent", "Experience": experience, "BlackBoard": blackboard,
+             "TransparentMaterial": "actorFade", "DiffuseMaterial": "actorOpaque",
              "StepSounds": STEPS, "RollSounds": ROLLS, "AttackMissSounds": SWISH, "AttackHitSounds": HITS,
              "AttackBlockSounds": CLASH, "WeaponOn": "Sfx/katana_on", "WeaponOff": "Sfx/katana_off",
              "SpawnSounds": ["Voice/shout1", "Voice/shout2"], "PrepareAttackSounds": ["Voice/grunt1", "Voice/grunt2"],
@@ -111,7 +118,9 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
             {"type": "AnimComponent", "TypeOfFSM": fsm},
             agent,
             {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 40},
-            {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45},
+            ACTOR_MATERIALS,
+            {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
+             "material": "actorOpaque"},
         ],
         "children": [{"name": "Rig", "template": "Rig/Humanoid", "components": [palette(*colors)]}],
     }
@@ -119,7 +128,10 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
 
 def dead_body(enemy_type, stem, kind, colors):
     bones = BODY_KINDS[kind]
-    node = {"name": stem + kind, "components": [{"type": "ActorRenderer", "weapon": "None", "blobShadow": False}],
+    node = {"name": stem + kind, "components": [
+        ACTOR_MATERIALS,
+        {"type": "ActorRenderer", "weapon": "None", "blobShadow": False, "material": "actorOpaque"},
+        {"type": "ComponentChoppedBody", "TransparentMaterial": "actorFade", "DiffuseMaterial": "actorOpaque"}],
             "children": [{"name": "Rig", "template": "Rig/Humanoid", "components": [palette(*colors)]}]}
     if bones is not None:
         # Parts the prop does not keep are hidden; the rig keeps its bones so clips still apply.
