@@ -55,11 +55,14 @@ def spawn_zone(node_id, name, local_pos, size, fields):
 
 
 def lever(node_id, name, local_pos):
-    return {"id": node_id, "name": name, "position": local_pos, "components": [
-        {"type": "MeshFilter", "shape": "Box", "size": [0.2, 1.0, 0.2]},
-        {"type": "MeshRenderer", "material": "stone"},
-        {"type": "InteractionLever", "RootTransform": {"ref": node_id + "Root"}, "DisableAfterUse": True}],
-        "children": [{"id": node_id + "Root", "name": "Root", "position": [0, 0, -0.8]}]}
+    # The stand (where the hero waits while pulling, and rides along) is the lever's sibling: a lever
+    # switched off after use must not switch off the hero standing on it.
+    return {"name": name + "Group", "position": local_pos, "children": [
+        {"id": node_id, "name": name, "components": [
+            {"type": "MeshFilter", "shape": "Box", "size": [0.2, 1.0, 0.2]},
+            {"type": "MeshRenderer", "material": "stone"},
+            {"type": "InteractionLever", "RootTransform": {"ref": node_id + "Root"}, "DisableAfterUse": True}]},
+        {"id": node_id + "Root", "name": "Root", "position": [0, 0, -0.8]}]}
 
 
 def barrel(node_id, name, local_pos):
@@ -109,7 +112,7 @@ scene = {"nodes": [
     solid("WallNorth", [0, 1.5, 26.25], [31, 3, 0.5], "wall"),
     solid("Gate", [-9, 1.5, 7], [8, 3, 0.5], "wall"),
     solid("Gate2", [9, 1.5, 7], [8, 3, 0.5], "wall"),
-    ramp("Ramp", [10, 0, -6], [4, 1.2, 6], [0, 0, 0]),
+    ramp("Ramp", [10, 0.6, -6], [4, 1.2, 6], [0, 0, 0]),  # centred on its node, like every shape
     solid("Platform", [10, 0.6, -0.5], [4, 1.2, 5], "stone"),
     # Zone 0: two swordsmen at once (the first from Easy up); the volume lies between the hero's
     # start (z -10) and the spawn points (z 2).
