@@ -107,6 +107,10 @@ TEST_F(TriggerTest, DisablingEitherColliderOrDeactivatingTheZoneExits) {
   EXPECT_EQ(Take().size(), 2u);
   zone->Node().SetActive(false);
   EXPECT_EQ(Take(), (J{"Zone exit Hero", "Hero exit Zone"}));
+  // A volume switched on around a standing actor (a level exit opening) is entered.
+  zone->Node().SetActive(true);
+  Step();
+  EXPECT_EQ(Take(), (J{"Zone enter Hero", "Hero enter Zone"}));
 }
 
 TEST_F(TriggerTest, DestroyedActorLeavesWithAnExitToTheZoneOnly) {
