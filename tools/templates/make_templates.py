@@ -119,8 +119,10 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
             agent,
             {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 40},
             ACTOR_MATERIALS,
+            # Enemies get their ground shadow from the level's sprite effects when a pool lends them out;
+            # the hero keeps the renderer's own.
             {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
-             "material": "actorOpaque"},
+             "material": "actorOpaque", "blobShadow": enemy_type is None},
         ],
         "children": [{"name": "Rig", "template": "Rig/Humanoid", "components": [palette(*colors)]}],
     }
