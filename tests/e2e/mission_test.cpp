@@ -130,6 +130,31 @@ TEST_F(MissionTest, TwoEnemiesInReachAreStruckOnSuccessiveFrames) {
   EXPECT_LT(b->BlackBoard.Health, hb);
 }
 
+TEST_F(MissionTest, TheSwingPassesOverTheDeadAndTheKnockedDown) {
+  Load();
+  Agent* hero = Hero();
+  hero->Node().SetPositionAndRotation({0, 0, -10}, Quat::Identity());
+  Agent* lying = Spawn({-0.5f, 0, -8.8f});
+  Agent* dead = Spawn({0.5f, 0, -8.8f});
+  Agent* standing = Spawn({0, 0, -8.6f});
+  ASSERT_TRUE(lying && dead && standing);
+  Frames(2);
+  lying->Node().SetPosition({-0.5f, 0, -8.8f});
+  dead->Node().SetPosition({0.5f, 0, -8.8f});
+  standing->Node().SetPosition({0, 0, -8.6f});
+  for (Agent* a : {lying, dead, standing}) a->BlackBoard.CriticalAllowed = false;
+  lying->BlackBoard.MotionType = E_MotionType::Knockdown;  // on the ground: finished only by a fatality
+  lying->BlackBoard.KnockDownDamageDeadly = true;
+  dead->BlackBoard.Health = 0;
+  float lyingHealth = lying->BlackBoard.Health, standingHealth = standing->BlackBoard.Health;
+  AnimAttackData data("attackX", nullptr, 0.5f, 0.3f, 0.6f, 10.0f, 60.0f, 0.2f, E_CriticalHitType::None, false);
+  mission->CurrentGameZone->DoMeleeDamage(hero, nullptr, E_WeaponType::Katana, &data, false, false);
+  Frames(4);
+  EXPECT_EQ(lying->BlackBoard.Health, lyingHealth);
+  EXPECT_EQ(dead->BlackBoard.Health, 0.0f);
+  EXPECT_LT(standing->BlackBoard.Health, standingHealth);
+}
+
 TEST_F(MissionTest, AKilledEnemyFadesOutAndGoesBackToItsPool) {
   Load();
   Agent* enemy = Spawn({3, 0, -6});
