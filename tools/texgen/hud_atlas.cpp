@@ -36,6 +36,24 @@ const Rect kBlood[] = {{0, 84, 84, 84}, {0, 168, 84, 84}, {84, 84, 84, 84}, {84,
 const Rect kPanels[] = {{348, 824, 140, 40},  {0, 824, 230, 40},   {330, 694, 180, 40}, {528, 762, 160, 40},
                         {405, 940, 227, 47},  {16, 940, 227, 47},  {799, 940, 227, 47}, {586, 88, 398, 118}};
 const Rect kShopStrips{0, 1024, 800, 30};  // the shop background rows 994..1024
+// The shop: item plate, captions (health, sword, combos 1-6), step icons, the big lock, the
+// price digits, the buy dialog's panel, descriptions and buy button, and the dimmer's pixel.
+const Rect kShopSlot{0, 984, 346, 80};
+const Rect kShopCaptions[] = {{348, 956, 248, 30}, {348, 984, 248, 30}, {0, 634, 248, 30}, {0, 754, 248, 30},
+                              {0, 724, 248, 30},   {0, 694, 248, 30},   {0, 664, 248, 30}, {0, 784, 248, 30}};
+const Rect kShopIconX{346, 924, 32, 30}, kShopIconY{378, 924, 32, 30}, kShopIconLock{410, 924, 32, 30};
+const Rect kShopBigLock{254, 744, 62, 64}, kShopDigit0{346, 894, 24, 26};
+const Rect kShopDialog{512, 784, 512, 230}, kShopBuy{514, 448, 80, 88};
+const int kShopInfoLeft = 602, kShopInfoWidth = 424, kShopInfoHeight = 58;
+const int kShopInfoLower[] = {406, 464, 58, 116, 174, 232, 290, 348};
+const char* const kShopInfoText[][2] = {
+    {"MORE HEALTH:", "TAKE MORE HITS BEFORE YOU FALL"}, {"A KEENER BLADE: HARDER HITS,", "AND NEW COMBOS TO LEARN"},
+    {"RISING BLADE:", "EACH LEVEL ADDS A STEP"},         {"IRON STORM:", "EACH LEVEL ADDS A STEP"},
+    {"CRIMSON FAN:", "EACH LEVEL ADDS A STEP"},          {"THUNDER STEP:", "EACH LEVEL ADDS A STEP"},
+    {"HUNDRED CUTS:", "EACH LEVEL ADDS A STEP"},         {"DRAGON FALL:", "EACH LEVEL ADDS A STEP"}};
+const char* const kShopCaptionText[] = {"HEALTH", "SWORD", "RISING BLADE", "IRON STORM",
+                                        "CRIMSON FAN", "THUNDER STEP", "HUNDRED CUTS", "DRAGON FALL"};
+const Rect kShopDimmer{815, 1024, 9, 8};  // the dimmer stretches pixel (816, 1021)
 
 const Rgb kInk{0.06f, 0.06f, 0.08f}, kSteel{0.8f, 0.82f, 0.86f}, kEmber{0.95f, 0.55f, 0.15f};
 const Rgb kGold{1.0f, 0.86f, 0.4f}, kGoldDeep{0.85f, 0.5f, 0.1f}, kBlood1{0.55f, 0.02f, 0.02f};
@@ -240,6 +258,96 @@ void PaintBlood(Canvas& c) {
   }
 }
 
+// A padlock: shackle ring over a body with a keyhole.
+void Padlock(Canvas& c, const Rect& r, Rgb body, float scale) {
+  float cx = r.Cx(), cy = r.Cy() + 4 * scale;
+  Arc(c, cx, cy - 6 * scale, 9 * scale, 4 * scale, 180, 360, kSteel, 1);
+  c.FillRect(static_cast<int>(cx - 13 * scale), static_cast<int>(cy - 6 * scale), static_cast<int>(cx + 13 * scale),
+             static_cast<int>(cy + 11 * scale), body, 1);
+  c.FillCircle(cx, cy + 1 * scale, 3 * scale, kInk, 1);
+  c.FillRect(static_cast<int>(cx - 1.2f * scale), static_cast<int>(cy + 1 * scale), static_cast<int>(cx + 1.2f * scale + 1),
+             static_cast<int>(cy + 7 * scale), kInk, 1);
+}
+
+void Plate(Canvas& c, const Rect& r, float alpha, Rgb edge) {
+  c.FillRect(r.left, r.Top(), r.left + r.width, r.lower, kInk, alpha);
+  c.FillRect(r.left, r.Top(), r.left + r.width, r.Top() + 2, edge, 0.9f);
+  c.FillRect(r.left, r.lower - 2, r.left + r.width, r.lower, edge, 0.5f);
+}
+
+void PaintShop(Canvas& c, const Lettering& text) {
+  // The background rows: a dark fill (996..998), thin ember rules (1002..1004), brighter edges.
+  const int w = kShopStrips.width;
+  c.FillRect(0, kShopStrips.Top(), w, kShopStrips.lower, Rgb{0.08f, 0.07f, 0.09f}, 0.88f);
+  c.FillRect(0, 1002, w, 1004, kEmber, 0.8f);
+  c.FillRect(0, 1004, w, 1010, kGoldDeep, 0.9f);
+  c.FillRect(0, 1018, w, 1024, kGoldDeep, 0.9f);
+
+  const Rect& slot = kShopSlot;
+  c.FillRect(slot.left, slot.Top(), slot.left + slot.width, slot.lower, Rgb{0.12f, 0.11f, 0.13f}, 0.9f);
+  c.FillRect(slot.left, slot.Top(), slot.left + slot.width, slot.Top() + 3, kSteel, 0.6f);
+  c.FillRect(slot.left, slot.lower - 3, slot.left + slot.width, slot.lower, kSteel, 0.35f);
+  c.FillRect(slot.left, slot.Top(), slot.left + 3, slot.lower, kSteel, 0.45f);
+  c.FillRect(slot.left + slot.width - 3, slot.Top(), slot.left + slot.width, slot.lower, kSteel, 0.45f);
+
+  for (int i = 0; i < 8; ++i) {
+    const Rect& r = kShopCaptions[i];
+    text.Centred(c, kShopCaptionText[i], r.left, r.Top() + 1, r.left + r.width, r.lower - 1, 26, kGold, kGoldDeep, 2);
+  }
+
+  auto icon = [&](const Rect& r, Rgb rim) {
+    c.FillCircle(r.Cx(), r.Cy(), 13, kInk, 0.8f);
+    c.Ring(r.Cx(), r.Cy(), 13, 2, rim, 0.95f);
+  };
+  icon(kShopIconX, kSteel);
+  Line(c, kShopIconX.Cx() - 6, kShopIconX.Cy() - 6, kShopIconX.Cx() + 6, kShopIconX.Cy() + 6, 4, kSteel, 1);
+  Line(c, kShopIconX.Cx() + 6, kShopIconX.Cy() - 6, kShopIconX.Cx() - 6, kShopIconX.Cy() + 6, 4, kSteel, 1);
+  icon(kShopIconY, kEmber);
+  c.Ring(kShopIconY.Cx(), kShopIconY.Cy(), 7, 4, kEmber, 1);
+  icon(kShopIconLock, Rgb{0.4f, 0.4f, 0.45f});
+  Padlock(c, kShopIconLock, Rgb{0.5f, 0.5f, 0.55f}, 0.55f);
+
+  c.FillCircle(kShopBigLock.Cx(), kShopBigLock.Cy(), 29, kInk, 0.75f);
+  c.Ring(kShopBigLock.Cx(), kShopBigLock.Cy(), 29, 3, kGoldDeep, 0.9f);
+  Padlock(c, kShopBigLock, kGold, 1.3f);
+
+  char digit[2] = {0, 0};
+  for (int g = 0; g < 10; ++g) {
+    digit[0] = static_cast<char>('0' + g);
+    int x = kShopDigit0.left + g * kShopDigit0.width;
+    text.Centred(c, digit, x, kShopDigit0.Top(), x + kShopDigit0.width, kShopDigit0.lower, 26, Rgb{1, 1, 1},
+                 Rgb{0.85f, 0.85f, 0.85f}, 2);
+  }
+
+  // The buy dialog: a framed panel; the back label of the shop sits inside its lower left.
+  const Rect& d = kShopDialog;
+  c.FillRect(d.left, d.Top(), d.left + d.width, d.lower, Rgb{0.07f, 0.06f, 0.08f}, 0.95f);
+  for (int k = 0; k < 4; ++k) {
+    float a = k < 2 ? 0.95f : 0.4f;
+    Rgb col = k < 2 ? kGoldDeep : kEmber;
+    c.FillRect(d.left + k, d.Top() + k, d.left + d.width - k, d.Top() + k + 1, col, a);
+    c.FillRect(d.left + k, d.lower - k - 1, d.left + d.width - k, d.lower - k, col, a);
+    c.FillRect(d.left + k, d.Top() + k, d.left + k + 1, d.lower - k, col, a);
+    c.FillRect(d.left + d.width - k - 1, d.Top() + k, d.left + d.width - k, d.lower - k, col, a);
+  }
+  for (int i = 0; i < 8; ++i) {
+    int top = kShopInfoLower[i] - kShopInfoHeight, x1 = std::min(kShopInfoLeft + kShopInfoWidth, 1006);
+    int mid = top + kShopInfoHeight / 2;
+    text.Centred(c, kShopInfoText[i][0], kShopInfoLeft, top + 1, x1, mid + 1, 24, Rgb{1, 0.95f, 0.85f}, kSteel, 2);
+    text.Centred(c, kShopInfoText[i][1], kShopInfoLeft, mid - 1, x1, top + kShopInfoHeight - 1, 24,
+                 Rgb{1, 0.95f, 0.85f}, kSteel, 2);
+  }
+  const Rect& b = kShopBuy;
+  c.FillCircle(b.Cx(), b.Cy(), 37, kGoldDeep, 0.95f);
+  c.FillCircle(b.Cx(), b.Cy() - 4, 31, kGold, 0.9f);
+  c.Ring(b.Cx(), b.Cy(), 37, 3, kInk, 0.8f);
+  text.Centred(c, "BUY", b.left + 8, b.Top() + 20, b.left + b.width - 8, b.lower - 20, 30, Rgb{1, 1, 1},
+               Rgb{1, 0.95f, 0.8f}, 3);
+
+  const Rect& m = kShopDimmer;
+  c.FillRect(m.left, m.Top(), m.left + m.width, m.lower, Rgb{0, 0, 0}, 0.7f);
+}
+
 }  // namespace
 
 Canvas PaintHudAtlas() {
@@ -257,9 +365,12 @@ Canvas PaintHudAtlas() {
   PaintChain(c);
   PaintWords(c, text);
   PaintBlood(c);
-  {
-    const Rect& r = kShopStrips;
-    c.FillRect(r.left, r.lower - r.height, r.left + r.width, r.lower, Rgb{0.1f, 0.09f, 0.1f}, 0.85f);
+  PaintShop(c, text);
+  const char* const panelWords[] = {"COINS", "COMBOS", "DONE", "BACK"};
+  for (int i = 0; i < 4; ++i) {
+    const Rect& r = kPanels[i];
+    if (i == 3) Plate(c, r, 0.8f, kEmber);  // the dialog painted over it
+    text.Centred(c, panelWords[i], r.left, r.Top() + 3, r.left + r.width, r.lower - 3, 30, kSteel, kSteel, 2);
   }
   // Solid white for plain-colour quads: the corner block (bars, flashes) and the pixel the
   // full-screen fade stretches (808, 1019), with a margin against filtering.
