@@ -259,3 +259,36 @@ def materials(palette):
         {"name": "banner", "color": [1, 1, 1, 1], "lit": False},
         {"name": "effects", "mainTexture": "Effects/effects_atlas", "blend": "Alpha", "lit": False}]
     return mats
+
+
+def pause_panel():
+    """The pause menu Esc opens: a veil over the level with resume and main-menu buttons. The touch
+    input sits on the panel, so menu widgets take touches only while the game is paused."""
+    def widget(kind, offset, size, order, **fields):
+        c = {"type": kind, "anchor": [0.5, 0.5], "offset": offset, "size": size, "order": order}
+        c.update(fields)
+        return c
+
+    def button(name, text, y, message, tr):
+        return {"name": name, "components": [
+            widget("UiButton", [0, y], [360, 64], 52, text=text, fontSize=30, message=message, target=ref("pause")),
+            {"type": "LocalizedText", "turkish": tr, "english": text}]}
+
+    return {"id": "pause", "name": "Pause", "components": [
+        {"type": "paused", "pauseMenuUI": ref("pauseMenu"), "hoverSound": ref("pauseHover"),
+         "sfxhoversound": ref("pauseHover"), "clickSound": ref("pauseClick")}], "children": [
+        {"id": "pauseHover", "name": "HoverSound", "components": [
+            {"type": "AudioSource", "clip": "Ui/click1", "group": "Sfx"}]},
+        {"id": "pauseClick", "name": "ClickSound", "components": [
+            {"type": "AudioSource", "clip": "Ui/click2", "group": "Sfx"}]},
+        {"id": "pauseMenu", "name": "PauseMenu", "active": False, "components": [
+            widget("UiImage", [0, 0], [1280, 720], 50, color=[0, 0, 0, 0.6]), {"type": "UiTouchInput"}],
+         "children": [
+            {"name": "PausePlate", "components": [
+                widget("UiImage", [0, 10], [460, 300], 51, color=[0.06, 0.04, 0.05, 0.88])]},
+            {"name": "PauseTitle", "components": [
+                widget("UiLabel", [0, 105], [420, 60], 52, text="PAUSED", fontSize=44,
+                       color=[0.95, 0.7, 0.3, 1], alignment="MiddleCenter"),
+                {"type": "LocalizedText", "turkish": "DURAKLATILDI", "english": "PAUSED"}]},
+            button("ResumeButton", "RESUME", 20, "ResumeButton", "DEVAM ET"),
+            button("MainMenuButton", "MAIN MENU", -70, "Quit", "ANA MENÜ")]}]}

@@ -8,7 +8,7 @@ grows from level to level, level04 ends with the mini-boss and level07 with the 
 import json
 import os
 
-from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, lever, marker, materials, ref
+from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, lever, marker, materials, pause_panel, ref
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -161,6 +161,7 @@ def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=Fa
             {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
             {"type": "AudioSource"},
             {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui")}]},
+        pause_panel(),
         # A level started directly carries its own Game; one alive from an earlier scene makes
         # this one remove itself.
         {"name": "Game", "components": [{"type": "Game"}]},

@@ -5,6 +5,8 @@ Ground and walls are on layer 10, the layer actors stand on."""
 import json
 import os
 
+from level_kit import pause_panel
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GROUND = 10
 HUD_LAYER = 5
@@ -158,6 +160,7 @@ scene = {"nodes": [
         {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
         {"type": "AudioSource"},
         {"type": "GuiManager", "DefaultSpriteUI": {"ref": "gui"}, "Audio": {"ref": "gui"}}]},
+    pause_panel(),
     # The level's sound table: the clips actors, shop and controls share, and the calm and action
     # music the mission switches between (default tracks).
     {"id": "sounds", "name": "Sounds", "components": [
