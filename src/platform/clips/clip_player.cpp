@@ -278,8 +278,11 @@ ClipStateRef ClipPlayer::CrossFadeQueued(std::string_view name, float fade, E_Qu
   if (c < 0) return {};
   Instance* copy = TakeCopySlot(c);
   if (!copy) {
-    Log("clip player '%s': no free slot for a queued copy of '%s' (capacity %d, high-water %d); restarting it",
-        Node().Name().c_str(), clips_[c]->name.c_str(), kQueuedCopies, copyHighWater_);
+    if (!copySlotsWarned_) {  // once per player: a replanning actor may ask every step
+      copySlotsWarned_ = true;
+      Log("clip player '%s': no free slot for a queued copy of '%s' (capacity %d, high-water %d); restarting it",
+          Node().Name().c_str(), clips_[c]->name.c_str(), kQueuedCopies, copyHighWater_);
+    }
     Instance& in = instances_[c];
     in.enabled = false;  // restart in place
     CrossFade(name, fade, mode);

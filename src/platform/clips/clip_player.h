@@ -212,6 +212,7 @@ class ClipPlayer : public Component {
   int eventCount_ = 0;
   uint64_t serial_ = 0;
   int copyHighWater_ = 0;
+  bool copySlotsWarned_ = false;  // the full-slots line is written once per player
   bool registered_ = false;
   bool bound_ = false;
 };

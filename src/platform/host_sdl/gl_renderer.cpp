@@ -15,6 +15,7 @@
 #include "platform/render/sprite_batch.h"
 #include "platform/render/render_world.h"
 #include "platform/scene_node.h"
+#include "platform/small_sort.h"
 
 namespace sk {
 namespace {
@@ -259,7 +260,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   DrawShadows(view.visible, viewProj, camPos);
 
   // Far to near; among equals the sorting order decides, later ones on top.
-  std::stable_sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
+  StableSortSmall(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.distance > b.distance;
   });

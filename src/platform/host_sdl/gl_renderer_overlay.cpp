@@ -13,6 +13,7 @@
 #include "platform/render/ui_slider.h"
 #include "platform/render/ui_toggle.h"
 #include "platform/scene_node.h"
+#include "platform/small_sort.h"
 
 namespace sk {
 
@@ -71,7 +72,7 @@ Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   widgetOrder_.assign(world.Widgets().begin(), world.Widgets().end());
   if (widgetOrder_.empty()) return;
-  std::stable_sort(widgetOrder_.begin(), widgetOrder_.end(),
+  StableSortSmall(widgetOrder_.begin(), widgetOrder_.end(),
                    [](const UiWidget* a, const UiWidget* b) { return a->order < b->order; });
   glViewport(area.x, area.y, area.width, area.height);
   glScissor(area.x, area.y, area.width, area.height);

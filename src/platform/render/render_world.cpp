@@ -11,6 +11,7 @@
 #include "platform/render/sprite_batch.h"
 #include "platform/render/ui_widget.h"
 #include "platform/scene_node.h"
+#include "platform/small_sort.h"
 
 namespace sk {
 namespace {
@@ -87,7 +88,7 @@ void RenderWorld::UpdateVisibility() {
     views_[i].camera = i < cameras_.size() ? cameras_[i] : nullptr;
     views_[i].visible.clear();
   }
-  std::stable_sort(views_.begin(), views_.begin() + viewCount_,
+  StableSortSmall(views_.begin(), views_.begin() + viewCount_,
                    [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
   for (Renderer* r : renderers_) {
     r->visibleMask_ = 0;

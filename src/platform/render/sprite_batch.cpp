@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/scene_node.h"
+#include "platform/small_sort.h"
 
 namespace sk {
 
@@ -107,7 +108,7 @@ void SpriteBatch::Refresh() {
   dirty_ = false;
   ++verticesVersion_;
   // Far to near, then by age: the painter's order the HUD layers on.
-  std::stable_sort(order_.begin(), order_.end(), [](const SpriteQuad* a, const SpriteQuad* b) {
+  StableSortSmall(order_.begin(), order_.end(), [](const SpriteQuad* a, const SpriteQuad* b) {
     float za = a->Center().z, zb = b->Center().z;
     if (za != zb) return za > zb;
     return a->order_ < b->order_;

@@ -137,7 +137,7 @@ TEST_F(ClipTest, QueuedCopiesBeyondCapacityRestartInPlace) {
   player->Play("swing");
   Run(0.1f);
   for (int i = 0; i < ClipPlayer::kQueuedCopies + 2; ++i) player->CrossFadeQueued("swing", 1.0f, E_QueueMode::PlayNow);
-  EXPECT_EQ(log.Count("no free slot for a queued copy"), 2);
+  EXPECT_EQ(log.Count("no free slot for a queued copy"), 1) << "said once per player, however often it recurs";
   EXPECT_TRUE(player->IsPlaying("swing"));
   Run(1.0f);
   EXPECT_TRUE(player->IsPlaying("swing"));
