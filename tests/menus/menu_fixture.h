@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_registration.h"
 #include "menus/menu_registration.h"
 #include "platform/audio/audio_components.h"
 #include "platform/engine.h"
@@ -49,6 +50,7 @@ inline void RegisterEverything() {
   RegisterPlayerComponents();
   RegisterPlayerEffectsComponents();
   RegisterMenuComponents();
+  RegisterAdsComponents();
 }
 
 class MenuTest : public ::testing::Test {

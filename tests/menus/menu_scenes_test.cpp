@@ -43,6 +43,29 @@ TEST_F(MenuScenesTest, TheMainMenuSpeaksTheChosenLanguage) {
   EXPECT_EQ(caption("ExitButton"), "EXIT");
 }
 
+// The earn-coins button opens the advert panel with the stored balance, and a result panel closes
+// at a touch.
+TEST_F(MenuScenesTest, EarnCoinsOpensTheAdvertPanelWithTheBalance) {
+  Store().SetInt(game->SlotPrefix() + "Money", 740);
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("MainMenu")) << engine->Scenes().LastError();
+  Frames(2);
+  SceneNode* panel = engine->FindNode("earnCoins");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ActiveSelf());
+  engine->FindNode("EarnCoinsButton")->GetComponent<UiButton>()->Click();
+  Frames(1);
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_FALSE(engine->FindNode("ComingSoon")->ActiveSelf()) << "no more coming-soon notice";
+  EXPECT_EQ(engine->FindNode("CoinBalance")->GetComponent<UiLabel>()->text, "740");
+
+  SceneNode* lost = engine->FindNode("NotEarnedPanel");
+  ASSERT_NE(lost, nullptr);
+  lost->SetActive(true);
+  engine->FindNode("notEarnedPanelTouch")->GetComponent<UiButton>()->Click();
+  Frames(1);
+  EXPECT_FALSE(lost->ActiveSelf());
+}
+
 TEST_F(MenuScenesTest, ComicsLeadIntoTheLevelsInOrder) {
   for (int i = 1; i <= 7; ++i) {
     std::string name = "Comics0" + std::to_string(i);

@@ -142,7 +142,7 @@ def start_scene():
 # ---- Main menu ------------------------------------------------------------------------------------
 
 RIGHT = [0.69, 0.5]
-RIGHT_PANELS = ["playCampaign", "startANewGame", "startNewGame", "areYouSure", "chapters", "settings"]
+RIGHT_PANELS = ["playCampaign", "startANewGame", "startNewGame", "areYouSure", "chapters", "settings", "earnCoins"]
 
 
 def others(*keep):
@@ -168,7 +168,8 @@ def main_column():
         ("ChapterMode", "CHAPTER MODE", "chapter",
          dict(command=command("StartChaptersSubMenu", "menu", show=["chapters"], hide=others("chapters")))),
         ("Survival", "SURVIVAL MODE", "arena", dict(message="StartDojo", target="menu")),
-        ("EarnCoins", "EARN COINS", "multiplayera", dict(message="ComingSoonShow", target="menu")),
+        ("EarnCoins", "EARN COINS", "multiplayera",
+         dict(command=command("PlayClick", "menu", show=["earnCoins"], hide=others("earnCoins")))),
         ("Settings", "SETTINGS", "settings",
          dict(command=command("PlayClick", "menu", show=["settings"], hide=others("settings")))),
         ("Exit", "EXIT", "exit", dict(command=command("AreYouSure", "menu", hide=others("areYouSure")))),
@@ -356,6 +357,37 @@ def settings_panel():
     return panel_back("settings", kids)
 
 
+def earn_coins_panel():
+    """The rewarded advert: the balance and the earn button on a right panel; the earned and
+    not-earned panels cover the screen until touched or their time runs out."""
+    ads = {"type": "RewardedAds", "debug": ref("adsDebug"), "kazandii": "Ui/reward_won", "kaybettii": "Ui/reward_lost",
+           "kazandik": ref("earnedPanel"), "kaybettik": ref("notEarnedPanel"), "kacParamVar": ref("coinBalance"),
+           "adsId": "local-rewarded", "adsIdIos": "local-rewarded-ios"}
+    texts = {"type": "EarnCoins"}
+    texts.update({k: ref(k) for k in ["currentcoins", "earncoins", "earncoinsbutton", "notearned", "earned",
+                                      "touchtocontinue", "touchtocontinuee", "backe"]})
+    panel = panel_back("earnCoins", [
+        label("EarnTitle", "EARN COINS", RIGHT, [0, 230], [600, 60], 40, GOLD, nid="earncoinsbutton"),
+        label("CurrentCoins", "CURRENT COINS", RIGHT, [0, 130], [600, 44], 28, DIM, nid="currentcoins"),
+        label("CoinBalance", "0", RIGHT, [0, 70], [600, 70], 60, GOLD, nid="coinBalance"),
+        button("EarnButton", "EARN 500 COINS", RIGHT, [0, -40], [380, 64], "OdulluReklamiGoster", "ads", nid="earncoins"),
+        label("AdsDebug", "", RIGHT, [0, -110], [600, 30], 18, DIM, nid="adsDebug"),
+        button("EarnBack", "Back", RIGHT, [0, -210], [240, 52], nid="backe",
+               command=command("PlayClick", "menu", hide=["earnCoins"])),
+    ])
+
+    def result(nid, text, color, message, text_id, touch_id):
+        return node(nid[0].upper() + nid[1:], None, nid, [
+            button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], [1280, 720], message, "ads", 26,
+                   nid=touch_id, order=50, color=[0, 0, 0, 0.75]),
+            label(nid + "Text", text, [0.5, 0.5], [0, 90], [900, 80], 52, color, nid=text_id, order=51)],
+            active=False)
+
+    return [node("EarnCoins", [ads, texts, {"type": "AudioSource", "group": "Sfx"}], "ads"), panel,
+            result("earnedPanel", "EARNED 500 COINS !", GOLD, "KazandikAbiButton", "earned", "touchtocontinue"),
+            result("notEarnedPanel", "NOT EARNED COINS", RED, "KaybettikAbiButton", "notearned", "touchtocontinuee")]
+
+
 TRANSLATED = ["setfpsmode", "showfpscounter", "story", "newgame", "continuegame", "newgametext", "newgamesavelost",
               "newgameyes", "newgameno", "chapter", "arena", "multiplayera", "settings", "settingstext", "audio",
               "audiotext", "musicvolume", "sfxvolume", "settingsback", "exit", "exittext", "yes", "no", "comingsoon",
@@ -421,6 +453,7 @@ def main_menu_scene():
         *story_panels(),
         chapter_panel(),
         settings_panel(),
+        *earn_coins_panel(),
         label("ComingSoon", "Coming Soon...", [0.5, 0.08], [0, 0], [600, 50], 32, GOLD, nid="comingsoon",
               active=False, order=20),
         node("FpsCanvas", None, "fpsCanvas", [label("FpsLabel", "", [0.98, 0.96], [0, 0], [200, 30], 20, GOLD,
