@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/agent.h"
+#include "menus/paused.h"
+#include "platform/game_time.h"
+#include "platform/render/ui_button.h"
 #include "player/autoplay_pilot.h"
 #include "level_fixture.h"
 
@@ -26,9 +29,10 @@ class Scenes : public test::TestLevel {
   }
 };
 
-// Lines the game writes in normal play: the advert provider's notice and the demo scene's counter.
+// Lines the game writes in normal play: the advert providers' notices and the demo scene's counter.
 bool Informational(const std::string& line) {
-  return line.rfind("Reklam Y", 0) == 0 || line.rfind("sample: count", 0) == 0;
+  return line.rfind("Reklam Y", 0) == 0 || line.rfind("Ödüllü Reklam Yüklendi", 0) == 0 ||
+         line.rfind("sample: count", 0) == 0;
 }
 
 TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
@@ -43,6 +47,30 @@ TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
     Frames(90);  // starts, the mission's 0.1 s preparation, the first spawns of a dojo
     for (const std::string& line : log.Lines())
       if (!Informational(line)) ADD_FAILURE() << "logged: " << line;
+  }
+}
+
+// Every level carries the pause panel: pausing stops time and shows it, its resume button brings
+// the game back.
+TEST_F(Scenes, EveryLevelPausesAndResumesFromItsPanel) {
+  for (const char* name : {"testlevel", "tutorial", "level01", "level04", "level07", "dojo"}) {
+    SCOPED_TRACE(name);
+    NewRun();
+    Load(name);
+    paused* pause = paused::Instance();
+    ASSERT_NE(pause, nullptr);
+    SceneNode* panel = engine->FindNode("PauseMenu");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    pause->Pause();
+    Frames(2);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    engine->FindNode("ResumeButton")->GetComponent<UiButton>()->Click();
+    Frames(2);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(pause->IsPaused());
+    EXPECT_GT(Time::TimeScale(), 0.0f);
   }
 }
 
