@@ -12,14 +12,17 @@
 
 namespace sk {
 
-paused::~paused() {
-  if (s_paused == this) s_paused = nullptr;
-}
+paused::~paused() { OnDestroy(); }
 
-void paused::Awake() { s_paused = this; }
+// The HUD's pause button reaches the pause menu through IGuiPause.
+void paused::Awake() {
+  s_paused = this;
+  IGuiPause::SetInstance(this);
+}
 
 void paused::OnDestroy() {
   if (s_paused == this) s_paused = nullptr;
+  if (IGuiPause::Instance() == this) IGuiPause::SetInstance(nullptr);
 }
 
 void paused::Update() {

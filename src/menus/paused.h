@@ -4,11 +4,12 @@
 // restores newTimeScale (not the speed that ran before). Quitting first puts time back to 1, since
 // its wait runs on scaled time, then returns to the main menu. The HUD opens and closes it; on a
 // desktop the "Pause" button (Esc) toggles it too. The last one created is Instance().
+#include "hud/i_gui_pause.h"
 #include "platform/component.h"
 
 namespace sk {
 
-class paused : public Component {
+class paused : public Component, public IGuiPause {
  public:
   float newTimeScale = 1.5f;
   NodeHandle pauseMenuUI, mobileInput, hud;
@@ -25,8 +26,8 @@ class paused : public Component {
   void OnDestroy() override;
   void HandleMessage(MessageId id, const MessageArg& arg) override;
 
-  void Pause();
-  void Resume();
+  void Pause() override;
+  void Resume() override;
   void ResumeButton() { Resume(); }
   void SettingsButton();
   void SettingsBack();
