@@ -13,12 +13,10 @@
 #include "world/game_zone_baze.h"
 #include "world/mission.h"
 #include "world/spawn_point_enemy.h"
+#include "world/spawn_support.h"
 
 namespace sk {
 namespace {
-constexpr float kOccupiedRadius = 2;  // an enemy this close takes the point
-constexpr float kBestDistance = 7;    // the score peaks here and is 0 from 10.5 on
-
 GameZoneBaze* CurrentZone() {
   Mission* m = Mission::Instance();
   return m ? m->CurrentGameZone : nullptr;
@@ -27,46 +25,6 @@ GameZoneBaze* CurrentZone() {
 const Agent* Hero() {
   Mission* m = Mission::Instance();
   return m ? m->PlayerAgent() : nullptr;
-}
-
-void PlaySpawnEffect(const SceneNode& at) {
-  if (ICombatEffectsManager* fx = ICombatEffectsManager::Instance()) fx->PlaySpawnEffect(at.Position(), at.Forward());
-}
-
-Agent* TakeEnemy(E_EnemyType type, SceneNode& at) {
-  Mission* mission = Mission::Instance();
-  SceneNode* node = mission ? mission->GetHuman(type, &at) : nullptr;
-  return node ? node->GetComponent<Agent>() : nullptr;
-}
-
-// Whether the level has a pool of that kind at all, and whether a copy is free now: a wave waits
-// for a free copy without asking the mission (which logs every miss) each 0.2 s.
-bool PoolOf(E_EnemyType type, bool& free) {
-  free = false;
-  Mission* mission = Mission::Instance();
-  if (!mission) return false;
-  for (const LiveHumanCache& pool : mission->HumansCache) {
-    if (pool.EnemyType != type) continue;
-    for (const NodeHandle& h : pool.Cache)
-      if (const SceneNode* n = h.Get(); n && n->Layer() == LiveHumanCache::cache_free) free = true;
-    return true;
-  }
-  return false;
-}
-
-E_GameDifficulty Difficulty() {
-  Game* game = Game::Instance();
-  return game ? game->GameDifficulty : E_GameDifficulty::Normal;
-}
-
-// Upright, towards the hero: a hero on a step must not tilt the enemy.
-void FaceHero(SceneNode& point) {
-  const Agent* hero = Hero();
-  if (!hero) return;
-  Vec3 d = hero->Position() - point.Position();
-  d.y = 0;
-  if (d.SqrMagnitude() < 1e-6f) return;
-  point.SetRotation(LookRotation(d.Normalized()));
 }
 }  // namespace
 
@@ -100,7 +58,7 @@ TimedRoutine DojoRound::SpawnEnemiesSimple() {
   for (size_t i = 0; i < SpawnPoints.size(); ++i) {
     co_await WaitForSeconds(0.2f);
     SpawnPointEnemy* point = SpawnPoints[i].Get();
-    if (!point || Difficulty() < point->Difficulty) continue;
+    if (!point || CurrentDifficulty() < point->Difficulty) continue;
     if (GameZoneBaze* zone = CurrentZone()) zone->StartRoutine(SpawnEnemy(Handle<SpawnPointEnemy>(point)));
     co_await WaitForSeconds(Random::Range(0.1f, 0.4f));
   }
@@ -140,7 +98,7 @@ TimedRoutine DojoRound::SpawnEnemiesInRounds() {
             static_cast<int>(s));
         continue;
       }
-      if (spawn.RotateToPlayer) FaceHero(point->Node());
+      if (spawn.RotateToPlayer) FaceHero(point->Node(), Hero());
       Handle<SpawnPointEnemy> at(point);
       bool free = false;
       if (!PoolOf(spawn.EnemyType, free)) {
@@ -165,27 +123,7 @@ TimedRoutine DojoRound::SpawnEnemiesInRounds() {
 }
 
 SpawnPointEnemy* DojoRound::GetAvailableSpawnPoint(const std::vector<ComponentRef<SpawnPointEnemy>>& points) const {
-  if (points.empty()) return nullptr;
-  const Agent* hero = Hero();
-  const Vec3 from = hero ? hero->Position() : Vec3{};
-  const GameZoneBaze* zone = CurrentZone();
-  SpawnPointEnemy* best = nullptr;
-  float bestScore = 0;
-  for (const ComponentRef<SpawnPointEnemy>& ref : points) {
-    SpawnPointEnemy* point = ref.Get();
-    if (!point) continue;
-    const Vec3 at = point->Node().Position();
-    if (zone && zone->IsEnemyInRange(at, kOccupiedRadius)) continue;
-    float t = std::min((at - from).Magnitude(), 2 * kBestDistance) / kBestDistance;
-    float score = kBestDistance * std::clamp(t * t * (3 - 2 * t), 0.0f, 1.0f);
-    if (score > bestScore) {
-      bestScore = score;
-      best = point;
-    }
-  }
-  if (best) return best;
-  // Nothing scored: any point will do, occupied or not.
-  return points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))].Get();
+  return ChooseSpawnPoint(points, Hero(), CurrentZone());
 }
 
 }  // namespace sk

@@ -9,51 +9,10 @@
 #include "world/game.h"
 #include "world/mission.h"
 #include "world/spawn_point_enemy.h"
+#include "world/spawn_support.h"
 #include "world/spawn_zone.h"
 
 namespace sk {
-namespace {
-
-void PlaySpawnEffect(const SceneNode& at) {
-  if (ICombatEffectsManager* fx = ICombatEffectsManager::Instance()) fx->PlaySpawnEffect(at.Position(), at.Forward());
-}
-
-Agent* TakeEnemy(E_EnemyType type, SceneNode& at) {
-  Mission* mission = Mission::Instance();
-  SceneNode* node = mission ? mission->GetHuman(type, &at) : nullptr;
-  return node ? node->GetComponent<Agent>() : nullptr;
-}
-
-// Whether the level has a pool of that kind at all, and whether a copy of it is free now: the
-// rounds wait for a free copy without asking (and logging) every 0.2 s.
-bool PoolOf(E_EnemyType type, bool& free) {
-  free = false;
-  Mission* mission = Mission::Instance();
-  if (!mission) return false;
-  for (const LiveHumanCache& pool : mission->HumansCache) {
-    if (pool.EnemyType != type) continue;
-    for (const NodeHandle& h : pool.Cache)
-      if (const SceneNode* n = h.Get(); n && n->Layer() == LiveHumanCache::cache_free) free = true;
-    return true;
-  }
-  return false;
-}
-
-E_GameDifficulty Difficulty() {
-  Game* game = Game::Instance();
-  return game ? game->GameDifficulty : E_GameDifficulty::Normal;
-}
-
-// Turns the point to face the hero, upright: a hero on a ledge must not tilt the enemy.
-void FaceHero(SceneNode& point, const Agent* hero) {
-  if (!hero) return;
-  Vec3 d = hero->Position() - point.Position();
-  d.y = 0;
-  if (d.SqrMagnitude() < 1e-6f) return;
-  point.SetRotation(LookRotation(d.Normalized()));
-}
-
-}  // namespace
 
 TimedRoutine SpawnZone::SpawnEnemiesSimple() {
   State = E_State::E_SPAWNING_ENEMIES;
@@ -61,7 +20,7 @@ TimedRoutine SpawnZone::SpawnEnemiesSimple() {
   for (size_t i = 0; i < SpawnPoints.size(); ++i) {
     co_await WaitForSeconds(0.2f);
     SpawnPointEnemy* point = SpawnPoints[i].Get();
-    if (!point || Difficulty() < point->Difficulty) continue;
+    if (!point || CurrentDifficulty() < point->Difficulty) continue;
     StartRoutine(SpawnEnemy(Handle<SpawnPointEnemy>(point)));
     co_await WaitForSeconds(Random::Range(0.1f, 0.4f));
   }
