@@ -389,9 +389,9 @@ def dojo():
             L.need(k, n)
         return {"SpawnPoints": ids}
 
-    def waves(spec):
+    def waves(plan):
         out, counts = [], {}
-        for delay, min_alive, spawns in spec:
+        for delay, min_alive, spawns in plan:
             out.append({"SpawnDelay": delay, "MinEnemiesFomLastRound": min_alive,
                         "Spawns": [{"EnemyType": k, "SpawnDelay": d} for k, d in spawns]})
             for k, _ in spawns:
