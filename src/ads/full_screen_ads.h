@@ -44,7 +44,7 @@ class FullScreenAds : public Component, public IFullScreenAds {
   void OnDestroy() override;
   void HandleMessage(MessageId id, const MessageArg& arg) override;
 
-  void reklamiGosterButton();  // starts a show cycle
+  void reklamiGosterButton() override;  // starts a show cycle
   void reklamiHemenGoster() override;  // shows a loaded interstitial now, else reloads
   void Kapat() {}
 

@@ -57,7 +57,7 @@ void Agent::RewardKill(Agent* attacker, float scoreBase) {
 void Agent::CountPlayerDeath() {
   if (!IsPlayer()) return;
   if (++gebermeSayisi < kDeathsPerInterstitial) return;
-  if (IFullScreenAds* ads = IFullScreenAds::Instance()) ads->reklamiHemenGoster();
+  if (IFullScreenAds* ads = IFullScreenAds::Instance()) ads->reklamiGosterButton();
   gebermeSayisi = 0;
 }
 

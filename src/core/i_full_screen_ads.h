@@ -1,11 +1,13 @@
 #pragma once
-// The interstitial advert component (FullScreenAds, src/ads): the hero's agent asks for an advert
-// after every third death.
+// The interstitial advert component (FullScreenAds, src/ads): the hero's agent starts a show cycle
+// on every third death.
 namespace sk {
 
 class IFullScreenAds {
  public:
   virtual ~IFullScreenAds() = default;
+  // Starts a show cycle (the advert comes up a few seconds later).
+  virtual void reklamiGosterButton() = 0;
   // Shows the interstitial now when one is loaded, else reloads.
   virtual void reklamiHemenGoster() = 0;
 

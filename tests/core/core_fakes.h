@@ -197,7 +197,8 @@ class FakePlayer final : public IPlayer {
 
 class FakeAds final : public IFullScreenAds {
  public:
-  void reklamiHemenGoster() override { ++shown; }
+  void reklamiGosterButton() override { ++shown; }  // a show cycle asked for
+  void reklamiHemenGoster() override {}
   int shown = 0;
 };
 
