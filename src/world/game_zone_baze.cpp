@@ -26,6 +26,10 @@ void GameZoneBaze::Disable() {
 
 void GameZoneBaze::BaseReset() {
   StopAllRoutines();
+  ReturnActors();
+}
+
+void GameZoneBaze::ReturnActors() {
   Mission* mission = Mission::Instance();
   for (size_t i = _Enemies.size(); i-- > 0;)
     if (Agent* a = _Enemies[i].Get(); a && mission) mission->ReturnHuman(a->Node());

@@ -52,6 +52,8 @@ class GameZoneBaze : public Component {
 
  protected:
   void BaseReset();
+  // Every enemy and dead body of the zone back to the mission's pools, last first.
+  void ReturnActors();
   SceneNode* zoneObject_ = nullptr;
 
  private:

@@ -147,13 +147,7 @@ TimedRoutine GameZoneDojo::EndOfDojos() {
 
 void GameZoneDojo::Reset() {
   // The story zone's reset also stops its routines; here the start sequence must go on.
-  Mission* mission = Mission::Instance();
-  for (size_t i = _Enemies.size(); i-- > 0;)
-    if (Agent* a = _Enemies[i].Get(); a && mission) mission->ReturnHuman(a->Node());
-  _Enemies.clear();
-  for (size_t i = DeadBodies.size(); i-- > 0;)
-    if (SceneNode* b = DeadBodies[i].Get(); b && mission) mission->ReturnDeadBody(*b);
-  DeadBodies.clear();
+  ReturnActors();
 }
 
 }  // namespace sk

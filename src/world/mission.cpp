@@ -120,11 +120,16 @@ void Mission::ActivatePlayerAt(GameZoneBaze& zone) {
 }
 
 void Mission::PrepareForStart() {
-  if (!CurrentGameZone) return;
-  ActivatePlayerAt(*CurrentGameZone);
+  if (CurrentGameZone) StartZone(*CurrentGameZone);
+}
+
+// The hero at the zone's spawn, calm music, the zone restarted, the HUD reset and faded in: the
+// same at the level's start and after a restart from the last save.
+void Mission::StartZone(GameZoneBaze& zone) {
+  ActivatePlayerAt(zone);
   const MissionMusic& m = GameLinks::calmMusic;
   SetNewMusic(m.clip, m.volume, m.fadeOutTime, m.fadeInTime);
-  CurrentGameZone->Restart();
+  zone.Restart();
   if (GameLinks::hud) {
     GameLinks::hud->Reset();
     GameLinks::hud->FadeIn(2);
@@ -211,15 +216,8 @@ TimedRoutine Mission::LoadLastSave() {
   CurrentGameZone = GameZones.empty() ? nullptr : GameZones[index].Get();
   if (!CurrentGameZone) co_return;
   CurrentGameZone->Enable();
-  ActivatePlayerAt(*CurrentGameZone);
   if (GameLinks::hud) GameLinks::hud->ShowMessage(GameHud::E_Message::E_NONE);
-  const MissionMusic& m = GameLinks::calmMusic;
-  SetNewMusic(m.clip, m.volume, m.fadeOutTime, m.fadeInTime);
-  CurrentGameZone->Restart();
-  if (GameLinks::hud) {
-    GameLinks::hud->Reset();
-    GameLinks::hud->FadeIn(2);
-  }
+  StartZone(*CurrentGameZone);
 }
 
 }  // namespace sk

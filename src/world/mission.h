@@ -66,6 +66,7 @@ class Mission : public Component, public IMission, public IPlannerZone {
   TimedRoutine SurvivalEnding(float delay);
   TimedRoutine LoadLastSave();
   void ActivatePlayerAt(GameZoneBaze& zone);
+  void StartZone(GameZoneBaze& zone);
   RoutineId musicRoutine_;
   Handle<Agent> player_;
 };
