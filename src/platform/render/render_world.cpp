@@ -37,7 +37,22 @@ void RenderWorld::SetTargetSize(int width, int height) {
 }
 
 void RenderWorld::Add(Camera* c) { AddUnique(cameras_, c); }
-void RenderWorld::Remove(Camera* c) { RemoveOrdered(cameras_, c); }
+// A removed camera leaves the views too: a host may draw the last views after a scene change.
+void RenderWorld::Remove(Camera* c) {
+  RemoveOrdered(cameras_, c);
+  for (int i = 0; i < viewCount_;) {
+    if (views_[static_cast<size_t>(i)].camera != c) {
+      ++i;
+      continue;
+    }
+    // Rotation keeps the draw order of the others and moves no vector's buffer out of the list.
+    std::rotate(views_.begin() + i, views_.begin() + i + 1, views_.begin() + viewCount_);
+    --viewCount_;
+    CameraView& gone = views_[static_cast<size_t>(viewCount_)];
+    gone.camera = nullptr;
+    gone.visible.clear();
+  }
+}
 void RenderWorld::Add(Light* l) { AddUnique(lights_, l); }
 void RenderWorld::Remove(Light* l) { RemoveOrdered(lights_, l); }
 void RenderWorld::Add(Renderer* r) { AddUnique(renderers_, r); }

@@ -130,5 +130,22 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderAndEachHasItsOwnVisibleSet) {
   EXPECT_FALSE(element->IsVisibleTo(0));
 }
 
+// A host may draw the last frame's views after a scene change: a camera that goes leaves them
+// at once, and the other views keep their order.
+TEST_F(CameraTest, ARemovedCameraLeavesTheViewsAtOnce) {
+  Camera* back = MakeCamera({0, 1, -10}, Quat::Identity());
+  Camera* mid = MakeCamera({0, 1, -10}, Quat::Identity());
+  mid->depth = 1;
+  Camera* front = MakeCamera({0, 1, -10}, Quat::Identity());
+  front->depth = 2;
+  MakeBox({0, 1, 0}, 0);
+  Frames(1);
+  ASSERT_EQ(world().ViewCount(), 3);
+  mid->Node().SetActive(false);
+  ASSERT_EQ(world().ViewCount(), 2);
+  EXPECT_EQ(world().Views()[0].camera, back);
+  EXPECT_EQ(world().Views()[1].camera, front);
+}
+
 }  // namespace
 }  // namespace sk
