@@ -32,14 +32,20 @@ ReadContext::Scope::~Scope() { c_.pointer_.resize(size_); }
 
 void ReadContext::DeferRef(NodeHandle* target, std::string id) { fixups_.push_back({target, std::move(id), pointer_}); }
 
-void ReadContext::DefineId(const std::string& id, SceneNode* node) { ids_.emplace_back(id, node); }
+bool ReadContext::DefineId(const std::string& id, SceneNode* node) {
+  // A reference to a repeated id would silently bind to whichever came first.
+  for (const Id& known : ids_)
+    if (known.id == id) return Fail("an id unique in this file, \"" + id + "\" is already the id at " + known.pointer);
+  ids_.push_back({id, node, pointer_});
+  return true;
+}
 
 bool ReadContext::ResolveRefs() {
   for (const Fixup& f : fixups_) {
     SceneNode* found = nullptr;
-    for (const auto& [id, node] : ids_)
-      if (id == f.id) {
-        found = node;
+    for (const Id& known : ids_)
+      if (known.id == f.id) {
+        found = known.node;
         break;
       }
     if (!found) {

@@ -62,7 +62,8 @@ class ReadContext {
   };
 
   void DeferRef(NodeHandle* target, std::string id);
-  void DefineId(const std::string& id, SceneNode* node);
+  // False (with an error naming both places) when the id is already a node of this file.
+  bool DefineId(const std::string& id, SceneNode* node);
   bool ResolveRefs();  // false (with an error) when an id is unknown
 
  private:
@@ -75,7 +76,12 @@ class ReadContext {
     std::string pointer;
   };
   std::vector<Fixup> fixups_;
-  std::vector<std::pair<std::string, SceneNode*>> ids_;
+  struct Id {
+    std::string id;
+    SceneNode* node;
+    std::string pointer;
+  };
+  std::vector<Id> ids_;
 };
 
 template <class T, class Enable = void>

@@ -130,7 +130,7 @@ std::unique_ptr<SceneNode> Resources::BuildNode(const DataValue& desc, ReadConte
     } else if (key == "id") {
       std::string id;
       ok = ReadString(value, id, ctx);
-      if (ok) ctx.DefineId(id, &n);
+      ok = ok && ctx.DefineId(id, &n);
     } else if (key == "name") {
       std::string name;
       ok = ReadString(value, name, ctx);

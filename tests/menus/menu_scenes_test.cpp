@@ -66,6 +66,22 @@ TEST_F(MenuScenesTest, EarnCoinsOpensTheAdvertPanelWithTheBalance) {
   EXPECT_FALSE(lost->ActiveSelf());
 }
 
+// The settings button and its panel once shared an id, so the button "showed" itself.
+TEST_F(MenuScenesTest, TheSettingsButtonOpensTheSettingsPanel) {
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("MainMenu")) << engine->Scenes().LastError();
+  Frames(2);
+  SceneNode* panel = engine->FindNode("settingsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ActiveSelf());
+  engine->FindNode("SettingsButton")->GetComponent<UiButton>()->Click();
+  Frames(1);
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_TRUE(engine->FindNode("SettingsBack")->ActiveInHierarchy());
+  engine->FindNode("SettingsBack")->GetComponent<UiButton>()->Click();
+  Frames(1);
+  EXPECT_FALSE(panel->ActiveSelf());
+}
+
 TEST_F(MenuScenesTest, ComicsLeadIntoTheLevelsInOrder) {
   for (int i = 1; i <= 7; ++i) {
     std::string name = "Comics0" + std::to_string(i);

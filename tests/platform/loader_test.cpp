@@ -124,6 +124,9 @@ TEST_F(LoaderTest, BadFilesNameTheFileAndPointerAndKeepTheOldScene) {
       {"badenum", R"({"nodes": [{"components": [{"type": "Probe", "mood": "Sleepy"}]}]})", "one of Calm, Angry"},
       {"badlayer", R"({"nodes": [{"layer": 40}]})", "/nodes/0/layer"},
       {"missingtemplate", R"({"nodes": [{"template": "Enemies/None"}]})", "/nodes/0/template"},
+      // A repeated id names both places, so the author finds both nodes.
+      {"duplicateid", R"({"nodes": [{"id": "a"}, {"children": [{"id": "a"}]}]})",
+       "/nodes/1/children/0/id: expected an id unique in this file, \"a\" is already the id at /nodes/0/id"},
   };
   ASSERT_TRUE(engine->Scenes().LoadSceneNow("other"));
   for (const BadCase& c : cases) {

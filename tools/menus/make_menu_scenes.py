@@ -142,7 +142,7 @@ def start_scene():
 # ---- Main menu ------------------------------------------------------------------------------------
 
 RIGHT = [0.69, 0.5]
-RIGHT_PANELS = ["playCampaign", "startANewGame", "startNewGame", "areYouSure", "chapters", "settings", "earnCoins"]
+RIGHT_PANELS = ["playCampaign", "startANewGame", "startNewGame", "areYouSure", "chapters", "settingsPanel", "earnCoins"]
 
 
 def others(*keep):
@@ -171,7 +171,7 @@ def main_column():
         ("EarnCoins", "EARN COINS", "multiplayera",
          dict(command=command("PlayClick", "menu", show=["earnCoins"], hide=others("earnCoins")))),
         ("Settings", "SETTINGS", "settings",
-         dict(command=command("PlayClick", "menu", show=["settings"], hide=others("settings")))),
+         dict(command=command("PlayClick", "menu", show=["settingsPanel"], hide=others("settingsPanel")))),
         ("Exit", "EXIT", "exit", dict(command=command("AreYouSure", "menu", hide=others("areYouSure")))),
     ]
     out = []
@@ -353,8 +353,8 @@ def settings_panel():
     keys = node("PanelKeyBindings", None, "PanelKeyBindings", key_kids, active=False)
     kids += [audio, video, game, controls, keys,
              button("SettingsBack", "Back", RIGHT, [0, -250], [240, 50], nid="settingsback",
-                    command=command("PlayClick", "menu", hide=["settings"]))]
-    return panel_back("settings", kids)
+                    command=command("PlayClick", "menu", hide=["settingsPanel"]))]
+    return panel_back("settingsPanel", kids)
 
 
 def earn_coins_panel():
@@ -576,11 +576,11 @@ def score_scene():
         fields[k] = ref(k)
     nodes = run_long() + [
         camera(INK),
-        node("Score", [fields, {"type": "loadNextLevel"}, {"type": "LoadButton"}, {"type": "UiTouchInput"}], "score"),
+        node("Score", [fields, {"type": "loadNextLevel"}, {"type": "LoadButton"}, {"type": "UiTouchInput"}], "scoreScreen"),
         backdrop(color=(0.35, 0.3, 0.3, 1)),
         *kids,
         button("Continue", "Continue", [0.5, 0.1], [0, 0], [280, 60], nid="continuebutton",
-               command=command("LoadSceneNum", "score", int_arg=2)),
+               command=command("LoadSceneNum", "scoreScreen", int_arg=2)),
     ]
     return {"nodes": nodes}
 

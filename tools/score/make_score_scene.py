@@ -61,10 +61,10 @@ scene = {"nodes": [
     {"name": "TimeScaler", "components": [{"type": "TimeScaler"}]},
     {"id": "camera", "name": "Main Camera", "components": [
         {"type": "Camera", "backgroundColor": INK}, {"type": "AudioListener"}]},
-    {"id": "score", "name": "Score", "components": [
+    {"id": "scoreScreen", "name": "Score", "components": [
         {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
         {"type": "AudioSource"},
-        {"type": "ScoreManager", "DefaultSpriteUI": ref("score"),
+        {"type": "ScoreManager", "DefaultSpriteUI": ref("scoreScreen"),
          "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"]},
         translations,
         {"type": "UiTouchInput"}]},
@@ -77,7 +77,7 @@ scene = {"nodes": [
         "type": "UiButton", "anchor": [cont_left + cont_w / 2, cont_bottom + cont_h / 2], "offset": [0, 0],
         "size": [round(cont_w * REF_W), round(cont_h * REF_H)], "order": 6,
         "text": "Continue", "fontSize": 28, "color": [0, 0, 0, 0], "textColor": GOLD,
-        "message": "LoadNextLevell", "target": ref("score")}]},
+        "message": "LoadNextLevell", "target": ref("scoreScreen")}]},
 ]}
 
 with open(os.path.join(ROOT, "content", "scenes", "ScoreScreen.json"), "w", encoding="utf-8") as f:
