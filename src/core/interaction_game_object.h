@@ -37,6 +37,8 @@ class InteractionGameObject : public Component {
   bool IsActive() const { return InteractionObjectUsable; }
   bool IsEnabled() const { return Enabled; }
   bool IsLever() const { return InteractionType == E_InteractionObjects::UseLever; }
+  // Whether the object can be used now: a lever only from its rest position, never while it moves.
+  virtual bool IsAtRest() const { return true; }
 
   virtual void Enable(bool enable) {
     Enabled = enable;

@@ -16,10 +16,10 @@ namespace sk {
 
 namespace {
 
-// A lever can be pulled only from its rest position. The lever kind's own state is not reachable
-// from here yet; until it is, a lever the zone offers (usable and enabled) counts as at rest,
-// which is what a lever that switches itself off after use always is.
-bool LeverIsOff(const InteractionGameObject& lever) { return lever.IsLever() && lever.IsActive() && lever.IsEnabled(); }
+// A lever can be pulled only from its rest position: one going on or off (or used) is not offered.
+bool LeverIsOff(const InteractionGameObject& lever) {
+  return lever.IsLever() && lever.IsActive() && lever.IsEnabled() && lever.IsAtRest();
+}
 
 }  // namespace
 

@@ -28,6 +28,7 @@ class InteractionLever : public InteractionGameObject {
 
   InteractionLever() { InteractionType = E_InteractionObjects::UseLever; }
 
+  bool IsAtRest() const override { return State == E_State::E_OFF; }
   SceneNode* GetEntryTransform() override;
   float DoInteraction(E_InteractionType type) override;
   void Restart() override;

@@ -24,6 +24,8 @@
 #include "world/pad_lock.h"
 #include "world/teleport.h"
 #include "world/trigger_music.h"
+#include "player/component_player.h"
+#include "player/player.h"
 #include "level_fixture.h"
 
 namespace sk {
@@ -141,6 +143,35 @@ TEST_F(WorldObjectsTest, LeverIsUsedOnceUntilItsZoneRestarts) {
     EXPECT_TRUE(hidden->ActiveSelf()) << c.what;
     for (SceneNode* x : {n, shown, hidden}) engine->Destroy(x);
     Frames(1);
+  }
+}
+
+// A kept lever (not disabled after use) stays in the zone's list while its clip plays: the hero's
+// use press reaches it only from its rest position.
+TEST_F(WorldObjectsTest, UsePressReachesAKeptLeverOnlyAtRest) {
+  using S = InteractionLever::E_State;
+  using O = AgentOrder::E_OrderType;
+  LoadAt(0);
+  Agent* hero = Hero();
+  ComponentPlayer* player = sk::Player::Instance();
+  ASSERT_TRUE(hero && player);
+  SceneNode* n = engine->CreateNode("Lever");
+  n->SetPosition(hero->Position() + Vec3{1, 0, 0});
+  SceneNode* handle = engine->CreateNode("Handle", n);
+  Player(handle, {{"on", 1.0f}, {"off", 0.6f}});
+  auto* lever = n->AddComponent<InteractionLever>();
+  lever->InteractionObject = handle->Handle();
+  lever->AnimON = "on";
+  lever->AnimOFF = "off";
+  lever->DisableAfterUse = false;
+  Zone(0)->InteractionObjects.push_back(ComponentRef<InteractionGameObject>{n->Handle()});
+  Frames(1);
+  for (S state : {S::E_GOING_ON, S::E_GOING_OFF, S::E_ON, S::E_OFF}) {
+    lever->State = state;
+    hero->WorldState->SetWSProperty(E_PropKey::E_ORDER, O::E_NONE);
+    player->CreateOrderUse();
+    EXPECT_EQ(hero->WorldState->GetOrder(E_PropKey::E_ORDER), state == S::E_OFF ? O::E_USE : O::E_NONE)
+        << static_cast<int>(state);
   }
 }
 
