@@ -114,7 +114,7 @@ void AutoplayPilot::Fight(Input& in, ComponentPlayer& player, const Agent& enemy
   if (now < nextStrike_ || !(player.CouldAddnewOrder() || player.CouldBufferNewOrder())) return;
   // Walk through the combos the sword allows, one chain each, in table order.
   const Game* game = Game::Instance();
-  const int sword = game ? static_cast<int>(game->SwordLevel) : 1;
+  const int sword = game ? game->EffectiveSwordLevel() : 1;
   int owned = 0;
   for (const ComponentPlayer::Combo& c : player.PlayerComboAttacks)
     if (static_cast<int>(c.SwordLevel) <= sword) ++owned;

@@ -40,7 +40,7 @@ constexpr ComboDef kCombos[ComponentPlayer::kComboCount] = {
 int AtLeastOne(int level) { return level < 1 ? 1 : level; }
 int SwordLevelNow() {
   const Game* game = Game::Instance();
-  return AtLeastOne(game ? static_cast<int>(game->SwordLevel) : 1);
+  return game ? game->EffectiveSwordLevel() : 1;
 }
 int ComboLevelNow(int combo) {
   const Game* game = Game::Instance();

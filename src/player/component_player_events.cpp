@@ -145,7 +145,7 @@ void ComponentPlayer::UpdateHudButtons() {
       default: {
         // A combo item; one whose sword the player lacks only clicks.
         const int k = i - static_cast<int>(B::ShopCombo1);
-        if (static_cast<int>(game->SwordLevel) >= static_cast<int>(PlayerComboAttacks[static_cast<size_t>(k)].SwordLevel)) {
+        if (game->EffectiveSwordLevel() >= static_cast<int>(PlayerComboAttacks[static_cast<size_t>(k)].SwordLevel)) {
           const bool canBuy = game->CouldBuyComboLevel(k);
           if (hud) hud->ShowShopInfo(canBuy, k + 2);
           Controls.SwitchToShopBuyMode(canBuy);

@@ -47,7 +47,7 @@ void GuiShopCombo::Start(GuiManager& manager, int comboIndex) {
 
 bool GuiShopCombo::Locked() const {
   Game* game = CurrentGame();
-  int sword = EffectiveLevel(game ? static_cast<int>(game->SwordLevel) : 1);
+  const int sword = game ? game->EffectiveSwordLevel() : 1;
   return sword < RequiredSwordLevel();
 }
 

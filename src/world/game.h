@@ -98,6 +98,8 @@ class Game : public Component {
   static bool IsLowEndHardware() { return false; }
   bool HealthLevelMaxed() const;
   bool SwordLevelMaxed() const;
+  // The sword level that gates combos and prices: nothing stored yet (0) counts as One.
+  int EffectiveSwordLevel() const;
   bool ComboLevelMaxed(int index) const;
   bool CouldBuyHealthLevel() const;
   bool CouldBuySwordLevel() const;

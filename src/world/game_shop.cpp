@@ -14,6 +14,7 @@ void PlayShopClip(GameSounds::E_ShopClip clip) {
 
 bool Game::HealthLevelMaxed() const { return HealthLevel == E_HealthLevel::Three; }
 bool Game::SwordLevelMaxed() const { return SwordLevel == E_SwordLevel::Five; }
+int Game::EffectiveSwordLevel() const { return Effective(static_cast<int>(SwordLevel)); }
 bool Game::ComboLevelMaxed(int index) const {
   return index >= 0 && index < 6 && ComboLevel[index] == E_ComboLevel::Three;
 }

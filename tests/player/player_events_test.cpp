@@ -129,5 +129,39 @@ TEST_F(EventsTest, ShopButtonsDriveTheShopScreens) {
   EXPECT_EQ(press(B::ShopCancel), (V{"down 7"}));
 }
 
+// A first run has no sword level stored (0): the combo rows the grid shows as open (sword One)
+// open their buy dialog; the row that needs sword Two stays locked.
+TEST_F(EventsTest, FirstRunSwordLevelZeroOpensTheSwordOneCombos) {
+  using B = PlayerControls::E_ButtonsName;
+  MakeHero();
+  game->SetGameState(E_GameState::Shop);
+  game->SwordLevel = static_cast<E_SwordLevel>(0);
+  Input& in = engine->System<Input>();
+  auto press = [&](B b) {
+    const PlayerControls::Button& button = player->Controls.Get(b);
+    const Vec2 at = button.useRadius ? button.Center
+                                     : Vec2{button.Left + button.Width / 2, button.Bottom + button.Height / 2};
+    hud.calls.clear();
+    in.Feed(InputEvent::Finger(InputEvent::E_Kind::FingerDown, 7, at));
+    Frames(1);
+    std::vector<std::string> landed = hud.calls;
+    in.Feed(InputEvent::Finger(InputEvent::E_Kind::FingerUp, 7, at));
+    Frames(2);
+    return landed;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(press(B::Shop), (V{"down 4", "ShowShop", "reset"}));
+  struct Row { B button; int item; bool opens; };
+  for (const Row& r : {Row{B::ShopCombo1, 2, true}, Row{B::ShopCombo2, 3, true}, Row{B::ShopCombo3, 4, false}}) {
+    const std::vector<std::string> landed = press(r.button);
+    ASSERT_GE(landed.size(), 2u);
+    EXPECT_EQ(landed.size() > 2 && landed[2].rfind("ShowShopInfo", 0) == 0, r.opens) << r.item;
+    if (r.opens) {
+      EXPECT_EQ(landed[2], "ShowShopInfo " + std::to_string(game->CouldBuyComboLevel(r.item - 2)) + " " + std::to_string(r.item));
+      press(B::ShopInfoBack);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sk::test
