@@ -47,11 +47,19 @@ CurrentZoneHits g_zoneHits;
 void ClearMission() {
   g_mission = nullptr;
   IMission::SetInstance(nullptr);
+  IPlannerZone::SetInstance(nullptr);
   if (IGameZoneHits::Instance() == &g_zoneHits) IGameZoneHits::SetInstance(nullptr);
 }
 }  // namespace
 
 Mission* Mission::Instance() { return g_mission; }
+
+int Mission::CheckedZoneIndex(int index) const {
+  if (index >= 0 && index < static_cast<int>(GameZones.size())) return index;
+  Log("mission: saved zone %d is not one of the %d zones; restarting at zone 0", index,
+      static_cast<int>(GameZones.size()));
+  return 0;
+}
 
 void Mission::Awake() {
   g_mission = this;
@@ -73,7 +81,7 @@ void Mission::Start() {
   }
   for (LiveHumanCache& pool : HumansCache) pool.Init();
   for (DeadHumanCache& pool : DeadBodies) pool.Init();
-  int current = game ? game->CurrentGameZone() : 0;
+  const int current = CheckedZoneIndex(game ? game->CurrentGameZone() : 0);
   for (size_t i = 0; i < GameZones.size(); ++i) {
     GameZoneBaze* zone = GameZones[i].Get();
     if (!zone) continue;
@@ -207,12 +215,7 @@ TimedRoutine Mission::LoadLastSave() {
   Game* game = Game::Instance();
   if (game) game->Save_Load();
   co_await EndOfFrame();
-  int index = game ? game->CurrentGameZone() : 0;
-  if (index < 0 || index >= static_cast<int>(GameZones.size())) {
-    Log("mission: saved zone %d is not one of the %d zones; restarting at zone 0", index,
-        static_cast<int>(GameZones.size()));
-    index = 0;
-  }
+  const int index = CheckedZoneIndex(game ? game->CurrentGameZone() : 0);
   CurrentGameZone = GameZones.empty() ? nullptr : GameZones[index].Get();
   if (!CurrentGameZone) co_return;
   CurrentGameZone->Enable();

@@ -34,6 +34,8 @@ class Mission : public Component, public IMission, public IPlannerZone {
 
   static Mission* Instance();
   int GameZoneIndex() const;
+  // A saved zone index this level has; one it lacks logs a line and starts at zone 0.
+  int CheckedZoneIndex(int index) const;
 
   SceneNode* GetHuman(E_EnemyType type, SceneNode* spawn);
   void ReturnHuman(SceneNode& enemy) override;

@@ -4,6 +4,7 @@
 #include "core/agent.h"
 #include "world/game_zone.h"
 #include "world/spawn_zone.h"
+#include "ai/goals/i_planner_zone.h"
 #include "level_fixture.h"
 
 namespace sk {
@@ -33,6 +34,31 @@ TEST_F(MissionTest, StartEnablesTheSavedZoneAndPlacesTheHero) {
   EXPECT_NEAR(Hero()->Position().z, -10.0f, 0.2f);
   EXPECT_EQ(game->GameState(), E_GameState::Game);
   EXPECT_EQ(game->CurrentLevel(), "testlevel");
+}
+
+// A save from another build of the level may name a zone it lacks: the level starts at zone 0,
+// with its hero placed and one line saying why, as the restart after a death does.
+TEST_F(MissionTest, SavedZoneTheLevelLacksStartsAtZoneZeroWithALogLine) {
+  for (int saved : {9, -3}) {
+    game->SetCurrentGameZone(saved);
+    log.Clear();
+    Load();
+    EXPECT_EQ(log.Count("is not one of the"), 1) << saved;
+    EXPECT_EQ(mission->CurrentGameZone, Zone(0)) << saved;
+    EXPECT_TRUE(Zone(0)->Node().ActiveSelf()) << saved;
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_NEAR(Hero()->Position().z, -10.0f, 0.2f) << saved;
+  }
+}
+
+// The planner reads the level's fighters through the mission; once the level is gone no goal may
+// reach into it.
+TEST_F(MissionTest, PlannerZoneGoesWithTheLevel) {
+  Load();
+  EXPECT_EQ(IPlannerZone::Instance(), static_cast<IPlannerZone*>(mission));
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("Loading")) << engine->Scenes().LastError();
+  Frames(2);
+  EXPECT_EQ(IPlannerZone::Instance(), nullptr);
 }
 
 TEST_F(MissionTest, PoolsLendAndTakeBackWithTheHalfSecondDelay) {
