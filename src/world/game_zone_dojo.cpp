@@ -148,6 +148,19 @@ TimedRoutine GameZoneDojo::EndOfDojos() {
 void GameZoneDojo::Reset() {
   // The story zone's reset also stops its routines; here the start sequence must go on.
   ReturnActors();
+  if (!switchedOff_) return;
+  // Back on after a switch-off: nothing runs any more, so the current round is played again.
+  switchedOff_ = false;
+  StopAllRoutines();
+  holdHero_ = false;
+  if (DojoRound* round = CurrentRound()) {
+    round->RoundState = DojoRound::E_RoundState::E_WAITING_FOR_START;
+    round->EnemiesAlive.clear();
+  }
+  Show(StartDojo, false);
+  Show(AreaClear, false);
+  Show(EndDojo, false);
+  StartRoutine(StartNewRound());
 }
 
 }  // namespace sk

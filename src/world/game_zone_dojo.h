@@ -5,7 +5,8 @@
 // survival progress kept), heals the hero and starts the next round; after the last round the
 // mission's survival ending clears the slot and shows the score screen.
 // Unlike a story zone it reacts to no trigger, and its Reset leaves its routines running: the
-// mission resets the zone 0.1 s after the start sequence has begun.
+// mission resets the zone 0.1 s after the start sequence has begun. A zone switched off since
+// (the restart from the last save after a death outside survival) starts the current round over.
 #include <vector>
 
 #include "platform/handle.h"
@@ -41,6 +42,7 @@ class GameZoneDojo : public GameZoneBaze {
   void Start() override;
   void FixedUpdate() override;
   void LateUpdate() override;
+  void OnDisable() override { switchedOff_ = true; }  // its routines died with it
 
  private:
   void StopHero(bool stop);
@@ -48,6 +50,7 @@ class GameZoneDojo : public GameZoneBaze {
   TimedRoutine RoundFinished();
   TimedRoutine EndOfDojos();
   bool holdHero_ = false;  // the start sequence or the won banner holds the hero
+  bool switchedOff_ = false;
 };
 
 }  // namespace sk

@@ -27,8 +27,9 @@ class Dojo : public test::TestLevel {
  protected:
   // Loads the dojo at `savedRound`; `make` (when given) builds the rounds to play instead of the
   // scene's once its spawn points exist.
-  void Start(int savedRound, const std::function<std::vector<DojoRound>()>& make) {
-    game->_GameType = E_GameType::Survival;
+  void Start(int savedRound, const std::function<std::vector<DojoRound>()>& make,
+             E_GameType type = E_GameType::Survival) {
+    game->_GameType = type;
     game->GameDifficulty = E_GameDifficulty::Hard;
     game->SetCurrentSurvivalRound(savedRound);
     Load("dojo");
@@ -221,6 +222,24 @@ TEST_F(Dojo, TheZoneListDropsOneDeadPerStepWhileTheRoundDropsThemAll) {
   EXPECT_EQ(zone->State, ZoneState::E_ROUND_DONE);
   // The zone stops updating once the round is won; what is left there goes with the next reset.
   EXPECT_GE(zone->Enemies().size(), 2u);
+}
+
+// Played outside survival (a story game type), a death restarts from the last save like a story
+// zone: the dojo switches off and on, and the round it was in is played again from its start.
+TEST_F(Dojo, ADeathOutsideSurvivalPlaysTheRoundAgain) {
+  Start(0, [&] { return std::vector<DojoRound>{Simple(2), Simple(1)}; }, E_GameType::SinglePlayer);
+  DojoRound& r = zone->Rounds[0];
+  ASSERT_TRUE(RunUntil([&] { return r.RoundState == RoundState::E_IN_PROGRESS; }, 12));
+  Hero()->ReceiveEnviromentDamage(100000, {});
+  ASSERT_FALSE(Hero()->IsAlive());
+  ASSERT_TRUE(RunUntil([&] { return Hero()->IsAlive(); }, 8)) << "the restart from the last save";
+  EXPECT_EQ(engine->Scenes().ActiveSceneName(), "dojo");
+  ASSERT_TRUE(RunUntil([&] { return zone->State == ZoneState::E_ROUND_IN_PROGRESS; }, 8)) << "the dojo stalled";
+  ASSERT_TRUE(RunUntil([&] { return r.RoundState == RoundState::E_IN_PROGRESS; }, 12));
+  EXPECT_EQ(AliveInZone(), 2);
+  EXPECT_FALSE(Hero()->BlackBoard.Stop());
+  WinRound(r);
+  EXPECT_EQ(zone->State, ZoneState::E_ROUND_DONE);
 }
 
 TEST_F(Dojo, ASavedRoundBeyondTheRoundsPlaysTheLastWithALogLine) {
