@@ -122,7 +122,8 @@ void RegisterSettings(ComponentRegistry& r) {
       .Field("texturehightextLINE", &OptionsMenu::texturehightextLINE)
       .Field("sensitivityXSlider", &OptionsMenu::sensitivityXSlider)
       .Field("sensitivityYSlider", &OptionsMenu::sensitivityYSlider)
-      .Field("mouseSmoothSlider", &OptionsMenu::mouseSmoothSlider);
+      .Field("mouseSmoothSlider", &OptionsMenu::mouseSmoothSlider)
+      .Field("deleteConfirm", &OptionsMenu::deleteConfirm);
   r.Register<CheckOptions>("CheckOptions");
   r.Register<FrameRate>("FrameRate")
       .Field("fpsModeToggle", &FrameRate::fpsModeToggle)

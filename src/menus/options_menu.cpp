@@ -1,5 +1,6 @@
 #include "menus/options_menu.h"
 
+#include "menus/language.h"
 #include "menus/menu_nodes.h"
 #include "menus/message_table.h"
 #include "menus/quality_settings.h"
@@ -14,8 +15,18 @@ namespace {
 KeyValueStore* Store() { return Engine::Current()->Store(); }
 
 // The words of the three-way choices, lowest first: chosen in capitals, the others lower case.
-constexpr const char* kChoiceUpper[3] = {"DÜŞÜK", "ORTA", "YÜKSEK"};
-constexpr const char* kChoiceLower[3] = {"düşük", "orta", "yüksek"};
+// Turkish names both options low / medium / high; in English the shadow choices say what they do
+// (the lowest stores "off").
+struct ChoiceWords {
+  const char* upper[3];
+  const char* lower[3];
+};
+constexpr ChoiceWords kChoiceTurkish{{"DÜŞÜK", "ORTA", "YÜKSEK"}, {"düşük", "orta", "yüksek"}};
+constexpr ChoiceWords kShadowsEnglish{{"OFF", "LOW", "HIGH"}, {"off", "low", "high"}};
+constexpr ChoiceWords kTexturesEnglish{{"LOW", "MEDIUM", "HIGH"}, {"low", "medium", "high"}};
+
+// No choice yet counts as English, the language the screens are authored in.
+bool Turkish() { return CurrentLanguage() == E_Language::Turkish; }
 
 void SetSliderQuietly(UiSlider* s, float v) {
   // Reflecting the stored value must not echo back as a change.
@@ -46,23 +57,59 @@ void OptionsMenu::Start() {
   SetSliderQuietly(sensitivityXSlider.Get(), sensitivityXValue);
   SetSliderQuietly(sensitivityYSlider.Get(), sensitivityYValue);
   SetSliderQuietly(mouseSmoothSlider.Get(), mouseSmoothValue);
-  const QualitySettings& q = QualitySettings::Of();
-  SetNodeText(fullscreentext, q.fullScreen ? kOn : kOff);
-  SetNodeText(vsynctext, q.vSyncCount > 0 ? kOn : kOff);
-  const std::pair<const char*, NodeHandle> toggles[] = {
-      {"ShowHUD", showhudtext},       {"ToolTips", tooltipstext},
-      {"Inverted", invertmousetext},  {"MotionBlur", motionblurtext},
-      {"AmbientOcclusion", ambientocclusiontext}, {"CameraEffects", cameraeffectstext}};
-  for (const auto& [key, label] : toggles) SetNodeText(label, s->GetInt(key, 0) == 1 ? kOn : kOff);
+  ShowToggles();
   SetShadows(s->GetInt("Shadows", 0));
   SetTextures(s->GetInt("Textures", 0));
 }
 
+const char* OptionsMenu::StateWord(bool on) const {
+  if (Turkish()) return on ? kOn : kOff;
+  return on ? kOnEnglish : kOffEnglish;
+}
+
+void OptionsMenu::ShowToggles() {
+  KeyValueStore* s = Store();
+  if (!s) return;
+  shownLanguage_ = static_cast<int>(CurrentLanguage());
+  const QualitySettings& q = QualitySettings::Of();
+  SetNodeText(fullscreentext, StateWord(q.fullScreen));
+  SetNodeText(vsynctext, StateWord(q.vSyncCount > 0));
+  const std::pair<const char*, NodeHandle> toggles[] = {
+      {"ShowHUD", showhudtext},       {"ToolTips", tooltipstext},
+      {"Inverted", invertmousetext},  {"MotionBlur", motionblurtext},
+      {"AmbientOcclusion", ambientocclusiontext}, {"CameraEffects", cameraeffectstext}};
+  for (const auto& [key, label] : toggles) SetNodeText(label, StateWord(s->GetInt(key, 0) == 1));
+}
+
 void OptionsMenu::Update() {
-  if (!Input::Current().GetButtonDown(E_VirtualButton::Delete)) return;
+  // The language buttons sit on this screen: relabel the states in the new language.
+  if (shownLanguage_ != static_cast<int>(CurrentLanguage())) {
+    ShowToggles();
+    if (KeyValueStore* s = Store()) {
+      ShowChoice(s->GetInt("Shadows", 0), true);
+      ShowChoice(s->GetInt("Textures", 0), false);
+    }
+  }
+  if (Input::Current().GetButtonDown(E_VirtualButton::Delete)) DeleteAsk();
+}
+
+// Wiping everything is one key away on a keyboard: it always asks first.
+void OptionsMenu::DeleteAsk() {
+  if (!deleteConfirm.Get()) {
+    Log("OptionsMenu: no delete confirmation dialog in this scene; nothing erased");
+    return;
+  }
+  ShowNode(deleteConfirm, true);
+}
+
+void OptionsMenu::DeleteYes() {
+  if (!IsNodeShown(deleteConfirm)) return;  // only the dialog's own Yes erases
+  ShowNode(deleteConfirm, false);
   if (KeyValueStore* s = Store()) s->DeleteAll();
   Log("Deleted");
 }
+
+void OptionsMenu::DeleteNo() { ShowNode(deleteConfirm, false); }
 
 void OptionsMenu::HandleMessage(MessageId id, const MessageArg& arg) {
   static const MessageTable<OptionsMenu> table{
@@ -73,7 +120,9 @@ void OptionsMenu::HandleMessage(MessageId id, const MessageArg& arg) {
       {"vsync", &OptionsMenu::vsync},                   {"InvertMouse", &OptionsMenu::InvertMouse},
       {"MotionBlur", &OptionsMenu::MotionBlur},         {"AmbientOcclusion", &OptionsMenu::AmbientOcclusion},
       {"CameraEffects", &OptionsMenu::CameraEffects},   {"TexturesLow", &OptionsMenu::TexturesLow},
-      {"TexturesMed", &OptionsMenu::TexturesMed},       {"TexturesHigh", &OptionsMenu::TexturesHigh}};
+      {"TexturesMed", &OptionsMenu::TexturesMed},       {"TexturesHigh", &OptionsMenu::TexturesHigh},
+      {"DeleteAsk", &OptionsMenu::DeleteAsk},           {"DeleteYes", &OptionsMenu::DeleteYes},
+      {"DeleteNo", &OptionsMenu::DeleteNo}};
   if (table.Dispatch(*this, id)) return;
   static const MessageId kX = Intern("SensitivityXSlider"), kY = Intern("SensitivityYSlider"),
                          kSmooth = Intern("SensitivitySmoothing");
@@ -86,13 +135,13 @@ void OptionsMenu::HandleMessage(MessageId id, const MessageArg& arg) {
 void OptionsMenu::FullScreen() {
   QualitySettings& q = QualitySettings::Of();
   q.fullScreen = !q.fullScreen;
-  SetNodeText(fullscreentext, q.fullScreen ? kOn : kOff);
+  SetNodeText(fullscreentext, StateWord(q.fullScreen));
 }
 
 void OptionsMenu::vsync() {
   QualitySettings& q = QualitySettings::Of();
   q.vSyncCount = q.vSyncCount > 0 ? 0 : 1;
-  SetNodeText(vsynctext, q.vSyncCount > 0 ? kOn : kOff);
+  SetNodeText(vsynctext, StateWord(q.vSyncCount > 0));
 }
 
 void OptionsMenu::SensitivityXSlider(float value) {
@@ -113,7 +162,7 @@ void OptionsMenu::FlipStored(const char* key, NodeHandle label) {
   if (!s) return;
   bool on = s->GetInt(key, 0) != 1;
   s->SetInt(key, on ? 1 : 0);
-  SetNodeText(label, on ? kOn : kOff);
+  SetNodeText(label, StateWord(on));
 }
 
 void OptionsMenu::ShowHUD() { FlipStored("ShowHUD", showhudtext); }
@@ -144,26 +193,28 @@ void OptionsMenu::HardcoreDifficulty() {
   ShowDifficulty(false);
 }
 
-void OptionsMenu::ShowChoice(int chosen, NodeHandle l0, NodeHandle l1, NodeHandle l2, NodeHandle u0, NodeHandle u1,
-                             NodeHandle u2) {
+void OptionsMenu::ShowChoice(int chosen, bool shadows) {
   if (chosen < 0 || chosen > 2) return;
-  const NodeHandle labels[3] = {l0, l1, l2}, lines[3] = {u0, u1, u2};
+  const NodeHandle labels[3] = {shadows ? shadowofftext : texturelowtext, shadows ? shadowlowtext : texturemedtext,
+                                shadows ? shadowhightext : texturehightext};
+  const NodeHandle lines[3] = {shadows ? shadowofftextLINE : texturelowtextLINE,
+                               shadows ? shadowlowtextLINE : texturemedtextLINE,
+                               shadows ? shadowhightextLINE : texturehightextLINE};
+  const ChoiceWords& words = Turkish() ? kChoiceTurkish : shadows ? kShadowsEnglish : kTexturesEnglish;
   for (int i = 0; i < 3; ++i) {
-    SetNodeText(labels[i], i == chosen ? kChoiceUpper[i] : kChoiceLower[i]);
+    SetNodeText(labels[i], i == chosen ? words.upper[i] : words.lower[i]);
     ShowNode(lines[i], i == chosen);
   }
 }
 
 void OptionsMenu::SetShadows(int level) {
   QualitySettings::Of().ApplyShadows(level);
-  ShowChoice(level, shadowofftext, shadowlowtext, shadowhightext, shadowofftextLINE, shadowlowtextLINE,
-             shadowhightextLINE);
+  ShowChoice(level, true);
 }
 
 void OptionsMenu::SetTextures(int level) {
   QualitySettings::Of().ApplyTextures(level);
-  ShowChoice(level, texturelowtext, texturemedtext, texturehightext, texturelowtextLINE, texturemedtextLINE,
-             texturehightextLINE);
+  ShowChoice(level, false);
 }
 
 void OptionsMenu::ShadowsOff() {

@@ -1,8 +1,10 @@
 #pragma once
 // The settings screen: every option is stored in the KeyValueStore, graphics options are applied
-// at once (QualitySettings), and each option's labels show its state — toggles as "açık" /
-// "kapalı", three-way choices with the chosen word in capitals and its underline shown. The
-// "Delete" button wipes the whole store (progress, settings, language).
+// at once (QualitySettings), and each option's labels show its state in the player's language —
+// toggles as "açık" / "kapalı" (English "on" / "off"), three-way choices with the chosen word in
+// capitals and its underline shown; a language change relabels them on the next frame. The
+// "Delete" button (the Delete key) only asks: the confirmation dialog's Yes wipes the whole store
+// (progress, settings, language); without a dialog in the scene nothing is wiped.
 #include "platform/component.h"
 #include "platform/component_registry.h"
 
@@ -24,6 +26,7 @@ class OptionsMenu : public Component {
   ComponentRef<UiSlider> sensitivityXSlider, sensitivityYSlider, mouseSmoothSlider;
   float sensitivityXValue = 0, sensitivityYValue = 0, mouseSmoothValue = 0;
   int optionsFirst = 0;
+  NodeHandle deleteConfirm;  // the "erase everything?" dialog
 
   void Awake() override;
   void Start() override;
@@ -49,16 +52,24 @@ class OptionsMenu : public Component {
   void TexturesLow();
   void TexturesMed();
   void TexturesHigh();
+  void DeleteAsk();
+  void DeleteYes();
+  void DeleteNo();
 
   static constexpr const char* kOn = "açık";
   static constexpr const char* kOff = "kapalı";
+  static constexpr const char* kOnEnglish = "on";
+  static constexpr const char* kOffEnglish = "off";
 
  private:
   void FlipStored(const char* key, NodeHandle label);
+  void ShowToggles();
+  const char* StateWord(bool on) const;
   void ShowDifficulty(bool normal);
-  void ShowChoice(int chosen, NodeHandle l0, NodeHandle l1, NodeHandle l2, NodeHandle u0, NodeHandle u1, NodeHandle u2);
+  void ShowChoice(int chosen, bool shadows);
   void SetShadows(int level);
   void SetTextures(int level);
+  int shownLanguage_ = -1;  // the language the labels were last written in
 };
 
 }  // namespace sk

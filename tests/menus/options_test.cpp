@@ -17,7 +17,9 @@ namespace {
 class OptionsTest : public MenuTest {
  protected:
   // The settings screen with a label for every state text and an underline for every choice.
-  OptionsMenu* Make() {
+  // The state words are checked in Turkish unless a test says otherwise.
+  OptionsMenu* Make(const char* language = "Turkçe") {
+    Store().SetString("Language", language);
     SceneNode* root = Node("Options");
     root->SetActive(false);
     options = root->AddComponent<OptionsMenu>();
@@ -49,6 +51,9 @@ class OptionsTest : public MenuTest {
     plain(&OptionsMenu::texturehightextLINE, "texture2line");
     plain(&OptionsMenu::difficultynormaltextLINE, "normalline");
     plain(&OptionsMenu::difficultyhardcoretextLINE, "hardline");
+    SceneNode* dialog = Node("deleteConfirm");
+    dialog->SetActive(false);
+    options->deleteConfirm = dialog->Handle();
     SceneNode* slider = Node("sensX");
     options->sensitivityXSlider.node = slider->Handle();
     slider->AddComponent<UiSlider>()->maxValue = 10;
@@ -181,17 +186,61 @@ TEST_F(OptionsTest, SlidersStoreTheirValues) {
   EXPECT_FLOAT_EQ(Store().GetFloat("MouseSmoothing"), 0.3f);
 }
 
-TEST_F(OptionsTest, DeleteWipesProgressSettingsAndLanguage) {
+// Delete only opens the question; No keeps everything, Yes wipes progress, settings and the
+// language. A Yes that did not come from the open dialog wipes nothing.
+TEST_F(OptionsTest, DeleteAsksFirstAndOnlyYesWipes) {
   Make();
-  Store().SetString("Language", "English");
   Store().SetInt("SinglePlayerMoney", 900);
-  In().SetVirtualButton(E_VirtualButton::Delete, true);
-  Frames(1);
-  In().SetVirtualButton(E_VirtualButton::Delete, false);
+  auto press = [&](InputEvent down, InputEvent up) {
+    In().Feed(down);
+    Frames(1);
+    In().Feed(up);
+    Frames(1);
+  };
+  Send(&options->Node(), "DeleteYes");
+  EXPECT_TRUE(Store().HasKey("SinglePlayerMoney")) << "no dialog open";
+  press(InputEvent::Key(kScanBackspace, true), InputEvent::Key(kScanBackspace, false));
+  press(InputEvent::PadButton(3, kPadBack, true), InputEvent::PadButton(3, kPadBack, false));
+  EXPECT_FALSE(Shown("deleteConfirm")) << "Backspace and pad Back never ask";
+  press(InputEvent::Key(kScanDelete, true), InputEvent::Key(kScanDelete, false));
+  EXPECT_TRUE(Shown("deleteConfirm"));
+  EXPECT_TRUE(Store().HasKey("SinglePlayerMoney")) << "asking erases nothing";
+  Send(&options->Node(), "DeleteNo");
+  EXPECT_FALSE(Shown("deleteConfirm"));
+  EXPECT_TRUE(Store().HasKey("Language"));
+  press(InputEvent::Key(kScanDelete, true), InputEvent::Key(kScanDelete, false));
+  Send(&options->Node(), "DeleteYes");
+  EXPECT_FALSE(Shown("deleteConfirm"));
   EXPECT_FALSE(Store().HasKey("Language"));
   EXPECT_FALSE(Store().HasKey("SinglePlayerMoney"));
   EXPECT_FALSE(Store().HasKey("optionsFirstTime"));
   EXPECT_EQ(log.Count("Deleted"), 1);
+}
+
+// English players read English states; the stored values do not change with the language, and
+// a language change relabels the open screen.
+TEST_F(OptionsTest, StatesSpeakThePlayersLanguage) {
+  Store().SetInt("optionsFirstTime", 1);
+  Store().SetInt("Shadows", 0);
+  Store().SetInt("Textures", 1);
+  Store().SetInt("MotionBlur", 1);
+  Make("English");
+  EXPECT_EQ(Text("blur"), "on");
+  EXPECT_EQ(Text("ao"), "off");
+  EXPECT_EQ(Text("shadow0"), "OFF");
+  EXPECT_EQ(Text("shadow2"), "high");
+  EXPECT_EQ(Text("texture1"), "MEDIUM");
+  EXPECT_EQ(Text("texture0"), "low");
+  Send(&options->Node(), "ToolTips");
+  EXPECT_EQ(Text("tooltips"), "on");
+  EXPECT_EQ(Store().GetInt("ToolTips"), 1);
+  Store().SetString("Language", "Turkçe");
+  Frames(1);
+  EXPECT_EQ(Text("blur"), "açık");
+  EXPECT_EQ(Text("tooltips"), "açık");
+  EXPECT_EQ(Text("shadow0"), "DÜŞÜK");
+  EXPECT_EQ(Text("texture1"), "ORTA");
+  EXPECT_EQ(Store().GetInt("Shadows"), 0);
 }
 
 TEST_F(OptionsTest, LevelStartReappliesStoredShadowsAndTextures) {

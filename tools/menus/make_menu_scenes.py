@@ -388,6 +388,24 @@ def earn_coins_panel():
             result("notEarnedPanel", "NOT EARNED COINS", RED, "KaybettikAbiButton", "notearned", "touchtocontinuee")]
 
 
+def delete_dialog():
+    """The Delete key's question: everything stored goes only on its Yes. A full-screen veil that
+    takes clicks keeps the menu beneath out of reach while it is open."""
+    centre = [0.5, 0.5]
+    return node("DeleteConfirm", None, "deleteConfirm", [
+        image("DeleteVeil", centre, [0, 0], [1280, 720], [0, 0, 0, 0.7], order=60, raycastTarget=True),
+        image("DeletePlate", centre, [0, 0], [720, 300], PANEL, order=61),
+        label("DeleteTitle", "Erase all saved data?", centre, [0, 90], [680, 56], 38, RED, order=62,
+              tr="Tüm kayıtlar silinsin mi?"),
+        label("DeleteNote", "Story progress, coins, settings and the language choice will be lost.", centre,
+              [0, 30], [680, 40], 22, PAPER, order=62,
+              tr="Hikaye ilerlemesi, paralar, ayarlar ve dil seçimi kaybolacak."),
+        button("DeleteYes", "Yes, erase", centre, [-150, -70], [240, 60], "DeleteYes", "menu", 26, order=62,
+               tr="Evet, sil"),
+        button("DeleteNo", "No", centre, [150, -70], [240, 60], "DeleteNo", "menu", 26, order=62, tr="Hayır"),
+    ], active=False)
+
+
 TRANSLATED = ["setfpsmode", "showfpscounter", "story", "newgame", "continuegame", "newgametext", "newgamesavelost",
               "newgameyes", "newgameno", "chapter", "arena", "multiplayera", "settings", "settingstext", "audio",
               "audiotext", "musicvolume", "sfxvolume", "settingsback", "exit", "exittext", "yes", "no", "comingsoon",
@@ -421,6 +439,7 @@ def main_menu_scene():
     for k in ["shadowofftext", "shadowlowtext", "shadowhightext", "texturelowtext", "texturemedtext", "texturehightext"]:
         options[k] = ref(k)
         options[k + "LINE"] = ref(k + "LINE")
+    options["deleteConfirm"] = ref("deleteConfirm")
     menu_node = node("Menu", [menu, old, translations, chapters_tr, options,
                               {"type": "LanguageSelectMainMenu"},
                               {"type": "VolumeSettings", "musicSlider": ref("musicSlider"), "sfxSlider": ref("sfxSlider")},
@@ -459,6 +478,7 @@ def main_menu_scene():
         node("FpsCanvas", None, "fpsCanvas", [label("FpsLabel", "", [0.98, 0.96], [0, 0], [200, 30], 20, GOLD,
                                                      "MiddleRight", nid="fpsLabel", pivot=[1, 0.5], order=30)],
              active=False),
+        delete_dialog(),
         image("MenuFade", [0.5, 0.5], [0, 0], [1280, 720], [1, 1, 1, 0], order=40, nid="menuFade", active=False),
         label("Version", "v0.1", [0.99, 0.02], [0, 0], [120, 24], 16, DIM, "LowerRight", pivot=[1, 0]),
     ]

@@ -30,7 +30,9 @@ InputBindings InputBindings::Defaults() {
   t.Button(E_VirtualButton::Dodge) = Keys({kScanSpace}, {kPadA});
   t.Button(E_VirtualButton::Use) = Keys({kScanE}, {kPadB});
   t.Button(E_VirtualButton::Continue) = Keys({kScanReturn, kScanKeypadEnter}, {kPadA, kPadStart});
-  t.Button(E_VirtualButton::Delete) = Keys({kScanDelete, kScanBackspace}, {kPadBack});
+  // Delete asks to erase every save: the Delete key alone, never a key typed by habit
+  // (Backspace) or a pad button pressed while looking for another.
+  t.Button(E_VirtualButton::Delete) = Keys({kScanDelete}, {});
   t.Button(E_VirtualButton::Pause) = Keys({kScanEscape, kScanP}, {kPadStart});
   AxisBinding& h = t.Axis(E_VirtualAxis::Horizontal);
   h.negative = Keys({kScanA, kScanLeft}, {kPadDpadLeft});

@@ -29,8 +29,8 @@ struct AxisBinding {
 class InputBindings {
  public:
   // WASD / arrows move, J light attack, K heavy attack, Space dodge, E use, Enter continue,
-  // Delete / Backspace delete, Esc / P pause; pad: left stick and d-pad move, X light, Y heavy,
-  // A dodge, B use, A / Start continue, Back delete, Start pause.
+  // Delete (only) delete, Esc / P pause; pad: left stick and d-pad move, X light, Y heavy,
+  // A dodge, B use, A / Start continue, Start pause (no pad button deletes).
   static InputBindings Defaults();
 
   ButtonBinding buttons[kVirtualButtonCount];

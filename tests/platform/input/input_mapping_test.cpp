@@ -21,7 +21,6 @@ TEST(InputMapping, EveryDefaultButtonBinding) {
       {InputEvent::Key(kScanReturn, true), InputEvent::Key(kScanReturn, false), B::Continue},
       {InputEvent::Key(kScanKeypadEnter, true), InputEvent::Key(kScanKeypadEnter, false), B::Continue},
       {InputEvent::Key(kScanDelete, true), InputEvent::Key(kScanDelete, false), B::Delete},
-      {InputEvent::Key(kScanBackspace, true), InputEvent::Key(kScanBackspace, false), B::Delete},
       {InputEvent::Key(kScanEscape, true), InputEvent::Key(kScanEscape, false), B::Pause},
       {InputEvent::PadButton(7, kPadX, true), InputEvent::PadButton(7, kPadX, false), B::AttackX},
       {InputEvent::PadButton(7, kPadY, true), InputEvent::PadButton(7, kPadY, false), B::AttackO},
@@ -29,7 +28,6 @@ TEST(InputMapping, EveryDefaultButtonBinding) {
       {InputEvent::PadButton(7, kPadA, true), InputEvent::PadButton(7, kPadA, false), B::Continue},
       {InputEvent::PadButton(7, kPadB, true), InputEvent::PadButton(7, kPadB, false), B::Use},
       {InputEvent::PadButton(7, kPadStart, true), InputEvent::PadButton(7, kPadStart, false), B::Pause},
-      {InputEvent::PadButton(7, kPadBack, true), InputEvent::PadButton(7, kPadBack, false), B::Delete},
   };
   for (const Case& c : cases) {
     Input in;
@@ -55,6 +53,16 @@ TEST(InputMapping, EveryDefaultButtonBinding) {
     EXPECT_FALSE(in.GetButton(c.button)) << what;
     in.EndOfFrame();
     EXPECT_FALSE(in.GetButtonUp(c.button)) << what;
+  }
+}
+
+// Erasing the saves starts from the Delete key alone: Backspace and the pad's Back press nothing.
+TEST(InputMapping, OnlyTheDeleteKeyPressesDelete) {
+  const InputEvent presses[] = {InputEvent::Key(kScanBackspace, true), InputEvent::PadButton(7, kPadBack, true)};
+  for (const InputEvent& e : presses) {
+    Input in;
+    in.Feed(e);
+    for (int b = 0; b < kVirtualButtonCount; ++b) EXPECT_FALSE(in.GetButton(static_cast<B>(b))) << e.code;
   }
 }
 
