@@ -8,6 +8,8 @@
 #include "platform/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/actor_renderer.h"
+#include "platform/render/blade_trail.h"
 #include "platform/render/material.h"
 #include "platform/scene_node.h"
 
@@ -115,6 +117,8 @@ TimedRoutine AnimState::ShowTrail(AnimAttackData* data, float speed, float delay
     parent->SetPositionAndRotation(Transform->Position() + Vec3::Up() * 0.15f, Quat::Euler(0, yaw, 0));
   }
   data->Trail->SetActive(true);
+  if (auto* blade = data->Trail->GetComponent<BladeTrail>())
+    blade->Follow(Transform->GetComponentInChildren<ActorRenderer>());
   if (SceneNode* dust = data->Dust.Get()) dust->SetActive(false);
   Color tint = Color::White();
   if (data->Material) data->Material->SetTintColor(tint);

@@ -9,6 +9,7 @@
 #include "platform/host_sdl/gl_shaders.h"
 #include "platform/log.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/blade_trail.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -289,6 +290,10 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
       case Renderer::E_Kind::Sprites:
         glDisable(GL_CULL_FACE);
         DrawSprites(*static_cast<SpriteBatch*>(r), viewProj, camPos);
+        break;
+      case Renderer::E_Kind::Trail:
+        glDisable(GL_CULL_FACE);
+        DrawTrail(*static_cast<BladeTrail*>(r), viewProj, camPos);
         break;
       case Renderer::E_Kind::Text:
         glDisable(GL_CULL_FACE);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the render state of the live scene with OpenGL 3.3 core: each camera view in depth order
-// (opaque meshes and rig parts, blob shadows, then transparent meshes, particles, sprite batches
-// and world texts from far to near), then the widgets over everything. Everything it derives on
+// (opaque meshes and rig parts, blob shadows, then transparent meshes, particles, blade trails,
+// sprite batches and world texts from far to near), then the widgets over everything. Everything it derives on
 // the GPU (meshes, textures, the glyph atlas) is cached for the engine's life; per-frame
 // vertices go through one streaming buffer, into scratch arrays that keep their capacity.
 #include <memory>
@@ -21,6 +21,7 @@
 namespace sk {
 
 class ActorRenderer;
+class BladeTrail;
 class Camera;
 class Material;
 class MeshRenderer;
@@ -69,6 +70,7 @@ class GlRenderer {
   void DrawActor(ActorRenderer& a, bool transparentPass);
   void DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos);
   void DrawParticles(ParticleEmitter& e, const Camera& camera, const Mat4& viewProj);
+  void DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos);
   void DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPos);
   void DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 cameraPos);
   void DrawWidgets(RenderWorld& world, const GlViewport& area);

@@ -1,8 +1,9 @@
-// World drawing: meshes, actor rigs, blob shadows and particles.
+// World drawing: meshes, actor rigs, blob shadows, particles and blade trails.
 #include <cmath>
 
 #include "platform/host_sdl/gl_renderer.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/blade_trail.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -93,6 +94,62 @@ void GlRenderer::DrawParticles(ParticleEmitter& e, const Camera& camera, const M
     PushQuad(p.position - rx - uy, p.position + rx - uy, p.position + rx + uy, p.position - rx + uy, {0, 0}, {1, 1}, c);
   }
   SetBlend(additive ? E_BlendMode::Additive : E_BlendMode::Alpha);
+  FlushQuads();
+}
+
+void GlRenderer::DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos) {
+  int n = t.SampleCount();
+  if (n < 2) return;
+  const Material& m = t.DrawMaterial();
+  Color mc = m.MainColor(), tint = m.TintColor();
+  Color base{mc.r * tint.r, mc.g * tint.g, mc.b * tint.b, tint.a * mc.a};
+  if (base.a <= 0.002f) return;
+  BeginQuads(viewProj, cameraPos, false, 0, textures_.White());
+
+  // One cross-section of the ribbon: inner edge (clear), a bright band near the tip, the tip.
+  struct Section {
+    Vec3 inner, band, tip;
+    float alpha;
+  };
+  auto section = [&](Vec3 hilt, Vec3 tip, float time, float speed) {
+    float age = Clamp01((t.Now() - time) / std::max(t.lifetime, 1e-3f));
+    float fade = (1 - age) * (1 - age);
+    float fast = Clamp01(speed / std::max(t.fullSpeed, 0.01f));
+    fast = fast * fast * (3 - 2 * fast);
+    // Older sections narrow toward the tip: the streak tapers along its length.
+    Vec3 inner = Lerp(hilt, tip, t.inner + (1 - t.inner) * age * 0.7f);
+    return Section{inner, Lerp(inner, tip, 0.6f), tip, t.peakAlpha * base.a * fade * fast};
+  };
+  auto catmull = [](Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float s) {
+    float s2 = s * s, s3 = s2 * s;
+    return (p1 * 2 + (p2 - p0) * s + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * s2 + (p1 * 3 - p0 - p2 * 3 + p3) * s3) * 0.5f;
+  };
+  auto vertex = [&](Vec3 p, float a) {
+    return QuadVertex{p.x, p.y, p.z, 0.5f, 0.5f, base.r, base.g, base.b, a};
+  };
+  constexpr int kSteps = 4;  // curve points between two samples: a fast swing stays round
+  Section prev{};
+  bool havePrev = false;
+  for (int i = 0; i + 1 < n; ++i) {
+    const BladeTrail::Sample& a = t.SampleAt(i);
+    const BladeTrail::Sample& b = t.SampleAt(i + 1);
+    const BladeTrail::Sample& a0 = t.SampleAt(std::max(i - 1, 0));
+    const BladeTrail::Sample& b1 = t.SampleAt(std::min(i + 2, n - 1));
+    for (int k = havePrev ? 1 : 0; k <= kSteps; ++k) {
+      float s = static_cast<float>(k) / kSteps;
+      Section cur = section(catmull(a0.hilt, a.hilt, b.hilt, b1.hilt, s), catmull(a0.tip, a.tip, b.tip, b1.tip, s),
+                            Lerp(a.time, b.time, s), Lerp(a.speed, b.speed, s));
+      if (havePrev && (prev.alpha > 0.002f || cur.alpha > 0.002f)) {
+        QuadVertex q[6] = {vertex(prev.inner, 0),  vertex(cur.inner, 0),          vertex(cur.band, cur.alpha),
+                           vertex(prev.band, prev.alpha), vertex(cur.tip, cur.alpha * 0.7f), vertex(prev.tip, prev.alpha * 0.7f)};
+        quadScratch_.insert(quadScratch_.end(), {q[0], q[1], q[2], q[0], q[2], q[3], q[3], q[2], q[4], q[3], q[4], q[5]});
+      }
+      prev = cur;
+      havePrev = true;
+    }
+  }
+  glDepthMask(GL_FALSE);
+  SetBlend(m.Blend() == E_BlendMode::Opaque ? E_BlendMode::Additive : m.Blend());
   FlushQuads();
 }
 

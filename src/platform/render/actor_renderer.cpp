@@ -128,7 +128,7 @@ void ActorRenderer::AddWeapon(SceneNode* socket) {
   float grip = weaponLength * 0.22f;
   AddWeaponPiece(socket, capsule(0.018f, grip), {0, 0, 0}, alongZ, leather);
   AddWeaponPiece(socket, box({0.05f, 0.07f, 0.012f}), {0, 0, grip * 0.5f}, Quat::Identity(), gold);
-  AddWeaponPiece(socket, box({0.008f, 0.036f, blade}), {0, 0.004f, grip * 0.5f + blade * 0.5f}, Quat::Identity(),
+  AddWeaponPiece(socket, box({0.016f, 0.055f, blade}), {0, 0.004f, grip * 0.5f + blade * 0.5f}, Quat::Identity(),
                  metal);
   AddWeaponPiece(socket, box({0.022f, 0.022f, 0.02f}), {0, 0, -grip * 0.5f}, Quat::Identity(), gold);
 }
@@ -140,10 +140,23 @@ void ActorRenderer::RefreshParts() {
   Node().GetComponentsInChildren<BodyPart>(found, true);
   for (BodyPart* p : found) AddPart(*p);
   pelvis_ = Node().FindInDescendants("pelvis");
+  blade_.Reset();
+  if (weapon == E_ActorWeapon::Sword || weapon == E_ActorWeapon::TwoSwords) blade_ = Node().FindInDescendants(weaponSocket);
   if (weapon != E_ActorWeapon::None) {
     AddWeapon(Node().FindInDescendants(weaponSocket));
     if (weapon == E_ActorWeapon::TwoSwords) AddWeapon(Node().FindInDescendants(secondWeaponSocket));
   }
+}
+
+bool ActorRenderer::BladeSegment(Vec3& hilt, Vec3& tip) const {
+  const SceneNode* socket = blade_.Get();
+  if (!socket || !weaponVisible || !socket->ActiveInHierarchy()) return false;
+  Transform t = socket->WorldTransform();
+  Vec3 axis = weaponAxis.Normalized();
+  float grip = weaponLength * 0.22f;
+  hilt = t.TransformPoint(axis * (grip * 0.5f));
+  tip = t.TransformPoint(axis * (grip * 0.5f + weaponLength * 0.78f));
+  return true;
 }
 
 bool ActorRenderer::PartShown(int i) const {

@@ -53,6 +53,8 @@ class ActorRenderer : public Renderer {
   const DrawPart& Part(int i) const { return parts_[static_cast<size_t>(i)]; }
   // Whether part i draws this frame (its bone lives, it is visible, the weapon is shown).
   bool PartShown(int i) const;
+  // The first blade's hilt (top of the grip) and tip in world space; false without a sword.
+  bool BladeSegment(Vec3& hilt, Vec3& tip) const;
   // Ground point of the blob shadow (under the pelvis, at the actor node's height).
   Vec3 ShadowCenter() const { return shadowCenter_; }
 
@@ -70,6 +72,7 @@ class ActorRenderer : public Renderer {
 
   std::vector<DrawPart> parts_;
   NodeHandle pelvis_;
+  NodeHandle blade_;  // the socket of the first sword
   Vec3 shadowCenter_;
   Bounds bounds_;
   bool collected_ = false;

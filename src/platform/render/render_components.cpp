@@ -2,6 +2,7 @@
 
 #include "platform/component_registry.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/blade_trail.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material_table.h"
@@ -108,6 +109,11 @@ void RegisterRenderComponents() {
                      .Field("tint", &ActorRenderer::tint)
                      .Field("blobShadow", &ActorRenderer::blobShadow)
                      .Field("shadowRadius", &ActorRenderer::shadowRadius));
+  RendererFields(r.Register<BladeTrail>("BladeTrail")
+                     .Field("lifetime", &BladeTrail::lifetime)
+                     .Field("inner", &BladeTrail::inner)
+                     .Field("fullSpeed", &BladeTrail::fullSpeed)
+                     .Field("peakAlpha", &BladeTrail::peakAlpha));
   RendererFields(r.Register<ParticleEmitter>("ParticleEmitter")
                      .Field("preset", &ParticleEmitter::preset)
                      .Field("playOnAwake", &ParticleEmitter::playOnAwake)

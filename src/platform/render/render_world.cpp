@@ -4,6 +4,7 @@
 
 #include "platform/game_time.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/blade_trail.h"
 #include "platform/render/camera.h"
 #include "platform/render/mat4.h"
 #include "platform/render/particle_emitter.h"
@@ -105,8 +106,10 @@ void RenderWorld::UpdateVisibility() {
   }
   StableSortSmall(views_.begin(), views_.begin() + viewCount_,
                    [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
+  float now = Time::TimeSinceStart();
   for (Renderer* r : renderers_) {
     r->visibleMask_ = 0;
+    if (r->Kind() == Renderer::E_Kind::Trail) static_cast<BladeTrail*>(r)->Sync(now);
     if (r->Kind() == Renderer::E_Kind::Sprites) static_cast<SpriteBatch*>(r)->Refresh();
     if (r->Kind() == Renderer::E_Kind::Actor) static_cast<ActorRenderer*>(r)->Sync();
   }

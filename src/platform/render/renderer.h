@@ -1,6 +1,6 @@
 #pragma once
-// Base of everything the cameras draw: meshes, actor rigs, particle emitters, sprite batches and
-// world texts. It holds the material (shared by name, or an own copy once the game changes
+// Base of everything the cameras draw: meshes, actor rigs, particle emitters, sprite batches,
+// blade trails and world texts. It holds the material (shared by name, or an own copy once the game changes
 // colours on it) and the result of the last visibility pass, which the game may read: a renderer
 // is visible when its world bounds meet a live camera's view volume and its node's layer is in
 // that camera's culling mask.
@@ -17,7 +17,7 @@ namespace sk {
 
 class Renderer : public Component {
  public:
-  enum class E_Kind : uint8_t { Mesh, Actor, Particles, Sprites, Text };
+  enum class E_Kind : uint8_t { Mesh, Actor, Particles, Sprites, Text, Trail };
 
   explicit Renderer(E_Kind kind) : kind_(kind) {}
   ~Renderer() override;
