@@ -208,29 +208,54 @@ void AudioMixer::FollowSources() {
   }
 }
 
+void AudioMixer::SetStemTap(StemTap tap) {
+  stemTap_ = std::move(tap);
+  stemScratch_.assign(stemTap_ ? static_cast<size_t>(kAudioGroupCount) * kScratchFrames * 2 : 0, 0.0f);
+}
+
 void AudioMixer::Render() {
   FollowSources();
   if (device_) return;
   owedFrames_ += static_cast<double>(Time::UnscaledDeltaTime()) * sampleRate_;
   int frames = static_cast<int>(owedFrames_);
   owedFrames_ -= frames;
+  float* stems[kAudioGroupCount];
+  for (int g = 0; g < kAudioGroupCount; ++g)
+    stems[g] = stemTap_ ? stemScratch_.data() + static_cast<size_t>(g) * kScratchFrames * 2 : nullptr;
   while (frames > 0) {
     int n = frames < kScratchFrames ? frames : kScratchFrames;
-    Render(scratch_.data(), n);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      RenderLocked(scratch_.data(), n, stemTap_ ? stems : nullptr);
+    }
     if (tap_) tap_(scratch_.data(), n);
+    if (stemTap_) stemTap_(stems, n);
     frames -= n;
   }
 }
 
 void AudioMixer::Render(float* out, int frames) {
   if (frames <= 0) return;
-  std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
   std::lock_guard<std::mutex> lock(mutex_);
+  RenderLocked(out, frames, nullptr);
+}
+
+void AudioMixer::RenderLocked(float* out, int frames, float* const* stems) {
+  std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
   float master = DbToGain(masterDb_);
   float groupGain[kAudioGroupCount];
   for (int g = 0; g < kAudioGroupCount; ++g) groupGain[g] = DbToGain(groupDb_[g]) * master;
-  for (Voice& v : voices_)
-    if (v.active) MixVoice(v, out, frames, groupGain);
+  if (!stems) {
+    for (Voice& v : voices_)
+      if (v.active) MixVoice(v, out, frames, groupGain);
+  } else {
+    // Each voice into its group's stem, then the stems summed: the same mix, kept apart.
+    for (int g = 0; g < kAudioGroupCount; ++g) std::memset(stems[g], 0, sizeof(float) * 2 * static_cast<size_t>(frames));
+    for (Voice& v : voices_)
+      if (v.active) MixVoice(v, stems[static_cast<int>(v.group)], frames, groupGain);
+    for (int g = 0; g < kAudioGroupCount; ++g)
+      for (int i = 0; i < frames * 2; ++i) out[i] += stems[g][i];
+  }
   SoftClip(out, frames * 2);
 }
 

@@ -92,6 +92,11 @@ class AudioMixer : public EngineSystem {
   void Render(float* out, int frames);
   // Without a device: each frame's rendered blocks are handed here (main thread), e.g. to capture.
   void SetOutputTap(std::function<void(const float* stereo, int frames)> tap) { tap_ = std::move(tap); }
+  // Without a device: each group's share of the mix before the master's soft clip (`stems[g]`,
+  // interleaved stereo, E_AudioGroup order), e.g. to measure music against effects. Costs a second
+  // pass over the frame's samples only while a tap is set.
+  using StemTap = std::function<void(const float* const* stems, int frames)>;
+  void SetStemTap(StemTap tap);
 
   // EngineSystem, frame step 7: follow sources and the listener; render the frame's audio when no
   // device pulls it.
@@ -127,6 +132,7 @@ class AudioMixer : public EngineSystem {
   double StepFor(const SoundClip& clip, float pitch) const;
   void FollowSources();
   void MixVoice(Voice& v, float* out, int frames, const float* groupGain);
+  void RenderLocked(float* out, int frames, float* const* stems);
   static void SoftClip(float* out, int samples);
 
   mutable std::mutex mutex_;
@@ -142,6 +148,8 @@ class AudioMixer : public EngineSystem {
   double owedFrames_ = 0;
   std::vector<float> scratch_;  // per-frame rendering without a device, sized once
   std::function<void(const float*, int)> tap_;
+  StemTap stemTap_;
+  std::vector<float> stemScratch_;  // kAudioGroupCount stereo blocks of kScratchFrames, while a stem tap is set
   SoundCache sounds_;
 };
 

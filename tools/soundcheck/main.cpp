@@ -1,0 +1,58 @@
+// soundcheck: prints level, loudness, spectrum and tail figures of WAV files (or every WAV under
+// a folder), and names files that are byte copies of one another.
+//   soundcheck build/release/content/sounds
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sound_analysis.h"
+
+namespace fs = std::filesystem;
+using namespace sk::soundcheck;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: soundcheck <file.wav | folder>...\n");
+    return 2;
+  }
+  std::vector<fs::path> files;
+  for (int i = 1; i < argc; ++i) {
+    fs::path p = argv[i];
+    if (fs::is_directory(p)) {
+      for (const auto& e : fs::recursive_directory_iterator(p))
+        if (e.path().extension() == ".wav") files.push_back(e.path());
+    } else {
+      files.push_back(p);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::printf("%-28s %6s %7s %4s %7s %7s %7s", "file", "len s", "peak", "clip", "rms", "loud", "centre");
+  for (int b = 0; b < kBandCount; ++b) std::printf(" %7s", BandName(b));
+  std::printf(" %6s\n", "tail");
+  std::map<std::string, std::string> seen;  // contents -> first file
+  int failures = 0;
+  for (const fs::path& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string name = f.parent_path().filename().string() + "/" + f.stem().string();
+    auto [it, fresh] = seen.emplace(bytes, name);
+    Signal s;
+    std::string error;
+    if (!ReadWav(f.string(), s, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      ++failures;
+      continue;
+    }
+    Report r = Analyse(s);
+    std::printf("%-28s %6.2f %7.2f %4d %7.1f %7.1f %7.0f", name.c_str(), r.seconds, r.peakDb, r.clipped, r.rmsDb,
+                r.loudness, r.centroidHz);
+    for (float share : r.bandShare) std::printf(" %6.1f%%", share * 100);
+    std::printf(" %6.1f%s\n", r.tailDb, fresh ? "" : ("  (copy of " + it->second + ")").c_str());
+  }
+  return failures ? 1 : 0;
+}
