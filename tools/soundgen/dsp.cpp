@@ -43,6 +43,33 @@ void FadeEdges(Buffer& b, float inSeconds, float outSeconds) {
   }
 }
 
+void Limit(Buffer& b, float ceiling, float releaseSeconds) {
+  const int n = b.Size(), ahead = Frames(0.002f);
+  std::vector<float> need(n, 1.0f);
+  for (int i = 0; i < n; ++i) {
+    float a = std::fabs(b.left[i]);
+    if (b.stereo) a = std::fmax(a, std::fabs(b.right[i]));
+    if (a > ceiling) need[i] = ceiling / a;
+  }
+  // The gain a sample needs reaches back over the look-ahead (a linear dip), then recovers.
+  std::vector<float> gain(n, 1.0f);
+  for (int i = 0; i < n; ++i) {
+    if (need[i] >= 1) continue;
+    for (int k = 0; k <= ahead && i - k >= 0; ++k) {
+      float g = need[i] + (1 - need[i]) * static_cast<float>(k) / (ahead + 1);
+      gain[i - k] = std::fmin(gain[i - k], g);
+    }
+  }
+  const float recover = 1 - std::exp(-1.0f / (releaseSeconds * kRate));
+  float g = 1;
+  for (int i = 0; i < n; ++i) {
+    g = gain[i] < g ? gain[i] : g + (1 - g) * recover;
+    if (g > gain[i]) g = gain[i];
+    b.left[i] *= g;
+    if (b.stereo) b.right[i] *= g;
+  }
+}
+
 namespace {
 
 class Comb {

@@ -145,6 +145,9 @@ void Normalize(Buffer& b, float peak);
 // so a cut tail never clicks.
 void Finish(Buffer& b, bool loop);
 void FadeEdges(Buffer& b, float inSeconds, float outSeconds);
+// A look-ahead peak limiter: the gain dips smoothly just before any sample above `ceiling` and
+// recovers over `releaseSeconds`, so a sharp transient is held without clipping or distortion.
+void Limit(Buffer& b, float ceiling, float releaseSeconds);
 // A small room (parallel combs into allpasses). For loops the tail wraps around to the start.
 void Reverb(Buffer& b, float mix, float size, bool wrap);
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "sound_analysis.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -16,26 +16,52 @@ using namespace soundgen;
 
 namespace {
 
+// Every sound is levelled to a loudness (loudness units, as the soundcheck tool measures it) by
+// its family, so the game's mix is set here: effects of a fight well over the music, hits over
+// swings over steps, the calm tracks a quiet bed.
 struct Entry {
   std::string path;
+  float loudness;
   std::function<Buffer(Rng&)> make;
 };
 
+namespace level {
+constexpr float kHit = -14, kClash = -14, kSwish = -18, kStep = -25, kRoll = -21, kBody = -17, kBlade = -19;
+constexpr float kShout = -15, kGrunt = -18, kPain = -16, kDeath = -16, kRoar = -15;
+constexpr float kWorld = -19, kUi = -20, kJingle = -18;
+constexpr float kActionMusic = -25, kCalmMusic = -31;
+// Highest sample of any sound: a full-scale peak would clip once dithered and resampled.
+constexpr float kPeakCeiling = 0.84f;  // -1.5 dBFS
+}  // namespace level
+
 std::vector<Entry> Catalogue() {
   std::vector<Entry> e;
-  auto add = [&e](std::string path, std::function<Buffer(Rng&)> make) { e.push_back({std::move(path), std::move(make)}); };
+  float loudness = 0;  // the family being added
+  auto add = [&e, &loudness](std::string path, std::function<Buffer(Rng&)> make) {
+    e.push_back({std::move(path), loudness, std::move(make)});
+  };
+  // The file names are the game's; the order fixes each recipe's seed.
   for (int i = 1; i <= 4; ++i) {
+    loudness = level::kSwish;
     add("Sfx/swish" + std::to_string(i), [i](Rng& r) { return Swish(r, 0.2f + 0.04f * i, 0.85f + 0.1f * i); });
+    loudness = level::kHit;
     add("Sfx/hit" + std::to_string(i), [i](Rng& r) { return FleshHit(r, 0.9f + 0.1f * i); });
+    loudness = level::kStep;
     add("Sfx/step" + std::to_string(i), [](Rng& r) { return Footstep(r, 1.0f); });
   }
+  loudness = level::kClash;
   for (int i = 1; i <= 3; ++i) add("Sfx/clash" + std::to_string(i), [i](Rng& r) { return Clash(r, 0.85f + 0.15f * i); });
+  loudness = level::kRoll;
   for (int i = 1; i <= 2; ++i) add("Sfx/roll" + std::to_string(i), [](Rng& r) { return Roll(r); });
+  loudness = level::kBlade;
   add("Sfx/katana_on", [](Rng& r) { return WeaponDraw(r, false); });
   add("Sfx/katana_off", [](Rng& r) { return WeaponDraw(r, true); });
+  loudness = level::kBody;
   add("Sfx/knockdown", [](Rng& r) { return BodyFall(r, 1.0f); });
   add("Sfx/body_fall", [](Rng& r) { return BodyFall(r, 1.3f); });
+  loudness = level::kHit;
   add("Sfx/fatality", [](Rng& r) { return Fatality(r); });
+  loudness = level::kWorld;
   add("Sfx/bow_shot", [](Rng& r) { return BowShot(r); });
   add("Sfx/arrow_hit", [](Rng& r) { return ArrowImpact(r); });
   add("Sfx/lever", [](Rng& r) { return Lever(r); });
@@ -43,6 +69,7 @@ std::vector<Entry> Catalogue() {
   add("Sfx/gate_close", [](Rng& r) { return Gate(r, false); });
   add("Sfx/break_wood", [](Rng& r) { return WoodBreak(r); });
   add("Sfx/teleport", [](Rng& r) { return Teleport(r); });
+  loudness = level::kJingle;
   add("Sfx/dojo_start", [](Rng& r) { return Gong(r, 1.0f, false); });
   add("Sfx/dojo_end", [](Rng& r) { return Gong(r, 1.2f, true); });
 
@@ -69,22 +96,26 @@ std::vector<Entry> Catalogue() {
       {0.75f, 150, 190, 160, E_Vowel::A, E_Vowel::A, 0.2f, 0.7f, 0.05f, 0.02f},
       {0.85f, 140, 175, 130, E_Vowel::O, E_Vowel::A, 0.22f, 0.8f, 0.06f, 0.025f},
   };
-  auto voices = [&](const char* name, const VoiceDef* defs, int count) {
+  auto voices = [&](const char* name, const VoiceDef* defs, int count, float familyLoudness) {
+    loudness = familyLoudness;
     for (int i = 0; i < count; ++i) {
       VoiceDef d = defs[i];
       add(std::string("Voice/") + name + std::to_string(i + 1), [d](Rng& r) { return Voice(r, d); });
     }
   };
-  voices("shout", shouts, 3);
-  voices("grunt", grunts, 3);
-  voices("pain", pains, 2);
-  voices("death", deaths, 2);
-  voices("roar", roars, 2);
+  voices("shout", shouts, 3, level::kShout);
+  voices("grunt", grunts, 3, level::kGrunt);
+  voices("pain", pains, 2, level::kPain);
+  voices("death", deaths, 2, level::kDeath);
+  voices("roar", roars, 2, level::kRoar);
+
+  loudness = level::kUi;
 
   for (int i = 1; i <= 3; ++i) add("Ui/click" + std::to_string(i), [i](Rng& r) { return Click(r, 0.9f + 0.1f * i); });
   add("Ui/coin", [](Rng& r) { return Coin(r); });
   static const int health[] = {72, 76, 79, 84}, sword[] = {67, 74, 79, 86}, combo[] = {72, 74, 76, 79, 81, 84},
                    won[] = {72, 76, 79, 84, 88}, lost[] = {69, 65, 62};
+  loudness = level::kJingle;
   add("Ui/buy_health", [](Rng& r) { return Chime(r, health, 4, 0.07f, 0.35f); });
   add("Ui/buy_sword", [](Rng& r) {
     Buffer b = Chime(r, sword, 4, 0.06f, 0.4f);
@@ -97,27 +128,59 @@ std::vector<Entry> Catalogue() {
   add("Ui/reward_won", [](Rng& r) { return Chime(r, won, 5, 0.09f, 0.5f); });
   add("Ui/reward_lost", [](Rng& r) { return Chime(r, lost, 3, 0.16f, 0.45f); });
 
-  // Music: the default calm and action tracks of a level, a second pair, and plain names.
-  SongDef calm1{72, 8, 50, false, 11, {0, 5, 3, 4}};
-  SongDef calm2{66, 8, 52, false, 23, {0, 3, 5, 6}};
-  SongDef action1{138, 16, 57, true, 7, {0, 0, 5, 6}};
-  SongDef action2{146, 16, 55, true, 19, {0, 5, 3, 4}};
-  // The plain names are the same loops as the level defaults: render each song once.
-  static std::map<uint64_t, Buffer> rendered;
-  auto song = [](SongDef d) {
-    return [d](Rng&) {
-      auto it = rendered.find(d.seed);
-      if (it == rendered.end()) it = rendered.emplace(d.seed, Song(d)).first;
-      return it->second;
-    };
-  };
-  add("Music/ambi_quiet1", song(calm1));
-  add("Music/ambi_quiet2", song(calm2));
-  add("Music/action1", song(action1));
-  add("Music/action2", song(action2));
-  add("Music/calm", song(calm1));
-  add("Music/action", song(action1));
+  // Music: the calm beds and action loops the levels name; each one its own composition.
+  const SongDef calm1{72, 8, 50, false, 11, {0, 5, 3, 4}};
+  const SongDef calm2{66, 8, 52, false, 23, {0, 3, 5, 6}};
+  const SongDef action1{138, 16, 57, true, 7, {0, 0, 5, 6}};
+  const SongDef action2{146, 16, 55, true, 19, {0, 5, 3, 4}};
+  loudness = level::kCalmMusic;
+  add("Music/ambi_quiet1", [calm1](Rng&) { return Song(calm1); });
+  add("Music/ambi_quiet2", [calm2](Rng&) { return Song(calm2); });
+  loudness = level::kActionMusic;
+  add("Music/action1", [action1](Rng&) { return Song(action1); });
+  add("Music/action2", [action2](Rng&) { return Song(action2); });
   return e;
+}
+
+float LoudnessOf(const Buffer& b) {
+  sk::soundcheck::Signal s;
+  s.rate = kRate;
+  s.channels = b.stereo ? 2 : 1;
+  s.samples.resize(b.left.size() * static_cast<size_t>(s.channels));
+  for (size_t i = 0; i < b.left.size(); ++i) {
+    s.samples[i * s.channels] = b.left[i];
+    if (b.stereo) s.samples[i * 2 + 1] = b.right[i];
+  }
+  return sk::soundcheck::Loudness(s);
+}
+
+float PeakOf(const Buffer& b) {
+  float peak = 1e-9f;
+  for (float v : b.left) peak = std::fmax(peak, std::fabs(v));
+  for (float v : b.right) peak = std::fmax(peak, std::fabs(v));
+  return peak;
+}
+
+void Scale(Buffer& b, float gain) {
+  for (float& v : b.left) v *= gain;
+  for (float& v : b.right) v *= gain;
+}
+
+// Scales a finished sound to `loudness`. Transients that would then pass the ceiling are held
+// by the limiter, up to kMaxLimitDb of gain reduction; beyond that the sound stays quieter than
+// asked (false).
+bool Level(Buffer& b, float loudness, float ceiling) {
+  constexpr float kMaxLimitDb = 9;
+  for (int round = 0; round < 3; ++round) {
+    Scale(b, std::pow(10.0f, (loudness - LoudnessOf(b)) / 20));
+    float over = PeakOf(b) / ceiling;
+    if (over <= 1) return true;
+    if (over > std::pow(10.0f, kMaxLimitDb / 20)) Scale(b, std::pow(10.0f, kMaxLimitDb / 20) / over);
+    Limit(b, ceiling, 0.04f);
+  }
+  // The limiter's dips cost a little loudness each round; what is left is taken as it is.
+  Scale(b, std::fmin(1.0f, ceiling / PeakOf(b)));
+  return LoudnessOf(b) > loudness - 1;
 }
 
 }  // namespace
@@ -138,6 +201,8 @@ int main(int argc, char** argv) {
     Buffer b = e.make(r);
     bool loop = e.path.rfind("Music/", 0) == 0;
     Finish(b, loop);
+    if (!Level(b, e.loudness, level::kPeakCeiling))
+      std::printf("soundgen: %s is held at -1.5 dBFS, under its loudness %.0f\n", e.path.c_str(), e.loudness);
     if (timing)
       std::printf("%-20s %6.1f ms\n", e.path.c_str(),
                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -152,6 +217,16 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "%s %.3f s %s\n", e.path.c_str(), b.Size() / static_cast<double>(kRate),
                   b.stereo ? "stereo" : "mono");
     manifest += line;
+  }
+  // The folder is this tool's own: a sound no longer in the catalogue goes, so no stale file is
+  // ever loaded or shipped.
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(out, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".wav") continue;
+    std::string rel = std::filesystem::relative(it->path(), out).replace_extension().generic_string();
+    bool known = false;
+    for (const Entry& e : entries) known = known || e.path == rel;
+    if (!known) std::filesystem::remove(it->path(), ec);
   }
   std::FILE* f = std::fopen((out / "manifest.txt").string().c_str(), "w");
   if (!f) return 1;

@@ -68,8 +68,8 @@ void Flute(Buffer& b, int at, float hz, float seconds, float gain, float pan, Rn
 
 void Pad(Buffer& b, int at, const int* notes, int count, float seconds, float gain) {
   OnePole lp1, lp2;
-  lp1.SetLowPass(1100);
-  lp2.SetLowPass(1100);
+  lp1.SetLowPass(1700);
+  lp2.SetLowPass(1700);
   Osc osc[4][3];
   int total = Frames(seconds + 1.5f);
   for (int i = 0; i < total; ++i) {
@@ -86,8 +86,10 @@ void Pad(Buffer& b, int at, const int* notes, int count, float seconds, float ga
   }
 }
 
+// Bass lines sit an octave above the sub range and carry their pitch in the harmonics, so a
+// phone's small speaker still plays the line even where it drops the fundamental.
 void Bass(Buffer& b, int at, float hz, float seconds, float gain, bool gritty) {
-  Osc o, sub;
+  Osc o, o2, o3;
   Biquad lp;
   int total = Frames(seconds + 0.08f);
   for (int i = 0; i < total; ++i) {
@@ -95,10 +97,10 @@ void Bass(Buffer& b, int at, float hz, float seconds, float gain, bool gritty) {
     float env = Ahr(t, 0.004f, seconds, 0.08f);
     float v;
     if (gritty) {
-      lp.Set(BT::LowPass, 180 + 1600 * std::exp(-t / 0.07f), 1.6f);
-      v = lp.Process(o.Saw(hz) + 0.6f * sub.Square(hz * 0.5f));
+      lp.Set(BT::LowPass, 420 + 2400 * std::exp(-t / 0.06f), 1.3f);
+      v = lp.Process(o.Saw(hz) + 0.45f * o2.Square(hz * 1.003f, 0.3f));
     } else {
-      v = sub.Sine(hz) + 0.25f * o.Triangle(hz * 2);
+      v = 0.55f * o.Sine(hz) + 0.5f * o2.Triangle(hz * 2) + 0.25f * o3.Sine(hz * 3);
     }
     b.Add(at + i, v * env * gain, 0, true);
   }
@@ -237,7 +239,7 @@ Buffer Song(const SongDef& s) {
     // Chord bed and bass.
     int tones[3] = {Degree(s.root, chord), Degree(s.root, chord + 2), Degree(s.root, chord + 4)};
     Pad(wet, c.At(base), tones, 3, c.Seconds(16), s.action ? 0.035f : 0.05f);
-    float rootHz = MidiToHz(static_cast<float>(Degree(s.root - 24, chord)));
+    float rootHz = MidiToHz(static_cast<float>(Degree(s.root - 12, chord)));
     if (s.action) {
       const int pattern[8] = {0, 0, 12, 0, 7, 0, 12, 10};  // an eighth-note ostinato
       for (int e = 0; e < 8; ++e) {
@@ -251,8 +253,8 @@ Buffer Song(const SongDef& s) {
     // Drums.
     bool fill = bar % 4 == 3;
     if (s.action) {
-      for (int st : {0, 6, 8, 11}) Drum(dry, c.At(base + st), 58, 0.22f, st == 0 ? 0.9f : 0.7f, r);
-      if (bar % 2 == 0) Drum(wet, c.At(base), 82, 0.5f, 0.6f, r, -0.2f);  // the big drum
+      for (int st : {0, 6, 8, 11}) Drum(dry, c.At(base + st), 72, 0.16f, st == 0 ? 0.5f : 0.38f, r);
+      if (bar % 2 == 0) Drum(wet, c.At(base), 112, 0.4f, 0.5f, r, -0.2f);  // the big drum
       for (int st : {4, 12}) Snare(wet, c.At(base + st), 0.45f, r);
       for (int st = 0; st < 16; ++st) {
         bool offbeat = st % 4 == 2;
@@ -263,9 +265,10 @@ Buffer Song(const SongDef& s) {
       else
         Clack(wet, c.At(base + 14), 0.25f, r, 0.4f);
     } else {
-      Drum(wet, c.At(base), 70, 0.6f, 0.45f, r, -0.15f);
-      if (bar % 2 == 1) Drum(wet, c.At(base + 10), 90, 0.4f, 0.22f, r, 0.2f);
-      for (int st = 2; st < 16; st += 4) Shaker(wet, c.At(base + st), 0.05f, 0.05f, r, 0.35f);
+      // A far-off drum now and then, and a soft shaker: an ambience, not a beat.
+      if (bar % 2 == 0) Drum(wet, c.At(base), 96, 0.5f, 0.2f, r, -0.15f);
+      if (bar % 4 == 1) Drum(wet, c.At(base + 10), 128, 0.35f, 0.1f, r, 0.2f);
+      for (int st = 2; st < 16; st += 8) Shaker(wet, c.At(base + st), 0.025f, 0.06f, r, 0.35f);
       if (fill) Clack(wet, c.At(base + 12), 0.15f, r, -0.4f);
     }
   }
@@ -275,10 +278,10 @@ Buffer Song(const SongDef& s) {
   for (const Note& n : melody) {
     float hz = MidiToHz(static_cast<float>(n.midi));
     if (s.action) {
-      Pluck(wet, c.At(n.step), hz, c.Seconds(n.length), 0.55f, 0.15f, r, 0.7f);
+      Pluck(wet, c.At(n.step), hz, c.Seconds(n.length), 0.7f, 0.15f, r, 0.75f);
       Pluck(wet, c.At(n.step) + 90, hz * 2.0f, c.Seconds(n.length), 0.12f, -0.3f, r, 0.4f);
     } else {
-      Flute(wet, c.At(n.step), hz, c.Seconds(n.length), 0.18f, 0.1f, r);
+      Flute(wet, c.At(n.step), hz, c.Seconds(n.length), 0.3f, 0.1f, r);
     }
   }
   if (!s.action) {
@@ -288,20 +291,35 @@ Buffer Song(const SongDef& s) {
       for (int k = 0; k < 6; ++k) {
         int midi = Degree(s.root - 12, chord + order[k]);
         Pluck(wet, c.At(bar * 16 + k * 2 + (k > 2 ? 2 : 0)), MidiToHz(static_cast<float>(midi)), c.Seconds(3), 0.22f,
-              -0.3f + 0.12f * k, r, 0.35f);
+              -0.3f + 0.12f * k, r, 0.5f);
       }
     }
   }
 
-  Reverb(wet, s.action ? 0.3f : 0.45f, s.action ? 0.5f : 0.8f, true);
+  Reverb(wet, s.action ? 0.3f : 0.5f, s.action ? 0.5f : 0.85f, true);
   Buffer out(c.loopFrames, true);
   for (int i = 0; i < c.loopFrames; ++i) {
     out.left[i] = dry.left[i] + wet.left[i];
     out.right[i] = dry.right[i] + wet.right[i];
   }
+  // Master: the sub range out (it only muddies the effects and a phone cannot play it) and a
+  // little presence, so the line reads at any playback level. The loop runs through the filters
+  // twice so their state wraps with it.
+  for (std::vector<float>* ch : {&out.left, &out.right}) {
+    Biquad hp1, hp2, presence;
+    hp1.Set(BT::HighPass, 85, 0.54f);
+    hp2.Set(BT::HighPass, 85, 1.31f);
+    presence.Set(BT::Peak, 2600, 0.8f, 3.0f);
+    std::vector<float>& x = *ch;
+    for (int pass = 0; pass < 2; ++pass)
+      for (float& v : x) {
+        float y = presence.Process(hp2.Process(hp1.Process(v)));
+        if (pass == 1) v = y;
+      }
+  }
+  Normalize(out, 0.5f);
   for (float& v : out.left) v = SoftSat(v, 1.1f);
   for (float& v : out.right) v = SoftSat(v, 1.1f);
-  Normalize(out, 0.72f);
   return out;
 }
 

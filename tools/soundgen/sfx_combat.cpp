@@ -10,7 +10,7 @@ void Thump(Buffer& b, int at, Rng& r, float hz, float decay, float gain) {
   Osc o;
   OnePole lp;
   lp.SetLowPass(700);
-  int n = Frames(decay * 6);
+  int n = Frames(decay * 9);
   for (int i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / kRate;
     float f = hz * (1 + 1.5f * std::exp(-t / 0.02f));
@@ -39,56 +39,77 @@ Buffer Swish(Rng& r, float length, float brightness) {
   return b;
 }
 
+// Steel on steel: a bright inharmonic ring with slowly beating pairs of partials (the blades),
+// a short dull knock under it (their mass meeting), and the strike's crack and grinding scrape.
+// Every partial dies to silence well inside the buffer.
 Buffer Clash(Rng& r, float pitch) {
-  Buffer b(Frames(1.4f), false);
-  const float ratios[] = {1.0f, 2.32f, 3.87f, 5.41f, 6.99f, 8.77f, 11.2f};
-  float base = r.Range(420, 620) * pitch;
-  for (int k = 0; k < 7; ++k) {
-    float f = base * ratios[k] * r.Range(0.985f, 1.015f);
-    if (f > kRate * 0.45f) continue;
-    float amp = r.Range(0.5f, 1.0f) / std::pow(k + 1.0f, 0.6f);
-    float decay = r.Range(0.12f, 0.5f) * (k == 0 ? 1.6f : 1.0f);
-    float beat = r.Range(0.5f, 3.0f);  // slow beating between near partials
+  Buffer b(Frames(1.6f), false);
+  const float ratios[] = {1.0f, 1.52f, 2.21f, 2.79f, 3.63f, 4.41f, 5.72f, 7.1f};
+  float base = r.Range(820, 1000) * pitch;
+  for (int k = 0; k < 8; ++k) {
+    float f = base * ratios[k] * r.Range(0.99f, 1.01f);
+    if (f > kRate * 0.42f) continue;
+    float amp = r.Range(0.6f, 1.0f) / std::pow(k + 1.0f, 0.5f);
+    float decay = r.Range(0.16f, 0.24f) / (1 + 0.22f * k);
+    float beat = r.Range(1.5f, 6.0f);
     Osc o, o2;
     o.Reset(r.Uniform());
     o2.Reset(r.Uniform());
     for (int i = 0; i < b.Size(); ++i) {
       float t = static_cast<float>(i) / kRate;
-      float v = (o.Sine(f) + 0.5f * o2.Sine(f + beat)) * Perc(t, 0.0005f, decay);
-      b.Add(i, v * amp * 0.4f);
+      float bend = 1 + 0.012f * std::exp(-t / 0.01f);  // the blade flexes at the strike
+      float v = (o.Sine(f * bend) + 0.6f * o2.Sine(f * bend + beat)) * Perc(t, 0.0004f, decay);
+      b.Add(i, v * amp * 0.3f);
     }
   }
-  // The strike itself: a bright crack and a short scrape.
-  Biquad hp, scrape;
-  hp.Set(BT::HighPass, 3000, 0.7f);
-  scrape.Set(BT::BandPass, r.Range(3500, 5500), 2.0f);
-  for (int i = 0; i < Frames(0.08f); ++i) {
+  Osc knock;
+  Biquad body, hp, scrape;
+  body.Set(BT::BandPass, r.Range(300, 420), 2.5f);
+  hp.Set(BT::HighPass, 3500, 0.7f);
+  float scrapeHz = r.Range(4200, 5600);
+  for (int i = 0; i < Frames(0.16f); ++i) {
     float t = static_cast<float>(i) / kRate;
     float noise = r.Bipolar();
-    b.Add(i, hp.Process(noise) * Perc(t, 0.0002f, 0.006f) * 0.9f + scrape.Process(noise) * Perc(t, 0.002f, 0.03f) * 0.8f);
+    scrape.Set(BT::BandPass, scrapeHz * (1 - 0.35f * t / 0.16f), 3.0f);
+    float v = body.Process(noise) * Perc(t, 0.0005f, 0.018f) * 2.2f + knock.Sine(260) * Perc(t, 0.0005f, 0.025f) * 0.5f;
+    v += hp.Process(noise) * Perc(t, 0.0001f, 0.004f) * 1.2f;
+    v += scrape.Process(noise) * Bump(t / 0.16f, 0.15f) * 0.35f;
+    b.Add(i, v);
   }
-  for (float& v : b.left) v = SoftSat(v, 1.5f);
   Normalize(b, 0.85f);
   return b;
 }
 
+// A blade into a body: the edge's hiss, a tearing cut that falls in pitch, a wet squelch, a few
+// crunches of cloth and bone, and the thud of the blow carried in the chest (its pitch in the
+// harmonics a small speaker plays).
 Buffer FleshHit(Rng& r, float weight) {
-  Buffer b(Frames(0.5f), false);
-  Buffer lead = Swish(r, 0.11f, 1.2f);  // the last of the swing, then the impact
-  for (int i = 0; i < lead.Size(); ++i) b.Add(i, lead.left[i] * 0.35f);
-  int hit = Frames(0.07f);
-  Thump(b, hit, r, r.Range(70, 95) / weight, 0.05f * weight, 1.0f);
-  // Wet tear: band-passed noise with a fast, uneven wobble.
-  Biquad bp;
+  Buffer b(Frames(0.6f), false);
+  Buffer lead = Swish(r, 0.1f, 1.2f);  // the last of the swing, then the impact
+  for (int i = 0; i < lead.Size(); ++i) b.Add(i, lead.left[i] * 0.25f);
+  const int hit = Frames(0.06f);
+  Biquad edge, cut, wet;
+  edge.Set(BT::HighPass, 2800, 0.7f);
   float wobble = r.Range(25, 45);
-  int n = Frames(0.22f * weight);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < Frames(0.3f); ++i) {
     float t = static_cast<float>(i) / kRate;
-    bp.Set(BT::BandPass, 700 + 500 * std::sin(kTau * wobble * t) + 300 * r.Bipolar(), 2.5f);
-    b.Add(hit + i, bp.Process(r.Bipolar()) * Perc(t, 0.002f, 0.06f * weight) * 1.6f);
+    float noise = r.Bipolar();
+    cut.Set(BT::BandPass, 2600 * std::exp(-t / 0.05f) + 650, 1.6f);
+    wet.Set(BT::BandPass, 520 + 260 * std::sin(kTau * wobble * t) + 150 * r.Bipolar(), 3.0f);
+    float v = edge.Process(noise) * Perc(t, 0.0002f, 0.006f) * 0.8f;
+    v += cut.Process(noise) * Perc(t, 0.001f, 0.035f) * 1.6f;
+    v += wet.Process(noise) * Perc(t - 0.01f, 0.004f, 0.05f * weight) * 2.0f;
+    if (t < 0.05f && r.Uniform() < 0.004f) v += r.Bipolar() * 0.8f;  // crunch
+    b.Add(hit + i, v);
   }
-  for (float& v : b.left) v = SoftSat(v, 2.0f);
-  Normalize(b, 0.9f);
+  Osc o, o2;
+  for (int i = 0; i < Frames(0.4f); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float f = (135 + 50 * std::exp(-t / 0.02f)) / weight;
+    float env = Perc(t, 0.002f, 0.045f * weight);
+    b.Add(hit + i, (o.Sine(f) + 0.55f * o2.Sine(2 * f)) * env * 0.6f);
+  }
+  Normalize(b, 0.85f);
   return b;
 }
 
@@ -107,7 +128,7 @@ Buffer Footstep(Rng& r, float hardness) {
     v += grit.Process(grain) * Perc(t, 0.002f, 0.05f) * 1.5f * hardness;
     b.Add(i, v);
   }
-  Thump(b, 0, r, 65, 0.02f, 0.3f);
+  Thump(b, 0, r, 95, 0.02f, 0.3f);
   Normalize(b, 0.6f);
   return b;
 }
@@ -128,7 +149,7 @@ Buffer Roll(Rng& r) {
 }
 
 Buffer WeaponDraw(Rng& r, bool sheathe) {
-  Buffer b(Frames(0.9f), false);
+  Buffer b(Frames(2.0f), false);
   Biquad scrape;
   int n = Frames(sheathe ? 0.35f : 0.3f);
   for (int i = 0; i < n; ++i) {
@@ -146,25 +167,36 @@ Buffer WeaponDraw(Rng& r, bool sheathe) {
   return b;
 }
 
+// A body hits the ground: the thud of the trunk, a bounce, cloth slapping the floor, the gear on
+// the body rattling and dust settling.
 Buffer BodyFall(Rng& r, float weight) {
-  Buffer b(Frames(0.9f), false);
-  Thump(b, 0, r, 55 / weight, 0.09f * weight, 1.0f);
-  Thump(b, Frames(0.16f), r, 70 / weight, 0.05f, 0.45f);  // the bounce
+  Buffer b(Frames(1.1f), false);
+  Thump(b, 0, r, 125 / weight, 0.07f * weight, 1.0f);
+  Thump(b, Frames(0.15f), r, 150 / weight, 0.04f, 0.4f);  // the bounce
+  Biquad cloth, rattle;
+  cloth.Set(BT::BandPass, 900, 0.9f);
+  rattle.Set(BT::BandPass, r.Range(2200, 3200), 6.0f);
   OnePole dust;
   dust.SetLowPass(1800);
-  for (int i = 0; i < Frames(0.4f); ++i)
-    b.Add(i, dust.LowPass(r.Bipolar()) * Perc(i / float(kRate), 0.003f, 0.12f) * 0.5f);
+  for (int i = 0; i < Frames(0.5f); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float v = cloth.Process(r.Bipolar()) * Perc(t, 0.002f, 0.03f) * 1.2f;
+    v += dust.LowPass(r.Bipolar()) * Perc(t - 0.05f, 0.02f, 0.1f) * 0.35f;
+    float click = r.Uniform() < 0.003f * std::exp(-t / 0.12f) ? r.Bipolar() : 0.0f;
+    v += rattle.Process(click) * 3.0f;
+    b.Add(i, v);
+  }
   Normalize(b, 0.9f);
   return b;
 }
 
 Buffer Fatality(Rng& r) {
-  Buffer b(Frames(1.2f), false);
+  Buffer b(Frames(1.3f), false);
   Buffer a = FleshHit(r, 1.5f), c = FleshHit(r, 1.2f);
   for (int i = 0; i < a.Size(); ++i) b.Add(i, a.left[i]);
   for (int i = 0; i < c.Size(); ++i) b.Add(Frames(0.09f) + i, c.left[i] * 0.6f);
-  Thump(b, Frames(0.07f), r, 40, 0.25f, 0.8f);  // a low boom under the blow
-  Normalize(b, 0.95f);
+  Thump(b, Frames(0.07f), r, 95, 0.12f, 0.7f);  // the weight of the blow
+  Normalize(b, 0.9f);
   return b;
 }
 

@@ -18,7 +18,7 @@ void Bell(Buffer& b, int at, float hz, float decay, float gain, float pan = 0) {
 }  // namespace
 
 Buffer Click(Rng& r, float pitch) {
-  Buffer b(Frames(0.08f), false);
+  Buffer b(Frames(0.14f), false);
   Osc o;
   Biquad hp;
   hp.Set(BT::HighPass, 4000, 0.7f);
@@ -33,7 +33,7 @@ Buffer Click(Rng& r, float pitch) {
 }
 
 Buffer Coin(Rng& r) {
-  Buffer b(Frames(0.7f), false);
+  Buffer b(Frames(1.3f), false);
   Osc o;
   const float first = MidiToHz(83), second = MidiToHz(88) * r.Range(0.999f, 1.001f);  // B5 then E6
   int split = Frames(0.075f);
@@ -106,7 +106,7 @@ Buffer Lever(Rng& r) {
 }
 
 Buffer Gate(Rng& r, bool opening) {
-  Buffer b(Frames(1.8f), false);
+  Buffer b(Frames(2.4f), false);
   OnePole rumble;
   rumble.SetLowPass(180);
   Biquad creak;
@@ -142,7 +142,7 @@ Buffer WoodBreak(Rng& r) {
 }
 
 Buffer Teleport(Rng& r) {
-  Buffer b(Frames(1.6f), true);
+  Buffer b(Frames(2.6f), true);
   Osc a, c;
   for (int i = 0; i < Frames(1.0f); ++i) {
     float x = static_cast<float>(i) / Frames(1.0f), t = static_cast<float>(i) / kRate;

@@ -1,69 +1,139 @@
-// Shouts, grunts and cries: a glottal pulse through three vowel formants, with breath.
+// Shouts, grunts and cries by formant synthesis. The source is a glottal flow pulse (a smooth
+// opening, a quicker closing, then a closed phase), taken as its derivative so the lips' radiation
+// is in it; its pitch follows the cry's contour with jitter, its cycles vary in strength
+// (shimmer), and a growl alternates strong and weak cycles. Aspiration noise rides each cycle's
+// open phase. Both go through a cascade of five resonators, the vocal tract, which glides from
+// one vowel to the next. A softer voice opens the glottis longer and closes it more gently, so
+// the release darkens as it fades, and the tract rings out before the sound ends.
+#include <algorithm>
+
 #include "sounds.h"
 
 namespace soundgen {
 
 namespace {
 
-struct Formants {
-  float f[3];
+constexpr int kFormants = 5;
+
+struct Tract {
+  float f[kFormants];
 };
 
-Formants VowelFormants(E_Vowel v) {
+// Formant frequencies of an adult man's vowels; the bandwidths are shared (below).
+Tract VowelTract(E_Vowel v) {
   switch (v) {
-    case E_Vowel::A: return {{780, 1180, 2800}};
-    case E_Vowel::O: return {{480, 820, 2750}};
-    case E_Vowel::U: return {{340, 720, 2500}};
-    case E_Vowel::E: return {{420, 1900, 2650}};
-    default: return {{620, 1200, 2400}};
+    case E_Vowel::A: return {{760, 1180, 2480, 3400, 4200}};
+    case E_Vowel::O: return {{520, 860, 2480, 3300, 4100}};
+    case E_Vowel::U: return {{340, 760, 2300, 3200, 4000}};
+    case E_Vowel::E: return {{560, 1760, 2520, 3400, 4200}};
+    default: return {{620, 1220, 2450, 3350, 4150}};  // the neutral "uh"
   }
 }
+constexpr float kBandwidth[kFormants] = {80, 100, 150, 220, 300};
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-// Pitch contour: start, up to the peak at 30% of the length, then smoothly to the end.
+// A two-pole resonator with unit gain at 0 Hz, so a cascade of them shapes the spectrum the way
+// a tube does: the formants' relative levels follow from their frequencies.
+class Resonator {
+ public:
+  void Set(float hz, float bandwidth) {
+    float r = std::exp(-3.14159265f * bandwidth / kRate);
+    b_ = 2 * r * std::cos(kTau * hz / kRate);
+    c_ = -r * r;
+    a_ = 1 - b_ - c_;
+  }
+  float Process(float x) {
+    float y = a_ * x + b_ * y1_ + c_ * y2_;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
+
+ private:
+  float a_ = 1, b_ = 0, c_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Glottal flow over one cycle (phase 0..1): opening, closing, closed. `open` is the share of the
+// cycle the glottis is open.
+float Flow(float phase, float open) {
+  float rise = open * 0.64f, fall = open - rise;
+  if (phase < rise) return 0.5f * (1 - std::cos(3.14159265f * phase / rise));
+  if (phase < open) return std::cos(1.5707963f * (phase - rise) / fall);
+  return 0;
+}
+
+// Pitch contour: from the start up to the peak at 25 % of the cry, then smoothly to the end.
 float Contour(const VoiceDef& d, float x) {
-  if (x < 0.3f) return Lerp(d.pitchStart, d.pitchPeak, x / 0.3f);
-  float u = (x - 0.3f) / 0.7f;
+  if (x < 0.25f) {
+    float u = x / 0.25f;
+    return Lerp(d.pitchStart, d.pitchPeak, u * (2 - u));
+  }
+  float u = (x - 0.25f) / 0.75f;
   return Lerp(d.pitchPeak, d.pitchEnd, u * u * (3 - 2 * u));
 }
 
 }  // namespace
 
 Buffer Voice(Rng& r, const VoiceDef& d) {
-  Buffer b(Frames(d.onsetH + d.length + 0.1f), false);
-  Formants fa = VowelFormants(d.vowelStart), fb = VowelFormants(d.vowelEnd);
-  const float bandwidth[3] = {90, 110, 160};
-  const float gains[3] = {1.0f, 0.55f, 0.22f};
-  Biquad formant[3], breathFilter;
-  breathFilter.Set(Biquad::E_Type::HighPass, 1200, 0.7f);
-  OnePole tilt;
-  tilt.SetLowPass(2200);
-  float phase = 0, jitter = 0;
-  const int onset = Frames(d.onsetH), n = Frames(d.length);
-  for (int i = 0; i < onset + n; ++i) {
-    float x = i < onset ? 0 : static_cast<float>(i - onset) / n;
-    float t = static_cast<float>(i) / kRate;
-    Formants f;
-    for (int k = 0; k < 3; ++k) f.f[k] = Lerp(fa.f[k], fb.f[k], x);
-    for (int k = 0; k < 3; ++k) formant[k].Set(Biquad::E_Type::BandPass, f.f[k], f.f[k] / bandwidth[k]);
-    // Glottal source: a saw-like pulse with jitter and an optional growl an octave down.
-    if (r.Uniform() < 0.01f) jitter = r.Bipolar() * 0.03f;
-    float f0 = Contour(d, x) * (1 + jitter) * (1 + d.vibrato * std::sin(kTau * 5.5f * t));
+  const float release = 0.22f + 0.25f * d.length;  // the voice dies away over this
+  const int onset = Frames(d.onsetH), voiced = Frames(d.length);
+  Buffer b(onset + voiced + Frames(release + 0.35f), false);
+  const Tract ta = VowelTract(d.vowelStart), tb = VowelTract(d.vowelEnd);
+  Resonator tract[kFormants];
+  Biquad aspirationColour;
+  aspirationColour.Set(Biquad::E_Type::HighPass, 700, 0.7f);
+  OnePole jitterSmooth;
+  jitterSmooth.SetLowPass(18);
+  float phase = 0, prevFlow = 0, cycleGain = 1;
+  bool strongCycle = true;
+  for (int i = 0; i < b.Size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float since = static_cast<float>(i - onset) / kRate;
+    const float x = i < onset ? 0.0f : std::min(1.0f, since / d.length);
+
+    // Loudness of the voice: a quick glottal attack, a held cry, an exponential die-away.
+    float level = 0;
+    if (i >= onset) {
+      level = std::min(1.0f, since / 0.03f);
+      if (since > d.length * 0.7f) level *= std::exp(-(since - d.length * 0.7f) / (release * 0.35f));
+    }
+    // Tract: vowel glide, the jaw opening a little wider at the loudest.
+    float glide = x * x * (3 - 2 * x);
+    for (int k = 0; k < kFormants; ++k) {
+      float f = Lerp(ta.f[k], tb.f[k], glide);
+      if (k == 0) f *= 0.92f + 0.12f * level;
+      tract[k].Set(f, kBandwidth[k] * (1.4f - 0.4f * level));
+    }
+
+    // Source: the contour with slow jitter and vibrato; the pitch sags as the voice dies.
+    float drift = jitterSmooth.LowPass(r.Bipolar()) * 0.04f;
+    float f0 = Contour(d, x) * (1 + drift) * (1 + d.vibrato * std::sin(kTau * 5.3f * t));
+    if (since > d.length) f0 *= std::max(0.75f, 1 - 0.3f * (since - d.length));
     phase += f0 / kRate;
-    if (phase >= 2) phase -= 2;
-    float p = phase - std::floor(phase);
-    float pulse = (1 - 2 * p) * (1 + d.rough * (phase < 1 ? 0.6f : -0.6f));
-    float source = tilt.LowPass(pulse) * 3;
-    float voiced = i < onset ? 0 : Ahr(x, 0.08f, 0.55f, 0.37f);
-    float breath = i < onset ? Ahr(static_cast<float>(i) / onset, 0.3f, 0.5f, 0.2f) * 0.8f : voiced * d.breath;
-    float noise = breathFilter.Process(r.Bipolar());
-    float excite = source * voiced + noise * breath;
-    float v = 0;
-    for (int k = 0; k < 3; ++k) v += formant[k].Process(excite) * gains[k];
+    if (phase >= 1) {
+      phase -= 1;
+      strongCycle = !strongCycle;
+      cycleGain = 1 + r.Bipolar() * 0.08f;  // shimmer
+      if (d.rough > 0) cycleGain *= strongCycle ? 1 + 0.45f * d.rough : 1 - 0.45f * d.rough;
+    }
+    // A loud voice is pressed (short open phase, sharp closure: bright); a fading one is lax.
+    float open = 0.42f + 0.3f * (1 - level) + 0.12f * d.breath;
+    float flow = Flow(phase, open);
+    float pulse = (flow - prevFlow) * kRate / (f0 * 8);
+    prevFlow = flow;
+    float voicedPart = pulse * level * cycleGain;
+
+    // Breath: the "h" before the voice, then turbulence at the glottis while it is open.
+    float noise = aspirationColour.Process(r.Bipolar());
+    float breath = 0;
+    if (i < onset) breath = 0.5f * Ahr(static_cast<float>(i) / onset, 0.4f, 0.4f, 0.2f);
+    else breath = d.breath * level * (0.35f + 0.65f * flow);
+    if (since > d.length) breath += d.breath * 0.3f * std::exp(-(since - d.length) / (release * 0.3f));  // the exhale
+    float v = voicedPart + noise * breath * 0.35f;
+    for (Resonator& res : tract) v = res.Process(v);
     b.Add(i, v);
   }
-  for (float& v : b.left) v = SoftSat(v * 1.5f, 1.2f);
   Normalize(b, 0.8f);
   return b;
 }
