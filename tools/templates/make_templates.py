@@ -117,7 +117,9 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
             {"type": anim_set},
             {"type": "AnimComponent", "TypeOfFSM": fsm},
             agent,
-            {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 40},
+            # Full level out to the camera's distance from the fight, then falling off: the
+            # fight's effects sit over the music; only what is off screen fades.
+            {"type": "AudioSource", "spatialBlend": 1, "minDistance": 12, "maxDistance": 50},
             ACTOR_MATERIALS,
             # Enemies get their ground shadow from the level's sprite effects when a pool lends them out;
             # the hero keeps the renderer's own.
