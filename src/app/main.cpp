@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
   if (!headless) {
     sk::SdlHostOptions host;
     host.offscreen = offscreen;
+    host.width = options.width;
+    host.height = options.height;
     host.frames = options.frames;
     host.screenshot = options.screenshot;
     sk::AutoplayPilot pilot;

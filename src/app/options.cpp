@@ -28,6 +28,7 @@ const char* UsageText() {
          "  --content-dir DIR   where the game data lives\n"
          "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+         "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --trace-planner     print actors' goal changes and plans per physics step\n"
          "  --autoplay          the pilot plays the level\n"
          "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
@@ -64,6 +65,20 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       }
       if (a == "--seed") out.seed = static_cast<uint64_t>(n);
       else out.frames = n;
+    } else if (a == "--size") {
+      const char* v = value(argv[i]);
+      if (!v) return false;
+      std::string_view text = v;
+      size_t x = text.find('x');
+      int64_t w = 0, h = 0;
+      std::string ws(text.substr(0, x)), hs(x == std::string_view::npos ? "" : text.substr(x + 1));
+      if (x == std::string_view::npos || !ParseInt(ws.c_str(), w) || !ParseInt(hs.c_str(), h) || w < 64 || h < 64 ||
+          w > 8192 || h > 8192) {
+        error = std::string("option --size needs WIDTHxHEIGHT in pixels (64 to 8192), not '") + v + "'";
+        return false;
+      }
+      out.width = static_cast<int>(w);
+      out.height = static_cast<int>(h);
     } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot") {
       const char* v = value(argv[i]);
       if (!v) return false;

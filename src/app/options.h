@@ -17,6 +17,7 @@ struct AppOptions {
   std::string contentDir;
   std::string dumpClip;
   std::string screenshot;
+  int width = 1280, height = 720;  // window (or offscreen picture) size
   bool tracePlanner = false;
   bool autoplay = false;  // the pilot plays
   std::vector<std::string> extra;  // options later subsystems parse themselves
