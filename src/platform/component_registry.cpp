@@ -40,7 +40,23 @@ bool ReadContext::DefineId(const std::string& id, SceneNode* node) {
   return true;
 }
 
-bool ReadContext::ResolveRefs() {
+void ReadContext::NoteComponent(void* object, const TypeDesc* type) { noted_.push_back({object, type, pointer_}); }
+
+void ReadContext::AdoptTemplate(ReadContext& inner, const std::string& prefix) {
+  if (!prefix.empty())
+    for (const Id& known : inner.ids_) ids_.push_back({prefix + "/" + known.id, known.node, pointer_ + known.pointer});
+  // The instance's components are checked with this file, which may still override their fields.
+  for (Noted& n : inner.noted_) noted_.push_back({n.object, n.type, pointer_ + n.pointer});
+  inner.noted_.clear();
+}
+
+std::string KindError(std::type_index kind, const std::string& nodeName) {
+  const TypeDesc* d = ComponentRegistry::Get().Find(kind);
+  return "a reference to a node holding a " + (d ? d->name : std::string(kind.name())) + ", \"" + nodeName +
+         "\" holds none";
+}
+
+bool ReadContext::ResolveRefs(bool runChecks) {
   for (const Fixup& f : fixups_) {
     SceneNode* found = nullptr;
     for (const Id& known : ids_)
@@ -55,6 +71,17 @@ bool ReadContext::ResolveRefs() {
     *f.target = NodeHandle(found);
   }
   fixups_.clear();
+  if (!runChecks) return true;
+  for (const Noted& n : noted_)
+    for (const FieldDesc& f : n.type->fields)
+      for (const FieldCheck& check : f.checks) {
+        std::string expected = check(n.object);
+        if (expected.empty()) continue;
+        pointer_ = n.pointer + "/" + f.name;
+        noted_.clear();
+        return Fail(expected);
+      }
+  noted_.clear();
   return true;
 }
 

@@ -9,6 +9,12 @@
 // by id within the same file), std::vector of any of these, and structs registered with
 // RegisterStruct. Reading a file is all-or-nothing: the first fault stops it with a message naming
 // the file, the JSON pointer and what was expected.
+//
+// A reference a component cannot work without is declared so, and checked once the whole file is
+// built (after template overrides): `.Field("hud", &X::hud).Required()` must be set;
+// `.Field("music", &X::music).Kind<AudioSource>()` must point at a node holding one (the kind
+// must be a complete type where the field is registered). Ids are unique within a file; the ids inside a
+// template instance are reachable from the instantiating file as "<instance id>/<inner id>".
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +70,15 @@ class ReadContext {
   void DeferRef(NodeHandle* target, std::string id);
   // False (with an error naming both places) when the id is already a node of this file.
   bool DefineId(const std::string& id, SceneNode* node);
-  bool ResolveRefs();  // false (with an error) when an id is unknown
+  // A component read at the current pointer, for the reference checks of its type.
+  void NoteComponent(void* object, const struct TypeDesc* type);
+  // Makes the ids and pending checks of a template read with `inner` part of this file: ids as
+  // "<prefix>/<inner id>", so the instantiating file may point into the instance.
+  void AdoptTemplate(ReadContext& inner, const std::string& prefix);
+  // Resolves references, then runs the reference checks; false (with an error) when an id is
+  // unknown or a check fails. `runChecks` false leaves the checks pending (a template's own
+  // reading, whose instantiating file may still set the fields).
+  bool ResolveRefs(bool runChecks = true);
 
  private:
   std::string file_;
@@ -75,6 +89,11 @@ class ReadContext {
     std::string id;
     std::string pointer;
   };
+  struct Noted {
+    void* object;
+    const TypeDesc* type;
+    std::string pointer;
+  };
   std::vector<Fixup> fixups_;
   struct Id {
     std::string id;
@@ -82,6 +101,7 @@ class ReadContext {
     std::string pointer;
   };
   std::vector<Id> ids_;
+  std::vector<Noted> noted_;
 };
 
 template <class T, class Enable = void>
@@ -89,9 +109,13 @@ struct FieldCodec;
 
 using FieldReader = std::function<bool(void* object, const DataValue& value, ReadContext& ctx)>;
 
+// Checks a field's value once the file is built; empty when fine, else what was expected.
+using FieldCheck = std::function<std::string(const void* object)>;
+
 struct FieldDesc {
   std::string name;
   FieldReader read;
+  std::vector<FieldCheck> checks;
 };
 
 struct TypeDesc {
@@ -110,6 +134,9 @@ struct TypeDesc {
                   std::initializer_list<std::string_view> skip = {}) const;
 };
 
+// "a reference to a node holding a <kind>, \"<name>\" holds none".
+std::string KindError(std::type_index kind, const std::string& nodeName);
+
 template <class T>
 class TypeBuilder {
  public:
@@ -120,12 +147,51 @@ class TypeBuilder {
     static_assert(std::is_base_of_v<C, T>);
     desc_.fields.push_back(FieldDesc{std::string(name), [member](void* o, const DataValue& v, ReadContext& c) {
                                        return FieldCodec<M>::Read(v, static_cast<T*>(o)->*member, c);
-                                     }});
+                                     }, {}});
+    lastNode_ = nullptr;
+    if constexpr (std::is_same_v<M, NodeHandle>) {
+      lastNode_ = [member](const void* o) -> const SceneNode* { return (static_cast<const T*>(o)->*member).Get(); };
+    } else if constexpr (IsComponentRef<M>::value) {
+      lastNode_ = [member](const void* o) -> const SceneNode* {
+        return (static_cast<const T*>(o)->*member).node.Get();
+      };
+    }
+    return *this;
+  }
+  // The last field (a reference) must be set.
+  TypeBuilder& Required() {
+    if (NodeOf node = lastNode_)
+      desc_.fields.back().checks.push_back([node](const void* o) -> std::string {
+        return node(o) ? std::string() : std::string("a reference to a node of this file (the field is required)");
+      });
+    return *this;
+  }
+  // The last field (a reference), when set, must point at a node holding a K.
+  template <class K>
+  TypeBuilder& Kind() {
+    AddKind<K>();
     return *this;
   }
 
  private:
+  using NodeOf = std::function<const SceneNode*(const void* object)>;
+  template <class M>
+  struct IsComponentRef : std::false_type {};
+  template <class K>
+  struct IsComponentRef<ComponentRef<K>> : std::true_type {};
+  template <class K>
+  void AddKind() {
+    NodeOf node = lastNode_;
+    if (!node) return;
+    desc_.fields.back().checks.push_back([node](const void* o) -> std::string {
+      const SceneNode* n = node(o);
+      if (!n || n->GetComponent<K>()) return std::string();
+      return KindError(std::type_index(typeid(K)), n->Name());
+    });
+  }
+
   TypeDesc& desc_;
+  NodeOf lastNode_;
 };
 
 class ComponentRegistry {

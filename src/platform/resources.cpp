@@ -83,6 +83,7 @@ bool ReadComponent(SceneNode& node, const DataValue& desc, ReadContext& ctx) {
     }
   }
   if (!target) target = node.AttachComponent(td->create(), td->phaseMask);
+  ctx.NoteComponent(target, td);
   if (const DataValue* enabled = desc.Find("enabled")) {
     ReadContext::Scope s(ctx, "enabled");
     bool on = true;
@@ -113,11 +114,13 @@ std::unique_ptr<SceneNode> Resources::BuildNode(const DataValue& desc, ReadConte
     std::string file = Resolve("templates", tpl->AsString(), ".json");
     ReadContext inner(file);
     node = BuildNode(*tdesc, inner);
-    if (node && !inner.ResolveRefs()) node.reset();
+    if (node && !inner.ResolveRefs(false)) node.reset();
     if (!node) {
       ctx.Fail("a valid template (" + inner.Error() + ")");
       return nullptr;
     }
+    const DataValue* id = desc.Find("id");
+    ctx.AdoptTemplate(inner, id && id->IsString() ? id->AsString() : std::string());
   } else {
     node = std::make_unique<SceneNode>("node");
   }

@@ -32,6 +32,13 @@ class Probe : public Component {
   std::vector<float> weights;
 };
 
+// A component that cannot work without its references.
+class Holder : public Component {
+ public:
+  NodeHandle needed;  // required
+  NodeHandle probe;   // when set, a node holding a Probe
+};
+
 // A scratch content tree per test: scenes/ and templates/ under a temp folder.
 class LoaderTest : public ::testing::Test {
  protected:
@@ -49,6 +56,7 @@ class LoaderTest : public ::testing::Test {
         .Field("target", &Probe::target)
         .Field("waves", &Probe::waves)
         .Field("weights", &Probe::weights);
+    r.Register<Holder>("Holder").Field("needed", &Holder::needed).Required().Field("probe", &Holder::probe).Kind<Probe>();
     dir = std::filesystem::temp_directory_path() / ("sk-loader-" + std::to_string(::getpid()) + "-" +
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "scenes");
@@ -63,6 +71,9 @@ class LoaderTest : public ::testing::Test {
       {"id": "b", "name": "B", "template": "Enemies/Thing", "components": [{"type": "Probe", "speed": 9}]}
     ]})");
     Write("scenes/other.json", R"({"nodes": [{"name": "Other"}]})");
+    // A template whose holder leaves its required reference to the scene that places it.
+    Write("templates/Enemies/Holding.json", R"({"name": "Holding", "components": [{"type": "Holder"}],
+      "children": [{"id": "grip", "name": "Grip", "components": [{"type": "Probe"}]}]})");
     EngineConfig config;
     config.contentDir = dir.string();
     config.generatedDir = (dir / "none").string();
@@ -138,6 +149,40 @@ TEST_F(LoaderTest, BadFilesNameTheFileAndPointerAndKeepTheOldScene) {
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "other");
     EXPECT_NE(engine->FindNode("Other"), nullptr) << "the previous scene stays";
   }
+}
+
+TEST_F(LoaderTest, RequiredReferencesAndKindsAreCheckedOnceTheFileIsBuilt) {
+  // The scene sets what the template left open, and points into the instance by "<id>/<inner id>".
+  Write("scenes/wired.json", R"({"nodes": [
+    {"id": "h", "name": "H", "template": "Enemies/Holding", "components": [
+      {"type": "Holder", "needed": {"ref": "h/grip"}, "probe": {"ref": "h/grip"}}]},
+    {"name": "Spare", "components": [{"type": "Holder", "needed": {"ref": "h"}}]}]})");
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("wired")) << engine->Scenes().LastError();
+  SceneNode* h = engine->FindNode("H");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->GetComponent<Holder>()->probe.Get(), h->Find("Grip"));
+
+  const BadCase cases[] = {
+      {"unset", R"({"nodes": [{"name": "X", "components": [{"type": "Holder"}]}]})",
+       "/nodes/0/components/0/needed: expected a reference to a node of this file (the field is required)"},
+      {"wrongkind", R"({"nodes": [{"id": "x", "name": "X", "components": [
+         {"type": "Holder", "needed": {"ref": "x"}, "probe": {"ref": "x"}}]}]})",
+       "/nodes/0/components/0/probe: expected a reference to a node holding a Probe, \"X\" holds none"},
+      // The template's own holder, left unset by the scene that places it.
+      {"unsettemplate", R"({"nodes": [{"name": "Y", "template": "Enemies/Holding"}]})",
+       "/nodes/0/template/components/0/needed"},
+      {"innerwithoutid", R"({"nodes": [{"template": "Enemies/Holding", "components": [
+         {"type": "Holder", "needed": {"ref": "grip"}}]}]})", "\"grip\" is not one"},
+  };
+  for (const BadCase& c : cases) {
+    Write(std::string("scenes/") + c.name + ".json", c.text);
+    EXPECT_FALSE(engine->Scenes().LoadSceneNow(c.name)) << c.name;
+    EXPECT_NE(engine->Scenes().LastError().find(c.mustMention), std::string::npos)
+        << c.name << ": " << engine->Scenes().LastError();
+  }
+  // A template instantiated at run time is checked the same way.
+  EXPECT_EQ(engine->Res().Instantiate("Enemies/Holding", {}, Quat()), nullptr);
+  EXPECT_TRUE(log.Contains("needed"));
 }
 
 TEST_F(LoaderTest, AsyncLoadProgressesOverFramesWhileTheFrameRuns) {
