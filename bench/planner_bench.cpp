@@ -112,6 +112,15 @@ const char* EndName(AStarEngine::E_Result r) {
   }
 }
 
+const char* GraphEndName(PlanGraphSearch::E_Result r) {
+  switch (r) {
+    case PlanGraphSearch::E_Result::Found: return "plan";
+    case PlanGraphSearch::E_Result::OpenListEmpty: return "proven unreachable";
+    case PlanGraphSearch::E_Result::CapacitySpent: return "out of room";
+    default: return "-";
+  }
+}
+
 std::vector<std::unique_ptr<Problem>>& Problems() {
   static std::vector<std::unique_ptr<Problem>> problems = LoadProblems();
   return problems;
@@ -340,7 +349,9 @@ void Summary() {
     GOAPPlan* plan = manager.BuildPlan(&p.goal);
     std::vector<GOAPAction*> steps = Steps(plan);
     ReferencePlanner::Result ref = reference.Plan(p.goal);
-    bool same = ref.plan == steps && ref.end == manager.AStar.LastResult;
+    // Where the tree search spends its budget the graph search answers, so only the end is compared.
+    bool spent = ref.end == AStarEngine::E_Result::NodeBudgetSpent;
+    bool same = ref.end == manager.AStar.LastResult && (spent || ref.plan == steps);
     AStarEngine::E_Result end = manager.AStar.LastResult;
     int nodes = manager.AStar.NodesCreated;
     uint64_t before = g_allocations;
@@ -352,9 +363,12 @@ void Summary() {
     std::string planText;
     for (GOAPAction* a : steps) planText += (planText.empty() ? "" : ", ") + p.actionNames[static_cast<size_t>(a->Type)];
     bool costOk = p.optimalCost < 0 ? steps.empty() : (!steps.empty() && CostOf(steps) == static_cast<float>(p.optimalCost));
+    std::string endText = EndName(end);
+    if (const PlanGraphSearch* g = manager.GraphSearch(); g && end == AStarEngine::E_Result::NodeBudgetSpent)
+      endText += std::string(" > graph: ") + GraphEndName(g->LastResult) + " (" + std::to_string(g->StatesCreated()) + " states)";
     std::printf("%-28s %10.0f %12.0f %6.1fx  %-5g %-6d %-6s %6.1f  %-18s %s%s%s (%d nodes)\n", p.name.c_str(), fast, slow,
                 slow / fast, static_cast<double>(CostOf(steps)), p.optimalCost,
-                steps.empty() ? "-" : (PlanHolds(p.actor, p.goal, steps) ? "yes" : "NO"), allocs, EndName(end),
+                steps.empty() ? "-" : (PlanHolds(p.actor, p.goal, steps) ? "yes" : "NO"), allocs, endText.c_str(),
                 planText.empty() ? "(no plan)" : planText.c_str(), costOk ? "" : "  [cost differs from optimum]",
                 same ? "" : "  [DIFFERS FROM REFERENCE]", nodes);
   }
@@ -369,6 +383,7 @@ void Summary() {
     if (pp->optimalCost < 0) continue;
     for (int budget = 1024; budget <= (1 << 20); budget *= 4) {
       GOAPManager m(pp->actor, budget);
+      m.SetGraphCapacity(1);  // the tree search alone
       m.Initialize();
       GOAPPlan* plan = m.BuildPlan(&pp->goal);
       std::printf("%s with a budget of %d nodes: %s, %d nodes, cost %g\n", pp->name.c_str(), budget,

@@ -33,6 +33,7 @@ float AStarGOAPGoal::GetHeuristicDistance(Agent* /*agent*/, AStarNode* node, boo
     m_Wanted.Reset();
     if (Goal) Goal->SetWSSatisfactionForPlanning(m_Wanted);
     Map->PrepareSearch(m_Wanted, n->GoalState);
+    m_WantedIds = n->GoalState;
   } else if (const AStarGOAPMap::PlanAction* a = Map->Compiled(n->NodeID)) {
     PlanState& cur = n->CurrentState;
     PlanState& goal = n->GoalState;
@@ -93,12 +94,7 @@ bool AStarGOAPGoal::IsPlanValid(AStarNode* node) {
     }
   }
   if (!Goal) return false;
-  m_Scratch.Reset();
-  for (uint32_t m = w.set; m; m &= m - 1) {
-    int k = std::countr_zero(m);
-    m_Scratch.SetWSProperty(props.Get(k, w.id[static_cast<size_t>(k)]));
-  }
-  return Goal->IsWSSatisfiedForPlanning(m_Scratch);
+  return SatisfiedBy(w);
 }
 
 bool AStarGOAPGoal::HoldsFromLiveState(AStarNode* finalNode) {
@@ -118,6 +114,12 @@ bool AStarGOAPGoal::HoldsFromLiveState(AStarNode* finalNode) {
       w.id[static_cast<size_t>(k)] = a->effId[static_cast<size_t>(k)];
     }
   }
+  return SatisfiedBy(w);
+}
+
+bool AStarGOAPGoal::SatisfiedBy(const PlanState& w) {
+  if (!Map || !Goal) return false;
+  const PlanPropTable& props = Map->Props();
   m_Scratch.Reset();
   for (uint32_t m = w.set; m; m &= m - 1) {
     int k = std::countr_zero(m);

@@ -30,6 +30,11 @@ class AStarGOAPGoal : public AStarGoal {
   // not promise this (it checks the chain against the solved requirements, which an action
   // may have assumed rather than found in the world).
   bool HoldsFromLiveState(AStarNode* finalNode);
+  // Whether the goal holds in a state of the search (the goal's own test on that picture).
+  bool SatisfiedBy(const PlanState& state);
+  // The goal's wanted properties in the last search's ids. Like the end test, the searches take
+  // them as necessary: a state missing one of them does not meet the goal.
+  const PlanState& WantedIds() const { return m_WantedIds; }
   // Keys wanted by goalState and unknown to currentState take the live world's property.
   void MergeStates(PlanState& currentState, const PlanState& goalState) const;
 
@@ -40,6 +45,7 @@ class AStarGOAPGoal : public AStarGoal {
  private:
   WorldState m_Wanted;   // the goal's properties; the search's ids point into it
   WorldState m_Scratch;  // the end test's picture handed to the goal
+  PlanState m_WantedIds;
 };
 
 }  // namespace sk

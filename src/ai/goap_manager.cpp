@@ -213,8 +213,20 @@ void GOAPManager::WarnBudgetSpent(GOAPGoal* goal) {
   uint32_t& word = WarnedWord(Owner->GetActorKind());
   if (word & bit) return;
   word |= bit;
-  Log("GOAPManager: %s gave up planning %s after %d nodes (node budget spent); no plan",
-      Owner->GetActorKindName(), GOAPGoalName(goal->GoalType), AStar.NodeBudget);
+  Log("GOAPManager: %s gave up planning %s after %d nodes and %d states (node budget spent); no plan",
+      Owner->GetActorKindName(), GOAPGoalName(goal->GoalType), AStar.NodeBudget, m_GraphCapacity);
+}
+
+void GOAPManager::SetGraphCapacity(int states) {
+  m_GraphCapacity = states < 1 ? 1 : states;
+  m_Graph.reset();
+}
+
+AStarNode* GOAPManager::PlanByGraph(GOAPGoal* goal) {
+  if (!m_Graph) m_Graph = std::make_unique<PlanGraphSearch>(m_GraphCapacity);
+  PlanGraphSearch::E_Result end = m_Graph->Run(Map, Goal);
+  if (end == PlanGraphSearch::E_Result::CapacitySpent) WarnBudgetSpent(goal);
+  return m_Graph->Chain();
 }
 
 GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
@@ -224,10 +236,10 @@ GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
   Storage.ResetStorage(Map);
   AStar.End = -1;
   AStar.RunAStar(Owner->GetAgent());
-  if (AStar.LastResult == AStarEngine::E_Result::NodeBudgetSpent) WarnBudgetSpent(goal);
+  AStarNode* node = AStar.CurrentNode;
+  if (AStar.LastResult == AStarEngine::E_Result::NodeBudgetSpent) node = PlanByGraph(goal);
 
   char text[256];
-  AStarNode* node = AStar.CurrentNode;
   if (!node || !node->Parent) {
     goal->WriteText(text, sizeof text);
     Log("%g %s - FAILED , no node ", Clock(), text);

@@ -4,9 +4,11 @@
 // update whether the plan still holds, whether a more relevant or a critical goal appeared and
 // whether the goal wants a new plan.
 // All search objects (engine, storage, map with its node pool, goal adapter, two plans) are
-// made with the manager and reused by every search: planning does not allocate. A search may
-// create at most NodeBudget nodes; a goal that cannot be reached within it gets no plan, and
-// the first time per actor kind and goal one log line says so.
+// made with the manager and reused by every search: planning does not allocate. The tree search
+// may create at most NodeBudget nodes; when it spends them, a graph search over merged world
+// states (PlanGraphSearch, made the first time it is needed) finds a cheapest plan or proves
+// there is none. Only when that search too runs out of room does the goal get no plan for want
+// of space, and the first time per actor kind and goal one log line says so.
 // Main thread only; one search runs to completion inside the call that needs it.
 #include <array>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ai/astar_storage.h"
 #include "ai/goap_plan.h"
 #include "ai/goap_types.h"
+#include "ai/plan_graph_search.h"
 
 namespace sk {
 
@@ -60,6 +63,10 @@ class GOAPManager {
   // Resizes the node pool; setup time only (allocates).
   void SetNodeBudget(int nodeBudget);
   int NodeBudget() const { return AStar.NodeBudget; }
+  // States the fallback graph search may hold; setup time only.
+  void SetGraphCapacity(int states);
+  // The fallback search, or null while no tree search has spent its budget.
+  const PlanGraphSearch* GraphSearch() const { return m_Graph.get(); }
   // Forget which actor kinds and goals already logged a spent budget (tests).
   static void ForgetBudgetWarnings();
 
@@ -82,9 +89,14 @@ class GOAPManager {
   void DropCurrentGoal();
   GOAPPlan* FreePlan();
   void WarnBudgetSpent(GOAPGoal* goal);
+  // After the tree search spent its budget: the graph search's plan as a chain of the map's
+  // nodes (first step first, as the tree search leaves it), or null.
+  AStarNode* PlanByGraph(GOAPGoal* goal);
 
   std::array<GOAPPlan, 2> m_Plans;
   const GOAPGoal* m_TracedGoal = nullptr;  // last goal reported to the planner trace
+  std::unique_ptr<PlanGraphSearch> m_Graph;
+  int m_GraphCapacity = PlanGraphSearch::kDefaultCapacity;
 };
 
 }  // namespace sk

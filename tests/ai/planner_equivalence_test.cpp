@@ -102,6 +102,12 @@ void MakeProblem(uint64_t seed, Problem& p) {
   }
 }
 
+float CostOf(const std::vector<GOAPAction*>& steps) {
+  float c = 0;
+  for (GOAPAction* a : steps) c += a->Cost;
+  return c;
+}
+
 bool Replays(const PlannerActor& actor, WantedStateGoal& goal, const std::vector<GOAPAction*>& steps) {
   WorldState w = actor.worldState;
   for (GOAPAction* a : steps) {
@@ -113,7 +119,7 @@ bool Replays(const PlannerActor& actor, WantedStateGoal& goal, const std::vector
 
 struct Tally {
   int refused = 0;
-  int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0;
+  int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0, byGraph = 0;
 };
 
 void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
@@ -130,6 +136,26 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 
     ASSERT_EQ(static_cast<int>(manager.AStar.LastResult), static_cast<int>(want.end)) << "seed " << seed;
     ASSERT_EQ(manager.AStar.NodesCreated, want.nodesCreated) << "seed " << seed;
+    if (want.end == AStarEngine::E_Result::NodeBudgetSpent) {
+      // The graph search answers instead: a plan that replays, no dearer than the one the tree
+      // search finds with room to spare, or none only when that finds none either.
+      ++tally.budget;
+      ReferencePlanner roomy(problem->actor, 1 << 10);
+      ReferencePlanner::Result wide = roomy.Plan(problem->goal);
+      bool wideHolds = !wide.plan.empty() && Replays(problem->actor, problem->goal, wide.plan);
+      if (plan) {
+        std::vector<GOAPAction*> steps;
+        for (int i = 0; i < plan->NumberOfSteps(); ++i) steps.push_back(plan->Step(i));
+        ASSERT_TRUE(Replays(problem->actor, problem->goal, steps)) << "seed " << seed;
+        if (wideHolds) {
+          ASSERT_LE(CostOf(steps), CostOf(wide.plan)) << "seed " << seed;
+        }
+        ++tally.byGraph;
+      } else {
+        ASSERT_FALSE(wideHolds) << "seed " << seed;
+      }
+      continue;
+    }
     // The game refuses a chain that does not replay from the live state; otherwise the same plan.
     if (!want.plan.empty() && !Replays(problem->actor, problem->goal, want.plan)) {
       ++tally.refused;
@@ -157,8 +183,8 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
   Tally tally;
   RunSeeds(1, 3000, 400, tally);
-  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d\n",
-              tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget);
+  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d (graph plans %d)\n",
+              tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget, tally.byGraph);
   // The generator must actually reach every kind of ending, or the comparison proves little.
   EXPECT_GT(tally.multiStep, 50);
   EXPECT_GT(tally.exhausted, 100);

@@ -29,9 +29,11 @@ class PlannerSearchTest : public ::testing::Test {
     return a;
   }
 
-  // Plans with a fresh manager and checks the transcription agrees; returns the steps' kinds.
-  std::vector<A> Plan(int budget = GOAPManager::kDefaultNodeBudget) {
+  // Plans with a fresh manager and checks the transcription agrees (on the tree search's end,
+  // and on the plan wherever the tree search ended by itself); returns the steps' kinds.
+  std::vector<A> Plan(int budget = GOAPManager::kDefaultNodeBudget, int graphCapacity = PlanGraphSearch::kDefaultCapacity) {
     manager = std::make_unique<GOAPManager>(actor, budget);
+    manager->SetGraphCapacity(graphCapacity);
     manager->Initialize();
     GOAPPlan* plan = manager->BuildPlan(&goal);
     std::vector<A> kinds;
@@ -39,6 +41,7 @@ class PlannerSearchTest : public ::testing::Test {
     ReferencePlanner reference(actor, budget);
     ReferencePlanner::Result want = reference.Plan(goal);
     EXPECT_EQ(static_cast<int>(want.end), static_cast<int>(manager->AStar.LastResult));
+    if (want.end == AStarEngine::E_Result::NodeBudgetSpent) return kinds;  // the graph search's answer
     std::vector<A> wantKinds;
     for (GOAPAction* a : want.plan) wantKinds.push_back(a->Type);
     EXPECT_EQ(wantKinds, kinds);
@@ -113,18 +116,34 @@ TEST_F(PlannerSearchTest, ActionWhoseContextFailsIsNotConsidered) {
 
 // Two actions feeding each other's preconditions around a goal nothing can reach: each step
 // breaks what the one before fixed, so the tree search would never run dry.
-
-TEST_F(PlannerSearchTest, PreconditionCycleWithUnreachableGoalEndsAtTheBudget) {
+void PreconditionCycle(PlannerActor& actor, WantedStateGoal& goal) {
   actor.kind = 3;
   actor.kindName = "Bowman";
   for (K k : {K::E_ALERTED, K::E_IN_BLOCK, K::E_IN_DODGE}) actor.worldState.SetWSProperty(k, false);
   goal.wanted.SetWSProperty(K::E_ALERTED, true);
   goal.wanted.SetWSProperty(K::E_IN_DODGE, true);  // nothing makes it true
+}
+
+TEST_F(PlannerSearchTest, PreconditionCycleSpendsTheTreeBudgetAndTheGraphSearchProvesItUnreachable) {
+  PreconditionCycle(actor, goal);
   Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}});
   Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}});
   EXPECT_TRUE(Plan(300).empty());
   EXPECT_EQ(manager->AStar.LastResult, AStarEngine::E_Result::NodeBudgetSpent);
   EXPECT_EQ(manager->AStar.NodesCreated, 300);
+  ASSERT_NE(manager->GraphSearch(), nullptr);
+  EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::OpenListEmpty);
+  EXPECT_EQ(manager->GraphSearch()->StatesCreated(), 3);  // the live state, blocking, and back
+  EXPECT_EQ(log.Count("node budget spent"), 0);
+  EXPECT_EQ(log.Count("- FAILED , no node "), 1);
+}
+
+TEST_F(PlannerSearchTest, BothSearchesOutOfRoomSayItOncePerActorKindAndGoal) {
+  PreconditionCycle(actor, goal);
+  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}});
+  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}});
+  EXPECT_TRUE(Plan(300, 1).empty());
+  EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::CapacitySpent);
   EXPECT_EQ(log.Count("node budget spent"), 1);
   EXPECT_EQ(log.Count("Bowman"), 1);
 
@@ -143,7 +162,13 @@ TEST_F(PlannerSearchTest, PreconditionCycleWithUnreachableGoalEndsAtTheBudget) {
   EXPECT_EQ(log.Count("- FAILED , no node "), 5);
 }
 
-TEST_F(PlannerSearchTest, PlanFoundWithinTheBudgetIsTheUnboundedOne) {
+float Cost(const std::vector<A>& kinds, const PlannerActor& actor) {
+  float c = 0;
+  for (A k : kinds) c += actor.GetAction(k)->Cost;
+  return c;
+}
+
+TEST_F(PlannerSearchTest, PlanFoundWithinTheBudgetIsTheUnboundedOneAndBelowItTheGraphFindsAsCheapAPlan) {
   KillExample(actor, goal);
   Action(A::weaponShow, 1, 90, {}, {{K::E_WEAPON_IN_HANDS, true}});
   Action(A::gotoMeleeRange, 3, 70, {}, {{K::E_IN_WEAPONS_RANGE, true}});
@@ -154,8 +179,26 @@ TEST_F(PlannerSearchTest, PlanFoundWithinTheBudgetIsTheUnboundedOne) {
   std::vector<A> full = Plan(1 << 14);
   int needed = manager->AStar.NodesCreated;
   EXPECT_EQ(Plan(needed), full);
-  EXPECT_TRUE(Plan(needed - 1).empty());
+  std::vector<A> byGraph = Plan(needed - 1);
   EXPECT_EQ(manager->AStar.LastResult, AStarEngine::E_Result::NodeBudgetSpent);
+  ASSERT_EQ(byGraph.size(), full.size());
+  EXPECT_EQ(byGraph.back(), A::attackMeleeOnce);
+  EXPECT_EQ(Cost(byGraph, actor), Cost(full, actor));
+}
+
+TEST_F(PlannerSearchTest, GraphSearchTakesTheCheaperOfTwoRoutes) {
+  // One dear action does it alone; three cheap ones do it together.
+  for (K k : {K::E_ATTACK_TARGET, K::E_IN_BLOCK, K::E_IN_DODGE}) actor.worldState.SetWSProperty(k, false);
+  actor.worldState.SetWSProperty(K::E_ALERTED, false);
+  goal.wanted.SetWSProperty(K::E_ALERTED, true);
+  Action(A::tount, 10, 0, {}, {{K::E_ALERTED, true}});
+  Action(A::block, 1, 0, {}, {{K::E_IN_BLOCK, true}});
+  Action(A::orderDodge, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_DODGE, true}});
+  Action(A::playAnim, 1, 0, {{K::E_IN_DODGE, true}}, {{K::E_ALERTED, true}});
+  std::vector<A> cheap{A::block, A::orderDodge, A::playAnim};
+  EXPECT_EQ(Plan(1 << 14), cheap);
+  EXPECT_EQ(Plan(1), cheap);
+  EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::Found);
 }
 
 TEST_F(PlannerSearchTest, ChainTheLiveWorldDoesNotSupportIsRefused) {
