@@ -83,6 +83,7 @@ void Engine::Tick(float unscaledDeltaTime) {
   }
 
   // 3. Update.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeforeUpdate();
   dispatcher_.RunStarts();
   dispatcher_.RunPhase(kPhaseUpdate);
 

@@ -9,7 +9,8 @@
 //      the last frame
 //   2. physics steps while scaled time owes 0.02 s: FixedUpdate of every live component, then
 //      each system's FixedStep (collision bookkeeping, trigger enter/exit)
-//   3. Update (a component enabled during this frame gets Start first)
+//   3. systems' BeforeUpdate (menu focus turns the frame's keys into widget presses), then Update
+//      (a component enabled during this frame gets Start first)
 //   4. routines waiting for the next frame or for elapsed seconds; due delayed calls
 //   5. systems' Animate (clip players advance and write poses)
 //   6. LateUpdate
@@ -47,6 +48,8 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void FixedStep() {}
+  // After the physics steps, before any Update: input consumers that must act first.
+  virtual void BeforeUpdate() {}
   virtual void Animate(float /*deltaTime*/) {}
   virtual void Render() {}
   virtual void EndOfFrame() {}

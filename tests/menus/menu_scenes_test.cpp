@@ -3,6 +3,7 @@
 #include "menus/main_menu.h"
 #include "menus/translations.h"
 #include "platform/render/ui_button.h"
+#include "platform/render/render_world.h"
 #include "platform/render/ui_label.h"
 #include "platform/scene_manager.h"
 
@@ -80,6 +81,78 @@ TEST_F(MenuScenesTest, TheSettingsButtonOpensTheSettingsPanel) {
   engine->FindNode("SettingsBack")->GetComponent<UiButton>()->Click();
   Frames(1);
   EXPECT_FALSE(panel->ActiveSelf());
+}
+
+// The shipped main menu driven by keys alone and by a pad alone: into the settings and back, then
+// the Delete key's question answered No and then Yes.
+TEST_F(MenuScenesTest, TheMainMenuAnswersKeysAndAPadAlone) {
+  struct Device {
+    const char* name;
+    InputEvent down, up, submit, cancel;
+  } devices[] = {
+      {"keyboard", InputEvent::Key(kScanDown, true), InputEvent::Key(kScanUp, true), InputEvent::Key(kScanReturn, true),
+       InputEvent::Key(kScanEscape, true)},
+      {"pad", InputEvent::PadButton(1, kPadDpadDown, true), InputEvent::PadButton(1, kPadDpadUp, true),
+       InputEvent::PadButton(1, kPadA, true), InputEvent::PadButton(1, kPadB, true)},
+  };
+  for (const Device& d : devices) {
+    Store().SetString("Language", "English");
+    Store().SetInt(game->SlotPrefix() + "Money", 300);
+    ASSERT_TRUE(engine->Scenes().LoadSceneNow("MainMenu")) << engine->Scenes().LastError();
+    Frames(2);
+    auto press = [&](InputEvent e) {
+      In().Feed(e);
+      Frames(1);
+      if (e.kind == InputEvent::E_Kind::KeyDown) e.kind = InputEvent::E_Kind::KeyUp;
+      else e.kind = InputEvent::E_Kind::PadButtonUp;
+      In().Feed(e);
+      Frames(1);
+    };
+    auto focused = [&] {
+      UiWidget* f = RenderWorld::Of().Focused();
+      return f ? f->Node().Name() : std::string("(none)");
+    };
+    EXPECT_EQ(focused(), "StoryButton") << d.name;
+    for (int i = 0; i < 4; ++i) press(d.down);
+    EXPECT_EQ(focused(), "SettingsButton") << d.name;
+    press(d.submit);
+    EXPECT_TRUE(engine->FindNode("settingsPanel")->ActiveSelf()) << d.name;
+    EXPECT_EQ(focused(), "TabAudio") << d.name;
+    press(d.cancel);
+    EXPECT_FALSE(engine->FindNode("settingsPanel")->ActiveSelf()) << d.name;
+    EXPECT_EQ(focused(), "SettingsButton") << d.name << ": back where it was";
+
+    // Only the Delete key asks; the dialog starts on No.
+    In().Feed(InputEvent::Key(kScanDelete, true));
+    Frames(1);
+    In().Feed(InputEvent::Key(kScanDelete, false));
+    Frames(1);
+    ASSERT_TRUE(engine->FindNode("DeleteConfirm")->ActiveSelf()) << d.name;
+    EXPECT_EQ(focused(), "DeleteNo") << d.name;
+    press(d.down);
+    EXPECT_EQ(focused(), "DeleteNo") << d.name << ": the menu beneath is out of reach";
+    press(d.submit);
+    EXPECT_FALSE(engine->FindNode("DeleteConfirm")->ActiveSelf()) << d.name;
+    EXPECT_TRUE(Store().HasKey("Language")) << d.name;
+    In().Feed(InputEvent::Key(kScanDelete, true));
+    Frames(1);
+    In().Feed(InputEvent::Key(kScanDelete, false));
+    Frames(1);
+    press(d.cancel);
+    EXPECT_FALSE(engine->FindNode("DeleteConfirm")->ActiveSelf()) << d.name << ": cancel is No";
+    EXPECT_TRUE(Store().HasKey("Language")) << d.name;
+    In().Feed(InputEvent::Key(kScanDelete, true));
+    Frames(1);
+    In().Feed(InputEvent::Key(kScanDelete, false));
+    Frames(1);
+    InputEvent left = d.down.kind == InputEvent::E_Kind::KeyDown ? InputEvent::Key(kScanLeft, true)
+                                                                 : InputEvent::PadButton(1, kPadDpadLeft, true);
+    press(left);
+    EXPECT_EQ(focused(), "DeleteYes") << d.name;
+    press(d.submit);
+    EXPECT_FALSE(Store().HasKey("Language")) << d.name;
+    EXPECT_FALSE(Store().HasKey(game->SlotPrefix() + "Money")) << d.name;
+  }
 }
 
 TEST_F(MenuScenesTest, ComicsLeadIntoTheLevelsInOrder) {

@@ -269,9 +269,10 @@ def pause_panel():
         c.update(fields)
         return c
 
-    def button(name, text, y, message, tr):
+    def button(name, text, y, message, tr, **focus):
         return {"name": name, "components": [
-            widget("UiButton", [0, y], [360, 64], 52, text=text, fontSize=30, message=message, target=ref("pause")),
+            widget("UiButton", [0, y], [360, 64], 52, text=text, fontSize=30, message=message, target=ref("pause"),
+                   **focus),
             {"type": "LocalizedText", "turkish": tr, "english": text}]}
 
     return {"id": "pause", "name": "Pause", "components": [
@@ -290,5 +291,6 @@ def pause_panel():
                 widget("UiLabel", [0, 105], [420, 60], 52, text="PAUSED", fontSize=44,
                        color=[0.95, 0.7, 0.3, 1], alignment="MiddleCenter"),
                 {"type": "LocalizedText", "turkish": "DURAKLATILDI", "english": "PAUSED"}]},
-            button("ResumeButton", "RESUME", 20, "ResumeButton", "DEVAM ET"),
+            # Esc and pad B resume, as Esc and Start pause.
+            button("ResumeButton", "RESUME", 20, "ResumeButton", "DEVAM ET", cancel=True),
             button("MainMenuButton", "MAIN MENU", -70, "Quit", "ANA MENÜ")]}]}

@@ -64,8 +64,15 @@ def image(name, anchor, offset, size, color=PANEL, texture=None, order=0, nid=No
 
 
 def button(name, text, anchor, offset, size, message=None, target=None, font=28, nid=None, order=6, tr=None,
-           command=None, active=True, pivot=None, extra=None, color=None, children=None):
+           command=None, active=True, pivot=None, extra=None, color=None, children=None, cancel=False,
+           default_focus=False):
+    """cancel: what Esc / pad B presses while it is reachable; default_focus: where the keyboard
+    focus lands when the button's screen or dialog appears."""
     fields = {"text": text, "fontSize": font}
+    if cancel:
+        fields["cancel"] = True
+    if default_focus:
+        fields["defaultFocus"] = True
     if color:
         fields["color"] = color
     if command is not None:
@@ -189,13 +196,15 @@ def story_panels():
         label("StoryNote", "Kenra's road: seven chapters, told between the battles.", RIGHT, [0, 150], [600, 40], 24,
               DIM, tr="Kenra'nın yolu: savaşlar arasında anlatılan yedi bölüm."),
         button("NewGameButton", "New Game", RIGHT, [0, 40], [360, 60], "NewGame", "menu", nid="newgame"),
-        button("StoryBack", "Back", RIGHT, [0, -200], [240, 52], "DisablePlayCampaign", "menu", tr="Geri"),
+        button("StoryBack", "Back", RIGHT, [0, -200], [240, 52], "DisablePlayCampaign", "menu", tr="Geri",
+               cancel=True),
     ])
     confirm = panel_back("startANewGame", [
         label("NewGameText", "Start a New Game?", RIGHT, [0, 150], [620, 60], 38, PAPER, nid="newgametext"),
         label("NewGameSaveLost", "All Saves Will be Lost!", RIGHT, [0, 80], [620, 44], 28, RED, nid="newgamesavelost"),
         button("NewGameYes", "Yes", RIGHT, [-130, -40], [220, 60], "StartNewGame", "menu", nid="newgameyes"),
-        button("NewGameNo", "No", RIGHT, [130, -40], [220, 60], "StartNewGameNo", "menu", nid="newgameno"),
+        button("NewGameNo", "No", RIGHT, [130, -40], [220, 60], "StartNewGameNo", "menu", nid="newgameno",
+               cancel=True, default_focus=True),
     ])
     difficulty = panel_back("startNewGame", [
         label("DifficultyTitle", "Choose Difficulty", RIGHT, [0, title_y], [600, 60], 40, GOLD, tr="Zorluk Seçin"),
@@ -203,13 +212,14 @@ def story_panels():
         button("NormalButton", "Normal", RIGHT, [0, 30], [360, 60], "StartNewNormalGame", "menu", nid="normalBtn",
                tr="Normal"),
         button("HardButton", "Hard", RIGHT, [0, -50], [360, 60], "StartNewHardGame", "menu", nid="hardBtn", tr="Zor"),
-        button("DifficultyBack", "Back", RIGHT, [0, -200], [240, 52], tr="Geri",
+        button("DifficultyBack", "Back", RIGHT, [0, -200], [240, 52], tr="Geri", cancel=True,
                command=command(hide=["startNewGame"])),
     ])
     exit_panel = panel_back("areYouSure", [
         label("ExitText", "Exit Game?", RIGHT, [0, 100], [600, 60], 40, PAPER, nid="exittext"),
         button("ExitYes", "Yes", RIGHT, [-130, -20], [220, 60], "Yes", "menu", nid="yes"),
-        button("ExitNo", "No", RIGHT, [130, -20], [220, 60], "No", "menu", nid="no"),
+        button("ExitNo", "No", RIGHT, [130, -20], [220, 60], "No", "menu", nid="no", cancel=True,
+               default_focus=True),
     ])
     return [campaign, confirm, difficulty, exit_panel]
 
@@ -229,7 +239,7 @@ def chapter_panel():
                            command=command("StartChapter", "menu", int_arg=i),
                            extra=[{"type": "LevelManagerUnlocked", "Level": i + 1, "LockedImage": ref("lock%d" % i)}],
                            children=[lock]))
-    kids.append(button("ChaptersBack", "Main Menu", RIGHT, [0, -210], [260, 52], nid="backbutton",
+    kids.append(button("ChaptersBack", "Main Menu", RIGHT, [0, -210], [260, 52], nid="backbutton", cancel=True,
                        command=command(hide=["chapters"])))
     kids.append(node("ChaptersLocked", None, "chaptersLocked", active=False))
     return panel_back("chapters", kids)
@@ -352,7 +362,7 @@ def settings_panel():
         key_kids.append(node(panel, None, panel, rows, active=(i == 0)))
     keys = node("PanelKeyBindings", None, "PanelKeyBindings", key_kids, active=False)
     kids += [audio, video, game, controls, keys,
-             button("SettingsBack", "Back", RIGHT, [0, -250], [240, 50], nid="settingsback",
+             button("SettingsBack", "Back", RIGHT, [0, -250], [240, 50], nid="settingsback", cancel=True,
                     command=command("PlayClick", "menu", hide=["settingsPanel"]))]
     return panel_back("settingsPanel", kids)
 
@@ -372,13 +382,13 @@ def earn_coins_panel():
         label("CoinBalance", "0", RIGHT, [0, 70], [600, 70], 60, GOLD, nid="coinBalance"),
         button("EarnButton", "EARN 500 COINS", RIGHT, [0, -40], [380, 64], "OdulluReklamiGoster", "ads", nid="earncoins"),
         label("AdsDebug", "", RIGHT, [0, -110], [600, 30], 18, DIM, nid="adsDebug"),
-        button("EarnBack", "Back", RIGHT, [0, -210], [240, 52], nid="backe",
+        button("EarnBack", "Back", RIGHT, [0, -210], [240, 52], nid="backe", cancel=True,
                command=command("PlayClick", "menu", hide=["earnCoins"])),
     ])
 
     def result(nid, text, color, message, text_id, touch_id):
         return node(nid[0].upper() + nid[1:], None, nid, [
-            button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], [1280, 720], message, "ads", 26,
+            button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], [1280, 720], message, "ads", 26, cancel=True,
                    nid=touch_id, order=50, color=[0, 0, 0, 0.75]),
             label(nid + "Text", text, [0.5, 0.5], [0, 90], [900, 80], 52, color, nid=text_id, order=51)],
             active=False)
@@ -402,7 +412,8 @@ def delete_dialog():
               tr="Hikaye ilerlemesi, paralar, ayarlar ve dil seçimi kaybolacak."),
         button("DeleteYes", "Yes, erase", centre, [-150, -70], [240, 60], "DeleteYes", "menu", 26, order=62,
                tr="Evet, sil"),
-        button("DeleteNo", "No", centre, [150, -70], [240, 60], "DeleteNo", "menu", 26, order=62, tr="Hayır"),
+        button("DeleteNo", "No", centre, [150, -70], [240, 60], "DeleteNo", "menu", 26, order=62, tr="Hayır",
+               cancel=True, default_focus=True),
     ], active=False)
 
 

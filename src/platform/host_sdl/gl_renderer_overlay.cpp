@@ -197,6 +197,19 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
       }
     }
   }
+  // The keyboard / pad focus: a light wash and a gold frame just outside the widget, on top of
+  // everything (the focused widget is one nothing covers).
+  if (UiWidget* f = world.Focused()) {
+    PixelRect r = f->ScreenRect(w, h);
+    const float t = 3 * k, pad = 4 * k;
+    const Color gold{1.0f, 0.78f, 0.25f, 1}, wash{1.0f, 0.85f, 0.5f, 0.16f};
+    panel(r, wash, textures_.White(), {0, 0}, {1, 1});
+    PixelRect o{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+    panel({o.x, o.y, o.width, t}, gold, textures_.White(), {0, 0}, {1, 1});
+    panel({o.x, o.y + o.height - t, o.width, t}, gold, textures_.White(), {0, 0}, {1, 1});
+    panel({o.x, o.y, t, o.height}, gold, textures_.White(), {0, 0}, {1, 1});
+    panel({o.x + o.width - t, o.y, t, o.height}, gold, textures_.White(), {0, 0}, {1, 1});
+  }
   glEnable(GL_DEPTH_TEST);
 }
 

@@ -20,7 +20,11 @@ void Input::Feed(const InputEvent& e) {
     case K::KeyDown:
     case K::KeyUp:
       if (e.code <= 0 || e.code >= kScancodeCount) return;
-      if (e.kind == K::KeyDown && !keys_[e.code]) lastKey_ = static_cast<E_Scancode>(e.code);
+      if (e.kind == K::KeyDown && !keys_[e.code]) {
+        lastKey_ = static_cast<E_Scancode>(e.code);
+        keysPressed_[e.code] = true;
+        ++pressedCount_;
+      }
       keys_[e.code] = e.kind == K::KeyDown;
       RefreshButtons();
       return;
@@ -29,7 +33,11 @@ void Input::Feed(const InputEvent& e) {
       if (e.code < 0 || e.code >= kPadButtonCount) return;
       Pad* pad = FindPad(e.device, true);
       if (!pad) return;
-      if (e.kind == K::PadButtonDown && !pad->buttons[e.code]) lastPad_ = static_cast<E_PadButton>(e.code);
+      if (e.kind == K::PadButtonDown && !pad->buttons[e.code]) {
+        lastPad_ = static_cast<E_PadButton>(e.code);
+        padPressed_[e.code] = true;
+        ++pressedCount_;
+      }
       pad->buttons[e.code] = e.kind == K::PadButtonDown;
       RefreshButtons();
       return;
@@ -80,6 +88,11 @@ void Input::EndOfFrame() {
   for (ButtonState& b : buttons_) b.down = b.up = false;
   lastKey_ = kScanNone;
   lastPad_ = kPadNone;
+  if (pressedCount_ > 0) {
+    for (bool& k : keysPressed_) k = false;
+    for (bool& p : padPressed_) p = false;
+    pressedCount_ = 0;
+  }
   int kept = 0;
   for (int i = 0; i < touchCount_; ++i) {
     TrackedTouch t = touches_[i];
@@ -115,6 +128,16 @@ void Input::RefreshButtons() {
     if (!held && s.held) s.up = true;
     s.held = held;
   }
+}
+
+void Input::ConsumePress(E_Scancode key) {
+  for (int i = 0; i < kVirtualButtonCount; ++i)
+    if (HasKey(bindings_.buttons[i], key)) buttons_[i].down = false;
+}
+
+void Input::ConsumePress(E_PadButton pad) {
+  for (int i = 0; i < kVirtualButtonCount; ++i)
+    if (HasPadButton(bindings_.buttons[i], pad)) buttons_[i].down = false;
 }
 
 void Input::SetVirtualButton(E_VirtualButton b, bool held) {

@@ -57,6 +57,14 @@ class Input : public EngineSystem {
   bool KeyHeld(E_Scancode key) const { return key > 0 && key < kScancodeCount && keys_[key]; }
   E_Scancode LastKeyPressed() const { return lastKey_; }          // this frame, kScanNone if none
   E_PadButton LastPadButtonPressed() const { return lastPad_; }  // this frame, kPadNone if none
+  // Went down this frame (any pad for pad buttons).
+  bool KeyPressed(E_Scancode key) const { return key > 0 && key < kScancodeCount && keysPressed_[key]; }
+  bool PadButtonPressed(E_PadButton pad) const { return pad >= 0 && pad < kPadButtonCount && padPressed_[pad]; }
+  // Takes this frame's press of a key or pad button away from every virtual button bound to it,
+  // so a press a menu has answered does not also act in the game (Esc closing a dialog does not
+  // pause too).
+  void ConsumePress(E_Scancode key);
+  void ConsumePress(E_PadButton pad);
 
   // Touches of this frame, in the order the fingers landed.
   int TouchCount() const { return touchCount_; }
@@ -102,6 +110,9 @@ class Input : public EngineSystem {
 
   InputBindings bindings_;
   bool keys_[kScancodeCount] = {};
+  bool keysPressed_[kScancodeCount] = {};
+  bool padPressed_[kPadButtonCount] = {};
+  int pressedCount_ = 0;  // presses this frame, so a quiet frame clears nothing
   Pad pads_[kMaxPads];
   ButtonState buttons_[kVirtualButtonCount];
   bool virtualButtons_[kVirtualButtonCount] = {};

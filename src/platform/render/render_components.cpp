@@ -36,7 +36,9 @@ TypeBuilder<T> WidgetFields(TypeBuilder<T> b) {
       .Field("order", static_cast<int T::*>(&T::order))
       .Field("raycastTarget", static_cast<bool T::*>(&T::raycastTarget))
       .Field("color", static_cast<Color T::*>(&T::color))
-      .Field("alpha", static_cast<float T::*>(&T::alpha));
+      .Field("alpha", static_cast<float T::*>(&T::alpha))
+      .Field("cancel", static_cast<bool T::*>(&T::cancel))
+      .Field("defaultFocus", static_cast<bool T::*>(&T::defaultFocus));
   return b;
 }
 

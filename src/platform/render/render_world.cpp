@@ -88,6 +88,13 @@ UiWidget* RenderWorld::WidgetAt(Vec2 screen) const {
   return best;
 }
 
+UiWidget* RenderWorld::Focused() const {
+  UiWidget* w = focused_.Get();
+  return w && w->IsLive() ? w : nullptr;
+}
+
+void RenderWorld::SetFocused(UiWidget* w) { focused_ = w; }
+
 void RenderWorld::Animate(float deltaTime) {
   for (Renderer* r : renderers_)
     if (r->Kind() == Renderer::E_Kind::Particles) static_cast<ParticleEmitter*>(r)->Simulate(deltaTime);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/handle.h"
 #include "platform/render/light.h"
 #include "platform/render/material_table.h"
 #include "platform/render/mesh_cache.h"
@@ -57,6 +58,10 @@ class RenderWorld : public EngineSystem {
 
   // The topmost live, raycast-target widget under a screen pixel (origin lower-left), or null.
   UiWidget* WidgetAt(Vec2 screen) const;
+  // The widget keys and pads act on, drawn with a focus frame (null: none). Set by UiNavigator
+  // and by a pointer's press.
+  UiWidget* Focused() const;
+  void SetFocused(UiWidget* w);
 
   void Animate(float deltaTime) override;
   void Render() override;
@@ -70,6 +75,7 @@ class RenderWorld : public EngineSystem {
   std::vector<Light*> lights_;
   std::vector<Renderer*> renderers_;
   std::vector<UiWidget*> widgets_;
+  Handle<UiWidget> focused_;
   std::vector<CameraView> views_;
   int viewCount_ = 0;
   int targetWidth_ = 1280;

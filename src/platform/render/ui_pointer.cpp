@@ -14,6 +14,7 @@ void UiPointer::Down(Vec2 screen) {
   UiWidget* w = world.WidgetAt(screen);
   captured_ = w;
   if (!w) return;
+  if (w->IsInteractive()) world.SetFocused(w);  // keys go on from what the pointer last pressed
   if (w->Kind() == UiWidget::E_Kind::Button) static_cast<UiButton*>(w)->Press();
   if (w->Kind() == UiWidget::E_Kind::Slider)
     static_cast<UiSlider*>(w)->SetFromScreenX(screen.x, world.TargetWidth(), world.TargetHeight());

@@ -1,6 +1,10 @@
 #include "platform/render/ui_widget.h"
 
 #include "platform/render/render_world.h"
+#include "platform/render/ui_button.h"
+#include "platform/render/ui_navigator.h"
+#include "platform/render/ui_slider.h"
+#include "platform/render/ui_toggle.h"
 #include "platform/scene_node.h"
 
 namespace sk {
@@ -43,7 +47,22 @@ void UiWidget::Notify(MessageId message, NodeHandle target, const MessageArg& ar
   (n ? n : &Node())->SendMessage(message, arg);
 }
 
-void UiWidget::OnEnable() { RenderWorld::Of().Add(this); }
+bool UiWidget::IsInteractive() const {
+  if (!IsLive() || alpha < 0.05f) return false;
+  switch (kind_) {
+    case E_Kind::Button: return static_cast<const UiButton*>(this)->interactable;
+    case E_Kind::Slider: return static_cast<const UiSlider*>(this)->interactable;
+    case E_Kind::Toggle: return static_cast<const UiToggle*>(this)->interactable;
+    default: return false;
+  }
+}
+
+void UiWidget::OnEnable() {
+  static uint64_t s_serial = 0;
+  enableSerial_ = ++s_serial;
+  RenderWorld::Of().Add(this);
+  UiNavigator::Of();  // menus are driven by keys and pads wherever widgets exist
+}
 void UiWidget::OnDisable() { RenderWorld::Of().Remove(this); }
 
 }  // namespace sk

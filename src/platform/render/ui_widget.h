@@ -31,8 +31,17 @@ class UiWidget : public Component {
   bool raycastTarget = false;
   Color color{1, 1, 1, 1};
   float alpha = 1;
+  // Keyboard and pad focus (UiNavigator): a cancel widget is what Esc / pad B presses while it
+  // can be reached (a Back or No button); a default-focus widget takes the focus when its screen
+  // or dialog appears.
+  bool cancel = false;
+  bool defaultFocus = false;
 
   E_Kind Kind() const { return kind_; }
+  // A button, slider or toggle that takes presses now (live, interactable, not faded out).
+  bool IsInteractive() const;
+  // Rises every time a widget is enabled: what appeared since a moment is what is newer.
+  uint64_t EnableSerial() const { return enableSerial_; }
   PixelRect ScreenRect(int screenWidth, int screenHeight) const;
   // Fades `alpha` to `target` over `duration` seconds (unscaled time when ignoreTimeScale).
   void CrossFadeAlpha(float target, float duration, bool ignoreTimeScale = true);
@@ -50,6 +59,7 @@ class UiWidget : public Component {
 
  private:
   E_Kind kind_;
+  uint64_t enableSerial_ = 0;
   float fadeFrom_ = 1, fadeTo_ = 1, fadeLeft_ = 0, fadeTotal_ = 0;
   bool fadeUnscaled_ = true;
 };
