@@ -53,18 +53,18 @@ void FullScreenAds::RequestInterstitial() {
   if (interstitial) retired_.push_back(std::move(interstitial));
   interstitial = sdk->CreateInterstitial(sdk->UnitIdFor(interstitialAdId, interstitialAdIdIos));
   const uint64_t serial = interstitial->Serial();
-  interstitial->OnAdLoaded = [] { Log("Reklam Yüklendi Hacı Abi..."); };
+  interstitial->OnAdLoaded = [] { LogInfo("Reklam Yüklendi Hacı Abi..."); };
   interstitial->OnAdFailedToLoad = [this, serial](std::string_view) {
-    Log("Reklam Yüklenmediyse Tekrar Yüklerim Hacı Abi...");
+    LogInfo("Reklam Yüklenmediyse Tekrar Yüklerim Hacı Abi...");
     // Only the current interstitial retries: a replaced one failing must not start a second chain.
     if (interstitial && interstitial->Serial() == serial) RequestInterstitial();
   };
   interstitial->OnAdOpening = [this] {
-    Log("Reklam Açıldı Hacı Abi...");
+    LogInfo("Reklam Açıldı Hacı Abi...");
     RequestInterstitial();
   };
-  interstitial->OnAdClosed = [] { Log("Reklamı Kapattın Hacı Abi..."); };
-  interstitial->OnAdLeavingApplication = [] { Log("Napıyon Hacı Abi yaa..."); };
+  interstitial->OnAdClosed = [] { LogInfo("Reklamı Kapattın Hacı Abi..."); };
+  interstitial->OnAdLeavingApplication = [] { LogInfo("Napıyon Hacı Abi yaa..."); };
   interstitial->LoadAd(AdRequest{});
 }
 
@@ -98,10 +98,10 @@ void FullScreenAds::Update() {
   AdProvider* sdk = AdProvider::Current();
   if (sdk && !sdk->IsNetworkReachable()) {
     kontrol = true;
-    Log("İnternet Bağlantısı Yok.");
+    LogInfo("İnternet Bağlantısı Yok.");
   } else if (kontrol) {
     RequestInterstitial();
-    Log("İnternet Bağlantısı Geldi.");
+    LogInfo("İnternet Bağlantısı Geldi.");
     kontrol = false;
   }
 }

@@ -94,20 +94,20 @@ void RewardedAds::OdulluReklamiGoster() {
 
 void RewardedAds::HandleAdLoaded() {
   SetDebug("Yüklendiiiiiii");
-  Log("Ödüllü Reklam Yüklendi Hacı Abi...");
+  LogInfo("Ödüllü Reklam Yüklendi Hacı Abi...");
 }
 
 void RewardedAds::HandleAdFailedToLoad() {
   SetDebug("Yüklenmedi");
-  Log("Ödüllü Reklam Yüklenmediyse Tekrar Yüklerim Hacı Abi...");
+  LogInfo("Ödüllü Reklam Yüklenmediyse Tekrar Yüklerim Hacı Abi...");
   RequestRewardedAd();
 }
 
-void RewardedAds::HandleAdOpening() { Log("Ödüllü Reklam Açıldı Hacı Abi..."); }
+void RewardedAds::HandleAdOpening() { LogInfo("Ödüllü Reklam Açıldı Hacı Abi..."); }
 
 void RewardedAds::HandleAdFailedToShow() {
   SetDebug("Gösterilemiyor");
-  Log("Ödüllü Reklam Açılmıyor Hacı Abi...");
+  LogInfo("Ödüllü Reklam Açılmıyor Hacı Abi...");
 }
 
 void RewardedAds::HandleUserEarnedReward(double amount) {
@@ -117,12 +117,12 @@ void RewardedAds::HandleUserEarnedReward(double amount) {
   ParaEkle();
   SetActive(kazandik, true);
   StartRoutine(OdulKazandik());
-  Log("Ödüllü Reklamdan Ödül Kazandık Hacı Abi...");
+  LogInfo("Ödüllü Reklamdan Ödül Kazandık Hacı Abi...");
 }
 
 void RewardedAds::HandleAdClosed() {
   SetDebug("Kapandı");
-  Log("Ödüllü Reklam Kapandı Hacı Abi...");
+  LogInfo("Ödüllü Reklam Kapandı Hacı Abi...");
   if (!isRewardedUser) {
     SetActive(kaybettik, true);
     StartRoutine(OdulKaybettik());
@@ -177,11 +177,11 @@ void RewardedAds::Update() {
   AdProvider* sdk = AdProvider::Current();
   if (sdk && !sdk->IsNetworkReachable()) {
     kontrol = true;
-    Log("Rewarded Ads - İnternet Bağlantısı Yok.");
+    LogInfo("Rewarded Ads - İnternet Bağlantısı Yok.");
   } else if (kontrol) {
     RequestRewardedAd();
     kontrol = false;
-    Log("Rewarded Ads - İnternet Bağlantısı Geldi.");
+    LogInfo("Rewarded Ads - İnternet Bağlantısı Geldi.");
   }
 
   if (paraUpdate) {

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     host.height = options.height;
     host.frames = options.frames;
     host.screenshot = options.screenshot;
+    host.fullscreen = options.fullscreen;
     sk::AutoplayPilot pilot;
     if (options.autoplay) host.beforeFrame = [&pilot](sk::Engine& e, int64_t f) { pilot.BeforeFrame(e, f); };
     return sk::RunSdlHost(engine, host);

@@ -15,6 +15,7 @@ bool ParseInt(const char* text, int64_t& out) {
   out = v;
   return true;
 }
+
 }  // namespace
 
 const char* UsageText() {
@@ -28,9 +29,12 @@ const char* UsageText() {
          "  --content-dir DIR   where the game data lives\n"
          "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
-         "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
+         "  --size WxH          window or screenshot size in pixels (default: a window that fits the\n"
+         "                      desktop, at most 1280x720; a 1280x720 screenshot)\n"
          "  --trace-planner     print actors' goal changes and plans per physics step\n"
          "  --autoplay          the pilot plays the level\n"
+         "  --fullscreen        start in full screen (the game also remembers the last choice)\n"
+         "  --window WxH        the same as --size\n"
          "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
          "  --help              this text\n";
 }
@@ -55,6 +59,9 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       out.tracePlanner = true;
     } else if (a == "--autoplay") {
       out.autoplay = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+
     } else if (a == "--seed" || a == "--frames") {
       const char* v = value(argv[i]);
       int64_t n = 0;
@@ -65,7 +72,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       }
       if (a == "--seed") out.seed = static_cast<uint64_t>(n);
       else out.frames = n;
-    } else if (a == "--size") {
+    } else if (a == "--size" || a == "--window") {
       const char* v = value(argv[i]);
       if (!v) return false;
       std::string_view text = v;
@@ -74,7 +81,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       std::string ws(text.substr(0, x)), hs(x == std::string_view::npos ? "" : text.substr(x + 1));
       if (x == std::string_view::npos || !ParseInt(ws.c_str(), w) || !ParseInt(hs.c_str(), h) || w < 64 || h < 64 ||
           w > 8192 || h > 8192) {
-        error = std::string("option --size needs WIDTHxHEIGHT in pixels (64 to 8192), not '") + v + "'";
+        error = std::string("option ") + std::string(a) + " needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
         return false;
       }
       out.width = static_cast<int>(w);

@@ -17,9 +17,10 @@ struct AppOptions {
   std::string contentDir;
   std::string dumpClip;
   std::string screenshot;
-  int width = 1280, height = 720;  // window (or offscreen picture) size
+  int width = 0, height = 0;  // window (or offscreen picture) size; 0: the host's default
   bool tracePlanner = false;
   bool autoplay = false;  // the pilot plays
+  bool fullscreen = false;
   std::vector<std::string> extra;  // options later subsystems parse themselves
 };
 

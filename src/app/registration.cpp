@@ -53,7 +53,7 @@ bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueSto
   std::optional<std::string> dir = PrepareDataDir(dataDirOption);
   if (!dir) {
     // No place for saves: play on, but nothing will be kept.
-    Log("no data directory: progress will not be saved this run");
+    LogWarning("no data directory: progress will not be saved this run");
     out = std::make_unique<MemoryKeyValueStore>();
     return true;
   }

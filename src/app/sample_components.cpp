@@ -22,7 +22,7 @@ TimedRoutine SampleCounter::Count() {
     int total = store ? store->GetInt("sample.counter", 0) + 1 : 0;
     if (store) store->SetInt("sample.counter", total);
     ++counted;
-    Log("sample: count %d (stored total %d) at %.2f s", counted, total, Time::TimeSinceLevelLoad());
+    LogInfo("sample: count %d (stored total %d) at %.2f s", counted, total, Time::TimeSinceLevelLoad());
     if (countsBeforeQuit > 0 && counted >= countsBeforeQuit) {
       Engine::Current()->RequestQuit(0);
       co_return;

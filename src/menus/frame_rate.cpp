@@ -27,9 +27,9 @@ void FrameRate::Awake() {
   if (mode == "AtmisFps") {
     QualitySettings::Of().targetFrameRate = kFastFrameRate;
     SetToggleQuietly(fpsModeToggle.Get(), true);
-    Log("60 Fps Mode Activated");
+    LogInfo("60 Fps Mode Activated");
   } else if (mode == "OtuzFps") {
-    Log("30 Fps Mode Activated");
+    LogInfo("30 Fps Mode Activated");
     QualitySettings::Of().targetFrameRate = -1;
     SetToggleQuietly(fpsModeToggle.Get(), false);
   }

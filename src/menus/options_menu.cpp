@@ -4,6 +4,7 @@
 #include "menus/menu_nodes.h"
 #include "menus/message_table.h"
 #include "menus/quality_settings.h"
+#include "platform/display.h"
 #include "platform/input/input.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -72,7 +73,7 @@ void OptionsMenu::ShowToggles() {
   if (!s) return;
   shownLanguage_ = static_cast<int>(CurrentLanguage());
   const QualitySettings& q = QualitySettings::Of();
-  SetNodeText(fullscreentext, StateWord(q.fullScreen));
+  SetNodeText(fullscreentext, StateWord(Display::Current().FullScreen()));
   SetNodeText(vsynctext, StateWord(q.vSyncCount > 0));
   const std::pair<const char*, NodeHandle> toggles[] = {
       {"ShowHUD", showhudtext},       {"ToolTips", tooltipstext},
@@ -132,10 +133,12 @@ void OptionsMenu::HandleMessage(MessageId id, const MessageArg& arg) {
   else if (id == kSmooth) SensitivitySmoothing(arg.f);
 }
 
+// The host owns the window: it switches at the next frame and remembers the choice.
 void OptionsMenu::FullScreen() {
-  QualitySettings& q = QualitySettings::Of();
-  q.fullScreen = !q.fullScreen;
-  SetNodeText(fullscreentext, StateWord(q.fullScreen));
+  Display& d = Display::Current();
+  const bool on = !d.FullScreen();
+  d.RequestFullScreen(on);
+  SetNodeText(fullscreentext, StateWord(on));
 }
 
 void OptionsMenu::vsync() {

@@ -26,7 +26,13 @@ void paused::OnDestroy() {
 }
 
 void paused::Update() {
-  if (!Input::Current().GetButtonDown(E_VirtualButton::Pause)) return;
+  const Input& in = Input::Current();
+  // A player taken away from the game (focus, minimise, pad pulled) comes back to a paused one.
+  if (in.Interrupted() && !paused_) {
+    Pause();
+    return;
+  }
+  if (!in.GetButtonDown(E_VirtualButton::Pause)) return;
   if (paused_) Resume();
   else Pause();
 }

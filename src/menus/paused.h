@@ -3,7 +3,8 @@
 // controls away and swaps the HUD and touch controls for the pause panel; resuming always
 // restores newTimeScale (not the speed that ran before). Quitting first puts time back to 1, since
 // its wait runs on scaled time, then returns to the main menu. The HUD opens and closes it; on a
-// desktop the "Pause" button (Esc) toggles it too. The last one created is Instance().
+// desktop the "Pause" button (Esc) toggles it too, and losing the window's focus, minimising it or
+// pulling the pad in use pauses. The last one created is Instance().
 #include "hud/i_gui_pause.h"
 #include "platform/component.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The graphics and display options the settings screens apply: shadow cascades and distance,
-// the texture mip limit (0 full resolution, each step halves), the frame-rate target, full
-// screen and vertical sync. One set per engine; the renderer and the host read it each frame
-// (the host owns the window, so full screen and vsync take effect there).
+// the texture mip limit (0 full resolution, each step halves), the frame-rate target and
+// vertical sync; full screen is the platform's Display. One set per engine; the renderer and the
+// host read it each frame (the host owns the window, so vsync takes effect there).
 #include "platform/engine.h"
 
 namespace sk {
@@ -15,7 +15,6 @@ class QualitySettings : public EngineSystem {
   float shadowDistance = 75;
   int masterTextureLimit = 0;
   int targetFrameRate = -1;  // -1: the platform's default pacing
-  bool fullScreen = false;
   int vSyncCount = 1;
 
   // Stored option values to settings: "Shadows" 0 off, 1 low, 2 high; "Textures" 0 low,

@@ -1,16 +1,26 @@
 #pragma once
-// One line of text per failure. Lines go to stderr unless a LogCapture is alive (tests), which
-// collects them instead. Formatting uses a fixed stack buffer: logging never allocates, so it is
-// safe on the frame path. Main thread only, like the rest of the engine.
+// One line of text per event worth telling. Each line has a severity: info (normal play: an
+// advert loaded, a mode switched), warning (something is missing but the game goes on as
+// designed: no sound device, no pad support) and error (a failure: bad data, a lost write, a
+// broken invariant). `Log` is an error, as most lines are failures; the others say so.
+// Lines go to stderr (warnings and errors with their severity in front) unless a LogCapture is
+// alive (tests), which collects them instead. Formatting uses a fixed stack buffer: logging never
+// allocates, so it is safe on the frame path. Main thread only, like the rest of the engine.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sk {
 
+enum class E_LogSeverity : uint8_t { Info, Warning, Error };
+
 // printf-style; the text is cut at 1 KiB.
 void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void LogLine(std::string_view line);
+void LogInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void LogWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void LogLine(std::string_view line, E_LogSeverity severity = E_LogSeverity::Error);
+const char* SeverityName(E_LogSeverity severity);
 
 // While alive, log lines are collected here instead of being printed (innermost capture wins).
 class LogCapture {
@@ -21,13 +31,20 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  E_LogSeverity Severity(size_t i) const { return severities_[i]; }
+  // The lines of `severity` or worse.
+  std::vector<std::string> LinesAtLeast(E_LogSeverity severity) const;
   bool Contains(std::string_view fragment) const;
   int Count(std::string_view fragment) const;
-  void Clear() { lines_.clear(); }
+  void Clear() {
+    lines_.clear();
+    severities_.clear();
+  }
 
  private:
-  friend void LogLine(std::string_view line);
+  friend void LogLine(std::string_view line, E_LogSeverity severity);
   std::vector<std::string> lines_;
+  std::vector<E_LogSeverity> severities_;
   LogCapture* previous_ = nullptr;
 };
 

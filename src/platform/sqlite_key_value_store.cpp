@@ -116,7 +116,7 @@ SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStor
   std::string mode;
   rc = QueryText(c->db, "PRAGMA journal_mode = WAL", mode);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
-  if (mode != "wal") Log("KeyValueStore: '%s' cannot use WAL mode (journal mode is '%s')", path.c_str(), mode.c_str());
+  if (mode != "wal") LogWarning("KeyValueStore: '%s' cannot use WAL mode (journal mode is '%s')", path.c_str(), mode.c_str());
   rc = sqlite3_exec(c->db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
 

@@ -55,8 +55,9 @@ const Agent* AutoplayPilot::NearestEnemy(const ComponentPlayer& player) const {
   return best;
 }
 
-void AutoplayPilot::BeforeFrame(Engine& engine, int64_t) {
-  Input& in = engine.System<Input>();
+void AutoplayPilot::BeforeFrame(Engine& engine, int64_t frame) { BeforeFrame(frame, engine.System<Input>()); }
+
+void AutoplayPilot::BeforeFrame(int64_t, Input& in) {
   // Last frame's presses end now, so the next press is a fresh edge.
   for (int i = 0; i < kVirtualButtonCount; ++i)
     if (pressed_[i]) {

@@ -23,6 +23,9 @@ class Input;
 class AutoplayPilot {
  public:
   void BeforeFrame(Engine& engine, int64_t frame);
+  // The same choices written into `intent` instead of the engine's input: a driver that turns
+  // them into device events (a flow test's virtual pad) plays through the host's own path.
+  void BeforeFrame(int64_t frame, Input& intent);
 
   // What the pilot did in the last frame (for tests and logs).
   int Presses() const { return presses_; }

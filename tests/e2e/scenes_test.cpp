@@ -29,12 +29,6 @@ class Scenes : public test::TestLevel {
   }
 };
 
-// Lines the game writes in normal play: the advert providers' notices and the demo scene's counter.
-bool Informational(const std::string& line) {
-  return line.rfind("Reklam Y", 0) == 0 || line.rfind("Ödüllü Reklam Yüklendi", 0) == 0 ||
-         line.rfind("sample: count", 0) == 0;
-}
-
 TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
   SceneManager& scenes = engine->Scenes();
   ASSERT_GT(scenes.SceneCount(), 2);
@@ -45,8 +39,7 @@ TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
     log.Clear();
     ASSERT_TRUE(scenes.LoadSceneNow(name)) << scenes.LastError();
     Frames(90);  // starts, the mission's 0.1 s preparation, the first spawns of a dojo
-    for (const std::string& line : log.Lines())
-      if (!Informational(line)) ADD_FAILURE() << "logged: " << line;
+    for (const std::string& line : log.LinesAtLeast(E_LogSeverity::Warning)) ADD_FAILURE() << "logged: " << line;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "menus/frame_rate.h"
 #include "menus/options_menu.h"
 #include "menus/quality_settings.h"
+#include "platform/display.h"
 #include "menus/volume_settings.h"
 #include "menu_fixture.h"
 #include "platform/audio/audio_mixer.h"
@@ -124,9 +125,12 @@ TEST_F(OptionsTest, TogglesFlipTheirStoredValueAndLabel) {
     EXPECT_EQ(Text(c.label), "kapalı") << c.op;
   }
   // Full screen and vsync are the platform's flags, not keys.
-  bool full = QualitySettings::Of().fullScreen;
+  // Full screen is asked of the host, which switches the window at the next frame.
+  bool full = Display::Current().FullScreen();
   Send(&options->Node(), "FullScreen");
-  EXPECT_EQ(QualitySettings::Of().fullScreen, !full);
+  bool asked = full;
+  EXPECT_TRUE(Display::Current().TakeRequest(asked));
+  EXPECT_EQ(asked, !full);
   EXPECT_EQ(Text("fullscreen"), full ? "kapalı" : "açık");
   EXPECT_FALSE(Store().HasKey("FullScreen"));
 }

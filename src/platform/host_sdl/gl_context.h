@@ -20,6 +20,8 @@ class GlContext {
   virtual GLuint Framebuffer() const = 0;  // 0: the window's
   virtual void Present() = 0;
   virtual SDL_Window* Window() const { return nullptr; }
+  // Offscreen only (a window resizes itself): a new framebuffer of this size.
+  virtual void Resize(int /*width*/, int /*height*/) {}
 };
 
 // Null with `error` set when it cannot be made.

@@ -10,9 +10,14 @@ namespace {
 
 class OffscreenContext : public GlContext {
  public:
-  OffscreenContext(EGLDisplay d, EGLContext c, int w, int h) : display_(d), context_(c), width_(w), height_(h) {
+  OffscreenContext(EGLDisplay d, EGLContext c, int w, int h) : display_(d), context_(c) {
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(2, rbo_);
+    Resize(w, h);
+  }
+  void Resize(int w, int h) override {
+    width_ = w;
+    height_ = h;
     glBindRenderbuffer(GL_RENDERBUFFER, rbo_[0]);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, rbo_[1]);
@@ -40,7 +45,7 @@ class OffscreenContext : public GlContext {
  private:
   EGLDisplay display_;
   EGLContext context_;
-  int width_, height_;
+  int width_ = 0, height_ = 0;
   GLuint fbo_ = 0;
   GLuint rbo_[2] = {0, 0};
   bool complete_ = false;

@@ -34,13 +34,29 @@ std::unique_ptr<GlContext> OpenWindowContext(const SdlHostOptions& options, std:
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+  // A window with its title bar inside the desktop's usable area (panels and docks left out).
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  // A size the player gave (--window) is kept as it is.
+  const bool chosenSize = options.width > 0 && options.height > 0;
+  int width = options.width, height = options.height;
+  FitWindowSize(chosenSize ? 0 : usable.w, chosenSize ? 0 : usable.h, 0, 0, width, height);
+  SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
   if (!w) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w, 480, 270);
+  // The borders are known only once the window exists; shrink again if they push it out.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!options.fullscreen && !chosenSize && usable.w > 0 && SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) == 0) {
+    int fitW = width, fitH = height;
+    FitWindowSize(usable.w, usable.h, left + right, top + bottom, fitW, fitH);
+    if (fitW != width || fitH != height) SDL_SetWindowSize(w, fitW, fitH);
+    SDL_SetWindowPosition(w, usable.x + left + (usable.w - left - right - fitW) / 2,
+                          usable.y + top + (usable.h - top - bottom - fitH) / 2);
+  }
   SDL_GLContext c = SDL_GL_CreateContext(w);
   if (!c) {
     error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();

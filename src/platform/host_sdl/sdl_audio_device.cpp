@@ -37,7 +37,7 @@ bool OpenSdlAudio(AudioMixer& mixer) {
   bool ownsSubsystem = false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log("Audio: no sound output (%s); the game plays silently", SDL_GetError());
+      LogWarning("Audio: no sound output (%s); the game plays silently", SDL_GetError());
       return false;
     }
     ownsSubsystem = true;
@@ -52,7 +52,7 @@ bool OpenSdlAudio(AudioMixer& mixer) {
   SDL_AudioSpec have{};
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (id == 0) {
-    Log("Audio: no sound device (%s); the game plays silently", SDL_GetError());
+    LogWarning("Audio: no sound device (%s); the game plays silently", SDL_GetError());
     if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -7,17 +7,22 @@
 #include <memory>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/display.h"
 #include "platform/engine.h"
+#include "platform/host_sdl/gl_context.h"
+#include "platform/host_sdl/gl_renderer.h"
 #include "platform/host_sdl/sdl_audio_device.h"
 #include "platform/host_sdl/sdl_input.h"
 #include "platform/input/input.h"
-#include "platform/host_sdl/gl_context.h"
-#include "platform/host_sdl/gl_renderer.h"
+#include "platform/key_value_store.h"
 #include "platform/render/image.h"
 #include "platform/render/render_world.h"
 
 namespace sk {
 namespace {
+
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+constexpr int kMinWidth = 480, kMinHeight = 270;
 
 // The game is made for landscape: a window narrower than 4:3 gets a centred 16:9 band.
 GlViewport LandscapeArea(int width, int height) {
@@ -29,7 +34,7 @@ GlViewport LandscapeArea(int width, int height) {
   return a;
 }
 
-bool WriteScreenshot(GLuint framebuffer, int width, int height, const std::string& path) {
+bool WritePicture(GLuint framebuffer, int width, int height, const std::string& path) {
   Image img;
   img.width = width;
   img.height = height;
@@ -51,92 +56,175 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 
 }  // namespace
 
+void FitWindowSize(int usableWidth, int usableHeight, int borderWidth, int borderHeight, int& width, int& height) {
+  if (width <= 0 || height <= 0) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+  }
+  const int roomW = usableWidth - borderWidth, roomH = usableHeight - borderHeight;
+  if (roomW <= 0 || roomH <= 0) return;  // nothing known about the desktop: keep the wish
+  if (width <= roomW && height <= roomH) return;
+  const float scale = std::min(static_cast<float>(roomW) / width, static_cast<float>(roomH) / height);
+  width = std::max(kMinWidth, static_cast<int>(width * scale));
+  height = std::max(kMinHeight, static_cast<int>(height * scale));
+}
+
 bool OffscreenRenderingAvailable() {
   std::string error;
   return OpenOffscreenContext(16, 16, error) != nullptr;
 }
 
-int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
-  bool offscreen = options.offscreen;
-  bool sdlVideo = false;
-  if (!offscreen) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "steel-karma: cannot start the video system: %s\n", SDL_GetError());
-      return 1;
-    }
-    sdlVideo = true;
+SdlHost::SdlHost(Engine& engine) : engine_(engine) {}
+
+SdlHost::~SdlHost() { Close(); }
+
+int SdlHost::Width() const {
+  int w = 0, h = 0;
+  if (ctx_) ctx_->DrawableSize(w, h);
+  return w;
+}
+
+int SdlHost::Height() const {
+  int w = 0, h = 0;
+  if (ctx_) ctx_->DrawableSize(w, h);
+  return h;
+}
+
+int SdlHost::DrawCallsLastFrame() const { return renderer_ ? renderer_->DrawCallsLastFrame() : 0; }
+
+bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
+  Close();
+  options_ = options;
+  // Offscreen there is no video, but events (pushed by tests, the quit signals) and pads still
+  // go through SDL's queue.
+  Uint32 systems = SDL_INIT_EVENTS | (options.offscreen ? 0u : SDL_INIT_VIDEO);
+  if (SDL_InitSubSystem(systems) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return false;
   }
+  sdlStarted_ = true;
+  KeyValueStore* store = engine_.Store();
+  bool full = options.fullscreen || (store && store->GetInt(Display::kFullScreenKey, 0) == 1);
+  if (options.offscreen) {
+    int w = options.width > 0 ? options.width : kDefaultWidth;
+    int h = options.height > 0 ? options.height : kDefaultHeight;
+    ctx_ = OpenOffscreenContext(w, h, error);
+    full = false;  // no window to fill
+  } else {
+    SdlHostOptions o = options;
+    o.fullscreen = full;
+    ctx_ = OpenWindowContext(o, error);
+  }
+  if (!ctx_) {
+    Close();
+    return false;
+  }
+  renderer_ = std::make_unique<GlRenderer>(engine_.Res());
+  if (!renderer_->Init(false, error)) {
+    error = "the renderer cannot start: " + error;
+    Close();
+    return false;
+  }
+  InitSdlInput();
+  if (!options.offscreen) OpenSdlAudio(engine_.System<AudioMixer>());  // silent but running without a device
+  fullScreen_ = full;
+  engine_.System<Display>().Report(full);
+  knownWidth_ = knownHeight_ = 0;
+  running_ = true;
+  return true;
+}
+
+void SdlHost::Close() {
+  renderer_.reset();
+  ctx_.reset();
+  if (sdlStarted_) {
+    // The pad and audio subsystems stay up for the process; a later Open reuses them.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS | (options_.offscreen ? 0u : SDL_INIT_VIDEO));
+    sdlStarted_ = false;
+  }
+  running_ = false;
+}
+
+void SdlHost::SetFullScreen(bool on) {
+  if (SDL_Window* w = ctx_->Window()) {
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  }
+  if (fullScreen_ == on) return;
+  fullScreen_ = on;
+  engine_.System<Display>().Report(on);
+  if (KeyValueStore* s = engine_.Store()) s->SetInt(Display::kFullScreenKey, on ? 1 : 0);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& e) {
+  if (options_.onEvent) options_.onEvent(e);
+  Input& input = engine_.System<Input>();
+  TranslateSdlEvent(e, input);
+  switch (e.type) {
+    case SDL_QUIT: running_ = false; break;
+    case SDL_KEYDOWN:
+      if (IsFullscreenToggle(e.key)) SetFullScreen(!fullScreen_);
+      break;
+    case SDL_WINDOWEVENT:
+      // Without a window a size change is the test's way of resizing the screen.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !ctx_->Window() && e.window.data1 > 0 && e.window.data2 > 0)
+        ctx_->Resize(e.window.data1, e.window.data2);
+      break;
+    default: break;
+  }
+}
+
+bool SdlHost::Frame(float deltaTime, bool draw, const std::string& screenshot) {
+  if (!ctx_) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  bool requested = false;
+  if (engine_.System<Display>().TakeRequest(requested) && requested != fullScreen_) SetFullScreen(requested);
+
+  Input& input = engine_.System<Input>();
+  RenderWorld& world = engine_.System<RenderWorld>();
+  int w = 0, h = 0;
+  ctx_->DrawableSize(w, h);
+  GlViewport area = LandscapeArea(w, h);
+  world.SetTargetSize(area.width, area.height);
+  if (area.width != knownWidth_ || area.height != knownHeight_) {
+    knownWidth_ = area.width;
+    knownHeight_ = area.height;
+    input.Feed(InputEvent::Screen(area.width, area.height));
+  }
+  engine_.Tick(deltaTime);
+  if (draw || !screenshot.empty()) {
+    renderer_->DrawFrame(world, ctx_->Framebuffer(), area, w, h);
+    // Read before presenting: a window's back buffer is undefined after the swap.
+    if (!screenshot.empty() && !WritePicture(ctx_->Framebuffer(), w, h, screenshot)) {
+      std::fprintf(stderr, "steel-karma: cannot write the screenshot %s\n", screenshot.c_str());
+      screenshotFailed_ = true;
+    }
+    ctx_->Present();
+  }
+  if (engine_.QuitRequested()) running_ = false;
+  return running_;
+}
+
+int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
+  SdlHost host(engine);
   std::string error;
-  std::unique_ptr<GlContext> ctx =
-      offscreen ? OpenOffscreenContext(options.width, options.height, error) : OpenWindowContext(options, error);
-  if (!ctx) {
+  if (!host.Open(options, error)) {
     std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
-    if (sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
-  int exitCode = 0;
-  {
-    GlRenderer renderer(engine.Res());
-    if (!renderer.Init(false, error)) {
-      std::fprintf(stderr, "steel-karma: the renderer cannot start: %s\n", error.c_str());
-      exitCode = 1;
-    } else {
-      RenderWorld& world = engine.System<RenderWorld>();
-      Input& input = engine.System<Input>();
-      if (!offscreen) {
-        InitSdlInput();
-        OpenSdlAudio(engine.System<AudioMixer>());  // silent but running without a device
-      }
-      if (options.onOpen) options.onOpen();
-      int knownWidth = 0, knownHeight = 0;
-      bool fixedStep = !options.screenshot.empty() || offscreen;
-      Uint64 last = SDL_GetPerformanceCounter();
-      bool running = true;
-      for (int64_t frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
-        SDL_Event e;
-        while (!offscreen && SDL_PollEvent(&e)) {
-          if (options.onEvent) options.onEvent(e);
-          TranslateSdlEvent(e, input);
-          if (e.type == SDL_QUIT) running = false;
-          if (e.type == SDL_KEYDOWN && IsFullscreenToggle(e.key) && ctx->Window()) {
-            bool full = (SDL_GetWindowFlags(ctx->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(ctx->Window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          }
-        }
-        if (!running) break;
-        int w = 0, h = 0;
-        ctx->DrawableSize(w, h);
-        GlViewport area = LandscapeArea(w, h);
-        world.SetTargetSize(area.width, area.height);
-        if (area.width != knownWidth || area.height != knownHeight) {
-          knownWidth = area.width;
-          knownHeight = area.height;
-          input.Feed(InputEvent::Screen(area.width, area.height));
-        }
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        if (options.beforeFrame) options.beforeFrame(engine, frame);
-        engine.Tick(fixedStep ? 1.0f / 60.0f : dt);
-        renderer.DrawFrame(world, ctx->Framebuffer(), area, w, h);
-        bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
-        if (lastFrame && !options.screenshot.empty()) {
-          if (!WriteScreenshot(ctx->Framebuffer(), w, h, options.screenshot)) {
-            std::fprintf(stderr, "steel-karma: cannot write the screenshot %s\n", options.screenshot.c_str());
-            exitCode = 1;
-          }
-        }
-        ctx->Present();
-        if (engine.QuitRequested()) running = false;
-      }
-      if (options.onClose) options.onClose();
-      if (exitCode == 0) exitCode = engine.ExitCode();
-    }
+  const bool fixedStep = options.fixedStep || options.offscreen || !options.screenshot.empty();
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last = now;
+    if (options.beforeFrame) options.beforeFrame(engine, frame);
+    bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
+    if (!host.Frame(fixedStep ? 1.0f / 60.0f : dt, true, lastFrame ? options.screenshot : std::string())) break;
   }
-  ctx.reset();
-  if (sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  return exitCode;
+  const bool shotFailed = host.ScreenshotFailed();
+  host.Close();
+  return shotFailed ? 1 : engine.ExitCode();
 }
 
 }  // namespace sk

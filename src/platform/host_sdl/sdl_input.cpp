@@ -29,7 +29,7 @@ bool InitSdlInput() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    Log("Input: no game controller support (%s); keyboard, mouse and touch still work", SDL_GetError());
+    LogWarning("Input: no game controller support (%s); keyboard, mouse and touch still work", SDL_GetError());
     return false;
   }
   return true;
@@ -79,7 +79,8 @@ void TranslateSdlEvent(const SDL_Event& e, Input& in) {
       return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.Feed(InputEvent::Screen(e.window.data1, e.window.data2));
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.Feed(InputEvent::FocusGone());
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        in.Feed(InputEvent::FocusGone());
       return;
     default:
       return;

@@ -1,7 +1,7 @@
 #pragma once
 // SDL events to the engine's InputEvents: keys by scancode (repeats dropped), game controllers
 // (opened when plugged in, closed when pulled), fingers (normalised coordinates scaled to the
-// screen size Input knows), the mouse as one finger, window size and focus. Positions are flipped
+// screen size Input knows), the mouse as one finger, window size, focus and minimising. Positions are flipped
 // to the bottom-left origin the game uses. Touch-generated mouse events and mouse-generated touch
 // events are dropped, so one finger never counts twice.
 union SDL_Event;

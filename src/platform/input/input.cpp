@@ -48,7 +48,10 @@ void Input::Feed(const InputEvent& e) {
       return;
     }
     case K::PadRemoved:
-      if (Pad* pad = FindPad(e.device, false)) *pad = Pad{};
+      if (Pad* pad = FindPad(e.device, false)) {
+        *pad = Pad{};
+        interrupted_ = true;  // the player's pad went away mid-game
+      }
       RefreshButtons();
       return;
     case K::FingerDown: FingerDown(e.device, e.position); return;
@@ -68,6 +71,7 @@ void Input::Feed(const InputEvent& e) {
       if (mouseDown_) FingerMove(kMouseFinger, e.position);
       return;
     case K::FocusLost:
+      interrupted_ = true;
       for (bool& k : keys_) k = false;
       for (Pad& p : pads_)
         for (bool& b : p.buttons) b = false;
@@ -86,6 +90,7 @@ void Input::Feed(const InputEvent& e) {
 
 void Input::EndOfFrame() {
   for (ButtonState& b : buttons_) b.down = b.up = false;
+  interrupted_ = false;
   lastKey_ = kScanNone;
   lastPad_ = kPadNone;
   if (pressedCount_ > 0) {

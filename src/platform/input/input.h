@@ -71,6 +71,10 @@ class Input : public EngineSystem {
   const Touch& GetTouch(int i) const { return touches_[i].touch; }
   Vec2 MousePosition() const { return mouse_; }
 
+  // True in the frame the player was taken away from the game: the window lost focus or was
+  // minimised, or a pad that had reported input was pulled. A level pauses on it.
+  bool Interrupted() const { return interrupted_; }
+
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   E_ScreenOrientation Orientation() const {
@@ -123,6 +127,7 @@ class Input : public EngineSystem {
   Vec2 mouse_;
   E_Scancode lastKey_ = kScanNone;
   E_PadButton lastPad_ = kPadNone;
+  bool interrupted_ = false;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   mutable bool reportedUnknownName_ = false;

@@ -28,7 +28,7 @@ struct InputEvent {
     MouseButtonDown,
     MouseButtonUp,
     MouseMove,
-    FocusLost,   // keys held when the window lost focus are released; touches are cancelled
+    FocusLost,   // focus lost or window minimised: held keys are released, touches cancelled
     ScreenSize,  // code = width, device = height
   };
 
