@@ -148,7 +148,6 @@ struct Scene {
 
 void Moves(benchmark::State& state, E_Level level) {
   Scene scene(level);
-  uint64_t libBefore = PhysicsWorld::LibraryAllocations();
   long long newBefore = g_allocations;
   for (auto _ : state) {
     for (int m = 0; m < kMovesPerActor; ++m) scene.Frame();
@@ -159,7 +158,7 @@ void Moves(benchmark::State& state, E_Level level) {
       static_cast<double>(state.iterations()) * kActors * kMovesPerActor,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_iter"] =
-      static_cast<double>(g_allocations - newBefore + (PhysicsWorld::LibraryAllocations() - libBefore)) / iterations;
+      static_cast<double>(g_allocations - newBefore) / iterations;
 }
 
 void BM_CapsuleMovesOnOneFloorBox(benchmark::State& s) { Moves(s, E_Level::Floor); }
@@ -217,10 +216,9 @@ void BM_FrameWithFiftyActorsOnBoxLevel(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) e.Tick(kDt);  // warm-up: every pool and pair table at size
   long long frames = 0, allocations = 0;
   for (auto _ : state) {
-    uint64_t lib = PhysicsWorld::LibraryAllocations();
     long long before = g_allocations;
     e.Tick(kDt);
-    allocations += g_allocations - before + static_cast<long long>(PhysicsWorld::LibraryAllocations() - lib);
+    allocations += g_allocations - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

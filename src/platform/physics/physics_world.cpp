@@ -13,18 +13,56 @@ namespace {
 // Steps a collider may stay still before only the fixed step looks at it again (~0.5 s).
 constexpr int kQuietStepsBeforeSleep = 25;
 
-uint64_t g_libraryAllocations = 0;
-void* CountingAlloc(size_t size) {
-  ++g_libraryAllocations;
-  return std::malloc(size);
-}
-void CountingFree(void* p) { std::free(p); }
+// The collision library's heap goes through a recycling pool: blocks up to kPooledMax bytes are
+// kept on per-size free lists when released and handed out again, so the broadphase tree, which
+// frees and makes nodes as actors move between its sets, reaches a high-water mark and then
+// stops calling malloc. Larger blocks go straight to malloc. A 16-byte header keeps the size
+// class (the library frees without a size) and malloc's alignment. Main thread only, like the
+// library's use here; memory on the lists is kept for the process's life.
+constexpr size_t kPoolHeader = 16;
+constexpr size_t kPoolGrain = 16;
+constexpr size_t kPooledMax = 1024;
+constexpr size_t kUnpooled = ~size_t{0};
 
-void InstallAllocationCounter() {
-  // Once per process, before the first world allocates anything through it; allocation and
-  // release stay malloc/free, so memory taken before the switch is still released correctly.
+struct FreeBlock {
+  FreeBlock* next;
+};
+FreeBlock* g_freeLists[kPooledMax / kPoolGrain + 1] = {};
+uint64_t g_libraryAllocations = 0;
+
+void* PooledAlloc(size_t size) {
+  size_t cls = size <= kPooledMax ? (size + kPoolGrain - 1) / kPoolGrain : kUnpooled;
+  if (cls != kUnpooled && g_freeLists[cls]) {
+    FreeBlock* b = g_freeLists[cls];
+    g_freeLists[cls] = b->next;
+    return b;
+  }
+  ++g_libraryAllocations;
+  size_t bytes = cls == kUnpooled ? size : cls * kPoolGrain;
+  auto* raw = static_cast<unsigned char*>(std::malloc(kPoolHeader + (bytes ? bytes : 1)));
+  if (!raw) return nullptr;
+  *reinterpret_cast<size_t*>(raw) = cls;
+  return raw + kPoolHeader;
+}
+
+void PooledFree(void* p) {
+  if (!p) return;
+  unsigned char* raw = static_cast<unsigned char*>(p) - kPoolHeader;
+  size_t cls = *reinterpret_cast<size_t*>(raw);
+  if (cls == kUnpooled) {
+    std::free(raw);
+    return;
+  }
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = g_freeLists[cls];
+  g_freeLists[cls] = b;
+}
+
+void InstallLibraryPool() {
+  // Once per process, before the first world allocates anything through it, so every block the
+  // pool is asked to free carries its header.
   static const bool installed = [] {
-    btAlignedAllocSetCustom(CountingAlloc, CountingFree);
+    btAlignedAllocSetCustom(PooledAlloc, PooledFree);
     return true;
   }();
   (void)installed;
@@ -145,7 +183,7 @@ void PhysicsWorld::Impl::SyncAll() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-  InstallAllocationCounter();
+  InstallLibraryPool();
   impl_ = std::make_unique<Impl>();
 }
 

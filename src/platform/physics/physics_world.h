@@ -88,7 +88,8 @@ class PhysicsWorld : public EngineSystem {
   void SyncTransforms();
   int ColliderCount() const;
 
-  // Heap allocations made by the collision library since start-up, for allocation checks.
+  // Blocks the collision library took from malloc since start-up (its released blocks are
+  // recycled, so this stops rising once every pool is at size), for allocation checks.
   static uint64_t LibraryAllocations();
 
   struct Impl;
