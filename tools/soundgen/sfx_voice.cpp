@@ -83,6 +83,8 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
   Resonator tract[kFormants];
   Biquad aspirationColour;
   aspirationColour.Set(Biquad::E_Type::HighPass, 700, 0.7f);
+  Biquad presence;  // the open mouth and the head: the upper formants carry the shout's edge
+  presence.Set(Biquad::E_Type::Peak, 3400, 0.45f, 14.0f);
   OnePole jitterSmooth;
   jitterSmooth.SetLowPass(18);
   float phase = 0, prevFlow = 0, cycleGain = 1;
@@ -132,7 +134,7 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
     if (since > d.length) breath += d.breath * 0.3f * std::exp(-(since - d.length) / (release * 0.3f));  // the exhale
     float v = voicedPart + noise * breath * 0.35f;
     for (Resonator& res : tract) v = res.Process(v);
-    b.Add(i, v);
+    b.Add(i, presence.Process(v));
   }
   Normalize(b, 0.8f);
   return b;
