@@ -10,6 +10,7 @@
 #include "player/autoplay_pilot.h"
 #include "world/game.h"
 #include "world/mission.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/host_headless/headless_host.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
   // Planner trace: one line per goal change and per plan, on stdout (docs/trace-planner.md).
   sk::PlannerTraceWriter traceWriter(stdout);
   if (options.tracePlanner) sk::PlannerTrace::SetSink(&traceWriter);
+
+  // A headless run has no sound device and nothing taps the mix: sounds are read for their length
+  // only, which spares most of a level's load time. Voices still run their course in time.
+  if (headless) engine.System<sk::AudioMixer>().Sounds().SetLengthsOnly(true);
 
   std::string scene = options.scene;
   if (scene.empty()) scene = engine.Scenes().SceneCount() > 0 ? engine.Scenes().SceneName(0) : "sample";

@@ -291,6 +291,20 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
 
   const float* d = v.clip->Data();
   const int n = v.clip->Frames();
+  if (!d) {  // a silent clip: the voice keeps its time and ends when an audible one would
+    double pos = v.position + v.step * (frames - first);
+    bool ended = v.stopping && v.rampLeft <= frames - first;
+    if (pos >= n) {
+      if (v.loop) pos = std::fmod(pos, static_cast<double>(n));
+      else ended = true;
+    }
+    v.position = pos;
+    v.curL = toL;
+    v.curR = toR;
+    v.rampLeft = 0;
+    if (ended) v.active = false;
+    return;
+  }
   const bool stereo = v.clip->Channels() == 2;
   double pos = v.position;
   const double step = v.step;

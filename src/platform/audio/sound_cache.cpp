@@ -17,7 +17,7 @@ const SoundClip* SoundCache::Load(std::string_view path, const Resources& resour
     Log("Sound '%.*s' not found (content/sounds/%.*s.wav or .ogg)", static_cast<int>(path.size()), path.data(),
         static_cast<int>(path.size()), path.data());
   else
-    clip = LoadSoundFile(file, std::string(path));  // logs its own failure
+    clip = LoadSoundFile(file, std::string(path), lengthsOnly_ ? E_SoundDecode::LengthOnly : E_SoundDecode::Samples);
   if (clip && clip->Empty()) clip.reset();
   // A miss is cached too, so a missing sound is reported once, not every time it is asked for.
   auto& slot = clips_[std::string(path)];

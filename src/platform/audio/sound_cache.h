@@ -22,9 +22,14 @@ class SoundCache {
   // Adds a clip made in code under a path (tests, generated sounds); replaces nothing.
   const SoundClip* Add(std::string_view path, std::unique_ptr<SoundClip> clip);
   size_t Count() const { return clips_.size(); }
+  // Where nothing will ever listen (a headless run without a capture): files are read for their
+  // length only, and clips play silence. Set before the first load; clips already cached stay.
+  void SetLengthsOnly(bool lengthsOnly) { lengthsOnly_ = lengthsOnly; }
+  bool LengthsOnly() const { return lengthsOnly_; }
 
  private:
   std::map<std::string, std::unique_ptr<SoundClip>, std::less<>> clips_;
+  bool lengthsOnly_ = false;
 };
 
 // The current engine's cache: LoadSound("Music/action1").

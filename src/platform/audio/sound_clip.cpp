@@ -18,4 +18,15 @@ SoundClip::SoundClip(std::string name, int channels, int sampleRate, std::vector
   frames_ = static_cast<int>(samples_.size() / static_cast<size_t>(channels));
 }
 
+SoundClip::SoundClip(std::string name, int channels, int sampleRate, int frames) : name_(std::move(name)) {
+  if ((channels != 1 && channels != 2) || sampleRate <= 0 || frames < 0) {
+    Log("SoundClip '%s': unsupported format (%d channels, %d Hz); the clip is empty", name_.c_str(), channels,
+        sampleRate);
+    return;
+  }
+  channels_ = channels;
+  sampleRate_ = sampleRate;
+  frames_ = frames;
+}
+
 }  // namespace sk

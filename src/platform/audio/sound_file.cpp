@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -6,17 +7,29 @@
 
 namespace sk {
 
-std::unique_ptr<SoundClip> LoadSoundFile(const std::string& file, std::string name) {
+std::unique_ptr<SoundClip> LoadSoundFile(const std::string& file, std::string name, E_SoundDecode decode) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log("%s: cannot open the sound file", file.c_str());
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
   std::string error;
   std::unique_ptr<SoundClip> clip;
-  bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
-  clip = ogg ? DecodeOgg(bytes, std::move(name), error) : DecodeWav(bytes, std::move(name), error);
+  if (decode == E_SoundDecode::LengthOnly && !ogg) {
+    // The chunks before the samples are small; 4 KB reaches the data chunk of any file we make.
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<size_t>(std::max<std::streamoff>(0, in.tellg()));
+    in.seekg(0);
+    std::vector<uint8_t> head(std::min<size_t>(size, 4096));
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    clip = ProbeWav(head, size, std::move(name), error);
+    if (!clip) Log("%s: %s", file.c_str(), error.c_str());
+    return clip;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (decode == E_SoundDecode::LengthOnly) clip = ProbeOgg(bytes, std::move(name), error);
+  else clip = ogg ? DecodeOgg(bytes, std::move(name), error) : DecodeWav(bytes, std::move(name), error);
   if (!clip) Log("%s: %s", file.c_str(), error.c_str());
   return clip;
 }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 
 #include "platform/audio/sound_decoder.h"
@@ -62,44 +63,61 @@ bool ParseFormat(const uint8_t* p, uint32_t size, Format& f, std::string& error)
   return true;
 }
 
-}  // namespace
 
-std::unique_ptr<SoundClip> DecodeWav(std::span<const uint8_t> bytes, std::string name, std::string& error) {
+// Walks the chunks up to the data chunk. `fileSize` may exceed the bytes at hand (a probe of the
+// header): the data chunk then counts as long as the file allows.
+bool FindData(std::span<const uint8_t> bytes, size_t fileSize, Format& f, size_t& dataAt, size_t& dataSize,
+              std::string& error) {
   const uint8_t* b = bytes.data();
   size_t n = bytes.size();
-  if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
-    error = "not a RIFF WAVE file";
-    return nullptr;
-  }
-  Format f;
+  if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
+    return error = "not a RIFF WAVE file", false;
   bool haveFormat = false;
-  const uint8_t* data = nullptr;
-  size_t dataSize = 0;
   size_t pos = 12;
   while (pos + 8 <= n) {
     uint32_t size = U32(b + pos + 4);
-    const uint8_t* body = b + pos + 8;
     size_t available = n - (pos + 8);
     if (std::memcmp(b + pos, "fmt ", 4) == 0) {
-      if (size > available) return error = "fmt chunk runs past the end of the file", nullptr;
-      if (!ParseFormat(body, size, f, error)) return nullptr;
+      if (size > available) return error = "fmt chunk runs past the end of the file", false;
+      if (!ParseFormat(b + pos + 8, size, f, error)) return false;
       haveFormat = true;
     } else if (std::memcmp(b + pos, "data", 4) == 0) {
-      data = body;
-      dataSize = size > available ? available : size;  // a truncated file keeps what it has
-      break;
+      if (!haveFormat) break;
+      dataAt = pos + 8;
+      size_t inFile = fileSize - dataAt;
+      dataSize = size > inFile ? inFile : size;  // a truncated file keeps what it has
+      return true;
     }
     if (size > available) break;
     pos += 8 + size + (size & 1);
   }
-  if (!haveFormat) return error = "no fmt chunk before the data", nullptr;
-  if (!data) return error = "no data chunk", nullptr;
+  if (!haveFormat) return error = "no fmt chunk before the data", false;
+  return error = "no data chunk", false;
+}
 
+}  // namespace
+
+std::unique_ptr<SoundClip> DecodeWav(std::span<const uint8_t> bytes, std::string name, std::string& error) {
+  Format f;
+  size_t at = 0, dataSize = 0;
+  if (!FindData(bytes, bytes.size(), f, at, dataSize, error)) return nullptr;
   size_t frames = dataSize / static_cast<size_t>(f.blockAlign);
   std::vector<float> samples(frames * static_cast<size_t>(f.channels));
   const int bytesPerSample = f.bits / 8;
+  const uint8_t* data = bytes.data() + at;
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = ReadSample(data + i * bytesPerSample, f);
   return std::make_unique<SoundClip>(std::move(name), f.channels, f.sampleRate, std::move(samples));
+}
+
+std::unique_ptr<SoundClip> ProbeWav(std::span<const uint8_t> head, size_t fileSize, std::string name,
+                                    std::string& error) {
+  Format f;
+  size_t at = 0, dataSize = 0;
+  if (fileSize < head.size()) fileSize = head.size();
+  if (!FindData(head, fileSize, f, at, dataSize, error)) return nullptr;
+  size_t frames = dataSize / static_cast<size_t>(f.blockAlign);
+  if (frames > static_cast<size_t>(INT32_MAX)) return error = "data chunk too long", nullptr;
+  return std::make_unique<SoundClip>(std::move(name), f.channels, f.sampleRate, static_cast<int>(frames));
 }
 
 }  // namespace sk

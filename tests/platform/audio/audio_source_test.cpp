@@ -28,6 +28,37 @@ class AudioSourceTest : public test::EngineTest {
   std::vector<float> heard;
 };
 
+// Where nothing listens, clips are lengths only: a voice of one plays silence for exactly as long
+// as the audible clip would, and a looping one goes on until stopped.
+TEST_F(AudioSourceTest, SilentClipsKeepTheTimeOfAudibleOnes) {
+  auto audible = test::MakeConstant(4800, 0.5f);  // 100 ms
+  SoundClip silent("silent", 1, 48000, 4800);
+  ASSERT_TRUE(silent.Silent());
+  AudioSource* a = MakeSource("A");
+  AudioSource* s = MakeSource("S");
+  a->clip = audible.get();
+  s->clip = &silent;
+  a->Play();
+  s->Play();
+  for (int f = 0; f < 12; ++f) {
+    EXPECT_EQ(s->IsPlaying(), a->IsPlaying()) << "frame " << f;
+    EXPECT_NEAR(s->Time(), a->Time(), 1e-4f) << "frame " << f;
+    Frames(1);
+  }
+  EXPECT_FALSE(s->IsPlaying());
+  a->Stop();
+  heard.clear();
+  s->loop = true;
+  s->Play();
+  Frames(30);  // half a second: five times the clip
+  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_EQ(PeakLeft(), 0.0f);
+  s->Stop();
+  Frames(1);
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_EQ(mixer.ActiveVoices(), 0);
+}
+
 TEST_F(AudioSourceTest, HeadlessFramesRenderInRealTimeAndOneShotsEnd) {
   auto clip = test::MakeConstant(2400, 0.5f);  // 50 ms
   AudioSource* s = MakeSource("S");

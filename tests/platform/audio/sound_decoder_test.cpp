@@ -64,6 +64,35 @@ TEST(SoundDecoder, BadWavFilesSayWhy) {
   }
 }
 
+// A probe reads the header only, yet gives the decoded clip's format and length, and refuses what
+// decoding refuses, with the same reason.
+TEST(SoundDecoder, AProbeKnowsTheLengthWithoutTheSamples) {
+  for (int channels : {1, 2}) {
+    auto bytes = test::WavBytes(kRamp, channels, 22050, 16);
+    std::string error;
+    auto decoded = DecodeWav(bytes, "ramp", error);
+    std::vector<uint8_t> head(bytes.begin(), bytes.begin() + 44 + 12);  // the header and a little data
+    auto probed = ProbeWav(head, bytes.size(), "ramp", error);
+    ASSERT_TRUE(decoded && probed) << error;
+    EXPECT_TRUE(probed->Silent());
+    EXPECT_EQ(probed->Data(), nullptr);
+    EXPECT_EQ(probed->Channels(), decoded->Channels());
+    EXPECT_EQ(probed->Frequency(), decoded->Frequency());
+    EXPECT_EQ(probed->Frames(), decoded->Frames());
+    EXPECT_EQ(probed->Sample(1, 0), 0.0f);
+  }
+  auto cut = test::WavBytes(kRamp, 2, 48000, 16);
+  cut.resize(cut.size() - 3);  // a truncated file keeps whole frames
+  std::string error;
+  auto probed = ProbeWav(cut, cut.size(), "cut", error);
+  ASSERT_TRUE(probed) << error;
+  EXPECT_EQ(probed->Frames(), 2);
+  auto bad = test::WavBytes(kRamp, 1, 48000, 16);
+  bad[12 + 12 + 8 + 2] = 3;
+  EXPECT_FALSE(ProbeWav(bad, bad.size(), "bad", error));
+  EXPECT_NE(error.find("3 channels"), std::string::npos) << error;
+}
+
 TEST(SoundDecoder, GarbageIsNotOgg) {
   std::vector<uint8_t> junk(500, 0x4F);
   std::string error;
