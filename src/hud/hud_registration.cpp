@@ -3,7 +3,9 @@
 #include "hud/game_gui.h"
 #include "hud/gui_manager.h"
 #include "hud/sprite_ui.h"
+#include "platform/audio/audio_source.h"
 #include "platform/component_registry.h"
+#include "player/on_screen_controls.h"
 #include "platform/render/render_types.h"
 
 namespace sk {
@@ -22,16 +24,16 @@ void RegisterHudComponents() {
       .Field("AtlasWidth", &SpriteUI::AtlasWidth)
       .Field("AtlasHeight", &SpriteUI::AtlasHeight);
   r.Register<GuiManager>("GuiManager")
-      .Field("DefaultSpriteUI", &GuiManager::DefaultSpriteUI)
+      .Field("DefaultSpriteUI", &GuiManager::DefaultSpriteUI).Required().Kind<SpriteUI>()
       .Field("startAlpha", &GuiManager::startAlpha)
       .Field("fadeDuration", &GuiManager::fadeDuration)
       .Field("fadeIntoScene", &GuiManager::fadeIntoScene)
       .Field("alphaColor", &GuiManager::alphaColor)
-      .Field("SaveGame", &GuiManager::SaveGame)
-      .Field("mobileInput", &GuiManager::mobileInput)
+      .Field("SaveGame", &GuiManager::SaveGame).Required()
+      .Field("mobileInput", &GuiManager::mobileInput).Required().Kind<OnScreenControls>()
       .Field("ShopUi", &GuiManager::ShopUi)
       .Field("backText", &GuiManager::backText)
-      .Field("Audio", &GuiManager::Audio);
+      .Field("Audio", &GuiManager::Audio).Required().Kind<AudioSource>();
   r.Register<GameGui>("GameGui").Field("CurrentHp", &GameGui::CurrentHp).Field("TotalHp", &GameGui::TotalHp);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/menu_registration.h"
 
 #include "menus/button_settings.h"
+#include "player/on_screen_controls.h"
 #include "menus/check_options.h"
 #include "menus/comix_level.h"
 #include "menus/earn_coins.h"
@@ -140,8 +141,9 @@ void RegisterSettings(ComponentRegistry& r) {
       .Field("lineVideo", &PauseMenuSettings::lineVideo);
   r.Register<paused>("paused")
       .Field("newTimeScale", &paused::newTimeScale)
-      .Field("pauseMenuUI", &paused::pauseMenuUI)
-      .Field("mobileInput", &paused::mobileInput)
+      .Field("pauseMenuUI", &paused::pauseMenuUI).Required()
+      .Field("settingsMenuUI", &paused::settingsMenuUI).Required()
+      .Field("mobileInput", &paused::mobileInput).Required().Kind<OnScreenControls>()
       .Field("hud", &paused::hud)
       .Field("timer", &paused::timer)
       .Field("hoverSound", &paused::hoverSound)

@@ -72,13 +72,20 @@ void paused::Resume() {
   SetGameSpeed(newTimeScale);
   ShowNode(mobileInput, true);
   ShowNode(pauseMenuUI, false);
+  ShowNode(settingsMenuUI, false);
   ShowNode(hud, true);
   if (ComponentPlayer* p = Player::Instance()) p->AcilUlan();
   paused_ = false;
 }
 
-void paused::SettingsButton() { ShowNode(pauseMenuUI, false); }
-void paused::SettingsBack() { ShowNode(pauseMenuUI, true); }
+void paused::SettingsButton() {
+  ShowNode(pauseMenuUI, false);
+  ShowNode(settingsMenuUI, true);
+}
+void paused::SettingsBack() {
+  ShowNode(settingsMenuUI, false);
+  ShowNode(pauseMenuUI, true);
+}
 
 void paused::Quit() { StartRoutine(QuitRoutine()); }
 

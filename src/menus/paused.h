@@ -14,6 +14,7 @@ class paused : public Component, public IGuiPause {
  public:
   float newTimeScale = 1.5f;
   NodeHandle pauseMenuUI, mobileInput, hud;
+  NodeHandle settingsMenuUI;  // the settings panel SettingsButton opens in place of the pause panel
   float timer = 2;  // kept for scene data; nothing reads it
   NodeHandle hoverSound, sfxhoversound, clickSound;
 

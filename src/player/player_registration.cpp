@@ -11,8 +11,8 @@ namespace sk {
 void RegisterPlayerComponents() {
   auto& r = ComponentRegistry::Get();
   r.Register<ComponentPlayer>("ComponentPlayer")
-      .Field("mobileInput", &ComponentPlayer::mobileInput)
-      .Field("useModeOn", &ComponentPlayer::useModeOn);
+      .Field("mobileInput", &ComponentPlayer::mobileInput).Required().Kind<OnScreenControls>()
+      .Field("useModeOn", &ComponentPlayer::useModeOn).Required().Kind<OnScreenControls>();
   r.Register<PlayerSensorEyes>("PlayerSensorEyes")
       .Field("EyeRange", &PlayerSensorEyes::EyeRange)
       .Field("FieldOfView", &PlayerSensorEyes::FieldOfView);

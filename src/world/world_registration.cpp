@@ -1,6 +1,7 @@
 #include "world/world_registration.h"
 
 #include "core/enum_field_codec.h"
+#include "platform/audio/audio_source.h"
 #include "platform/component_registry.h"
 #include "world/breakable_object.h"
 #include "world/dojo_registration.h"
@@ -26,7 +27,7 @@ void RegisterWorldComponents() {
   r.Register<Mission>("Mission")
       .Field("GameZones", &Mission::GameZones)
       .Field("ManagedObjects", &Mission::ManagedObjects)
-      .Field("Music", &Mission::Music)
+      .Field("Music", &Mission::Music).Required().Kind<AudioSource>()
       .Field("HumansCache", &Mission::HumansCache)
       .Field("DeadBodies", &Mission::DeadBodies);
   r.Register<GameZone>("GameZone")

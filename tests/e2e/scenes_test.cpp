@@ -43,8 +43,9 @@ TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
   }
 }
 
-// Every level carries the pause panel: pausing stops time and shows it, its resume button brings
-// the game back.
+// Every level carries the pause panel: pausing stops time, shows it and takes the touch controls
+// away; its settings entry swaps it for the volume panel and back; its resume button brings the
+// game back.
 TEST_F(Scenes, EveryLevelPausesAndResumesFromItsPanel) {
   for (const char* name : {"testlevel", "tutorial", "level01", "level04", "level07", "dojo"}) {
     SCOPED_TRACE(name);
@@ -55,13 +56,26 @@ TEST_F(Scenes, EveryLevelPausesAndResumesFromItsPanel) {
     SceneNode* panel = engine->FindNode("PauseMenu");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->ActiveSelf());
+    SceneNode* settings = engine->FindNode("PauseSettings");
+    SceneNode* controls = engine->FindNode("CombatControls");
+    ASSERT_TRUE(settings && controls);
     pause->Pause();
     Frames(2);
     EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(controls->ActiveSelf());
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    engine->FindNode("ResumeButton")->GetComponent<UiButton>()->Click();
+    engine->FindNode("settingsButton")->GetComponent<UiButton>()->Click();
+    Frames(1);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(settings->ActiveSelf());
+    engine->FindNode("pauseSettingsBack")->GetComponent<UiButton>()->Click();
+    Frames(1);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(settings->ActiveSelf());
+    engine->FindNode("resumeButton")->GetComponent<UiButton>()->Click();
     Frames(2);
     EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(controls->ActiveSelf());
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_GT(Time::TimeScale(), 0.0f);
   }

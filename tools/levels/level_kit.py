@@ -261,36 +261,113 @@ def materials(palette):
     return mats
 
 
-def pause_panel():
-    """The pause menu Esc opens: a veil over the level with resume and main-menu buttons. The touch
-    input sits on the panel, so menu widgets take touches only while the game is paused."""
-    def widget(kind, offset, size, order, **fields):
-        c = {"type": kind, "anchor": [0.5, 0.5], "offset": offset, "size": size, "order": order}
-        c.update(fields)
-        return c
+def widget(kind, anchor, offset, size, order, **fields):
+    c = {"type": kind, "anchor": anchor, "offset": offset, "size": size, "order": order}
+    c.update(fields)
+    return c
 
-    def button(name, text, y, message, tr, **focus):
-        return {"name": name, "components": [
-            widget("UiButton", [0, y], [360, 64], 52, text=text, fontSize=30, message=message, target=ref("pause"),
-                   **focus),
-            {"type": "LocalizedText", "turkish": tr, "english": text}]}
+
+def pause_panel():
+    """The pause menu Esc or the HUD's pause button opens: a veil over the level with resume,
+    settings and exit buttons, and the settings panel (music and effect volumes) in its place. The
+    touch input sits on the panels, so menu widgets take touches only while the game is paused.
+    Texts are the in-game translations' labels (ids as the translation fields)."""
+    mid = [0.5, 0.5]
+
+    def button(node_id, text, y, message, extra=None, **focus):
+        n = {"id": node_id, "name": node_id, "components": [
+            widget("UiButton", mid, [0, y], [360, 64], 52, text=text, fontSize=30, message=message,
+                   target=ref("pause"), **focus)]}
+        if extra:
+            n["components"].append(extra)
+        return n
+
+    def title(node_id, text):
+        return {"id": node_id, "name": node_id, "components": [
+            widget("UiLabel", mid, [0, 120], [460, 60], 52, text=text, fontSize=44, color=[0.95, 0.7, 0.3, 1],
+                   alignment="MiddleCenter")]}
+
+    def veil():
+        return [widget("UiImage", mid, [0, 0], [1280, 720], 50, color=[0, 0, 0, 0.6]), {"type": "UiTouchInput"}]
+
+    def plate(height):
+        return {"name": "Plate", "components": [
+            widget("UiImage", mid, [0, 10], [480, height], 51, color=[0.06, 0.04, 0.05, 0.88])]}
+
+    def slider_row(label_id, text, y, slider_id, message):
+        return [{"id": label_id, "name": label_id, "components": [
+                    widget("UiLabel", mid, [-110, y], [200, 40], 52, text=text, fontSize=24,
+                           color=[0.9, 0.86, 0.78, 1], alignment="MiddleRight")]},
+                {"id": slider_id, "name": slider_id, "components": [
+                    widget("UiSlider", mid, [100, y], [200, 28], 52, minValue=-80, maxValue=0, message=message,
+                           target=ref("pause"), color=[0.9, 0.86, 0.78, 1], fillColor=[0.75, 0.18, 0.12, 1])]}]
 
     return {"id": "pause", "name": "Pause", "components": [
-        {"type": "paused", "pauseMenuUI": ref("pauseMenu"), "hoverSound": ref("pauseHover"),
-         "sfxhoversound": ref("pauseHover"), "clickSound": ref("pauseClick")}], "children": [
+        {"type": "paused", "pauseMenuUI": ref("pauseMenu"), "settingsMenuUI": ref("pauseSettings"),
+         "mobileInput": ref("hero/heroCombatControls"), "hoverSound": ref("pauseHover"),
+         "sfxhoversound": ref("pauseHover"), "clickSound": ref("pauseClick")},
+        {"type": "VolumeSettings", "musicSlider": ref("musicSlider"), "sfxSlider": ref("sfxSlider")}], "children": [
         {"id": "pauseHover", "name": "HoverSound", "components": [
             {"type": "AudioSource", "clip": "Ui/click1", "group": "Sfx"}]},
         {"id": "pauseClick", "name": "ClickSound", "components": [
             {"type": "AudioSource", "clip": "Ui/click2", "group": "Sfx"}]},
-        {"id": "pauseMenu", "name": "PauseMenu", "active": False, "components": [
-            widget("UiImage", [0, 0], [1280, 720], 50, color=[0, 0, 0, 0.6]), {"type": "UiTouchInput"}],
-         "children": [
-            {"name": "PausePlate", "components": [
-                widget("UiImage", [0, 10], [460, 300], 51, color=[0.06, 0.04, 0.05, 0.88])]},
-            {"name": "PauseTitle", "components": [
-                widget("UiLabel", [0, 105], [420, 60], 52, text="PAUSED", fontSize=44,
-                       color=[0.95, 0.7, 0.3, 1], alignment="MiddleCenter"),
-                {"type": "LocalizedText", "turkish": "DURAKLATILDI", "english": "PAUSED"}]},
-            # Esc and pad B resume, as Esc and Start pause.
-            button("ResumeButton", "RESUME", 20, "ResumeButton", "DEVAM ET", cancel=True),
-            button("MainMenuButton", "MAIN MENU", -70, "Quit", "ANA MENÜ")]}]}
+        {"id": "pauseMenu", "name": "PauseMenu", "active": False, "components": veil(), "children": [
+            plate(380), title("pausedText", "Game Paused"),
+            # Esc and pad B resume, as Esc and Start pause; in the settings they go back.
+            button("resumeButton", "Resume Game", 35, "ResumeButton", cancel=True),
+            button("settingsButton", "Audio", -45, "SettingsButton"),
+            button("exitButton", "Exit Game", -125, "Quit")]},
+        {"id": "pauseSettings", "name": "PauseSettings", "active": False, "components": veil(), "children": [
+            plate(380), title("settingsTitle", "Audio")] + slider_row("musicLabel", "Music Volume", 40, "musicSlider",
+                                                                 "SetMusicLvl")
+         + slider_row("sfxLabel", "Sfx Volume", -20, "sfxSlider", "SetSfxLvl") + [
+            button("pauseSettingsBack", "BACK", -110, "SettingsBack",
+                   {"type": "LocalizedText", "turkish": "GERİ", "english": "BACK"}, cancel=True)]}]}
+
+
+# The pause and settings labels the in-game translations rewrite (field -> node id); the
+# saving indicator's label is the HUD's.
+IN_GAME_LABELS = {"pausedtext": "pausedText", "settingsback": "resumeButton", "audio": "settingsButton",
+                  "exit": "exitButton", "audiotext": "settingsTitle", "musicvolume": "musicLabel",
+                  "sfxvolume": "sfxLabel", "saving": "savingLabel"}
+
+
+def hud_extras():
+    """What a level's HUD wires besides its sprites: the saving indicator (where the HUD's saving
+    element sits), the note asking for support through the adverts, the interstitial adverts, and
+    the translations of all of it."""
+    saving = {"id": "savingIndicator", "name": "SavingIndicator", "active": False, "children": [
+        {"id": "savingLabel", "name": "SavingLabel", "components": [
+            widget("UiLabel", [0.04, 0.76], [0, 0], [200, 40], 40, pivot=[0, 0], text="Saving...", fontSize=26,
+                   color=[0.95, 0.78, 0.35, 1], alignment="MiddleLeft")]}]}
+
+    def support_line(node_id, text, y):
+        return {"id": node_id, "name": node_id, "components": [
+            widget("UiLabel", [0.5, 0.3], [0, y], [700, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
+                   alignment="MiddleCenter")]}
+    support = {"id": "supportNote", "name": "SupportNote", "components": [
+        widget("UiImage", [0.5, 0.3], [0, 0], [720, 120], 40, color=[0, 0, 0, 0.55])], "children": [
+        support_line("support", "You Can Support Us", 36), support_line("support2", "By Clicking On Ads ", 0),
+        support_line("support3", "That Are Our Only Revenue.", -36)]}
+    return [
+        saving, support,
+        {"name": "Support", "components": [
+            {"type": "SupportScript", "support": ref("supportNote"), "sure": 3},
+            {"type": "TranslationsSupport", "support": ref("support"), "support2": ref("support2"),
+             "support3": ref("support3")}]},
+        # The interstitial every third death of the hero asks for; no timed cycle during play.
+        {"id": "adverts", "name": "Adverts", "components": [
+            {"type": "FullScreenAds", "hemenBaslat": False, "interstitialAdId": "local-interstitial",
+             "interstitialAdIdIos": "local-interstitial-ios"}]},
+        {"name": "Translations", "components": [
+            dict({"type": "TranslationsInGame"}, **{field: ref(node) for field, node in IN_GAME_LABELS.items()})]},
+    ]
+
+
+def hud(hud_layer):
+    """The HUD node: its sprite batch, its sound, and the scene objects it switches."""
+    return {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
+        {"type": "SpriteUI", "UILayer": 1 << hud_layer},
+        {"type": "AudioSource", "group": "Sfx"},
+        {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui"), "SaveGame": ref("savingIndicator"),
+         "mobileInput": ref("hero/heroCombatControls")}]}

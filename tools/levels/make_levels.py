@@ -8,7 +8,7 @@ grows from level to level, level04 ends with the mini-boss and level07 with the 
 import json
 import os
 
-from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, lever, marker, materials, pause_panel, ref
+from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, hud, hud_extras, lever, marker, materials, pause_panel, ref, widget
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -150,18 +150,16 @@ def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=Fa
     zone_type_refs = [ref(z) for z in L.zones]
     tail = [
         {"id": "mission", "name": "Mission", "components": [
-            {"type": "AudioSource", "loop": True},
+            {"type": "AudioSource", "loop": True, "group": "Music"},
             {"type": "Mission", "GameZones": zone_type_refs, "Music": ref("mission"),
              "HumansCache": [{"EnemyType": k, "MaxCount": L.pools[k]} for k in kinds],
              "DeadBodies": [{"EnemyType": k, "MaxCount": 1 if dojo else 2} for k in kinds if k in BODY_KINDS]}]},
         {"id": "hero", "name": "Hero", "template": "Player/Hero", "position": [0, 0, start_z],
          "components": [{"type": "CameraOffsetBehaviour"}]},
         # The HUD's frame sits far below the level, out of the level camera's reach.
-        {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
-            {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
-            {"type": "AudioSource"},
-            {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui")}]},
+        hud(HUD_LAYER),
         pause_panel(),
+    ] + hud_extras() + [
         # A level started directly carries its own Game; one alive from an earlier scene makes
         # this one remove itself.
         {"name": "Game", "components": [{"type": "Game"}]},
@@ -216,7 +214,29 @@ def tutorial():
     zone(L, 26, 44, 8, [E("SwordsManLow", -1.5, 7), E("SwordsManLow", 1.5, 8, "Normal")], locks=False,
          exit_to="Comics01")
     L.solid("FenceStart", [0, 0.4, -0.25], [W + 1, 0.8, 0.5], "wall")
-    return L, finish(L, 2, 1, ("action2", "ambi_quiet2"))
+    scene = finish(L, 2, 1, ("action2", "ambi_quiet2"))
+    scene["nodes"] += tutorial_captions()
+    return L, scene
+
+
+def tutorial_captions():
+    """What each control does, written beside its picture (the pictures' places are the HUD's
+    element fractions: stick, light and heavy attack, roll, the shop under the heart, pause)."""
+    def caption(field, text, anchor, pivot):
+        return {"id": "caption_" + field, "name": "Caption_" + field, "components": [
+            widget("UiLabel", anchor, [0, 0], [220, 36], 30, pivot=pivot, text=text, fontSize=24,
+                   color=[1, 0.92, 0.7, 1], alignment="MiddleCenter" if pivot[0] == 0.5 else
+                   ("MiddleRight" if pivot[0] == 1 else "MiddleLeft"))]}
+    labels = [("direction", "Direction", [0.14, 0.37], [0.5, 0]),
+              ("lightattack", "Light Attack", [0.99, 0.49], [1, 0]),
+              ("heavyattack", "Heavy Attack", [0.835, 0.29], [1, 0.5]),
+              ("dodge", "Dodge", [0.795, 0.12], [1, 0.5]),
+              ("shop", "Shop", [0.09, 0.815], [0.5, 1]),
+              ("pause", "Pause", [0.945, 0.95], [1, 0.5])]
+    fields = {field: ref("caption_" + field) for field, _, _, _ in labels}
+    return [{"id": "tutorialCaptions", "name": "TutorialCaptions",
+             "components": [dict({"type": "TranslationsTutorial"}, **fields)],
+             "children": [caption(*l) for l in labels]}]
 
 
 def level01():
@@ -425,9 +445,12 @@ def dojo():
     for node in scene["nodes"]:
         if node["name"] == "CameraRig":
             cam = node["children"][0]
-            cam["children"] = [banner("bannerStart", "HAJIME!", [1, 0.85, 0.3, 1]),
-                               banner("bannerClear", "ROUND CLEAR", [0.6, 1, 0.6, 1]),
-                               banner("bannerEnd", "DOJO COMPLETE", [1, 0.5, 0.3, 1])]
+            cam["children"] = [banner("bannerStart", "Dojo Starting!", [1, 0.85, 0.3, 1]),
+                               banner("bannerClear", "Clear Enemies!", [0.6, 1, 0.6, 1]),
+                               banner("bannerEnd", "The End Dojo", [1, 0.5, 0.3, 1])]
+    scene["nodes"].append({"name": "DojoTranslations", "components": [
+        {"type": "TranslationsDojo", "start": ref("bannerStart"), "clear": ref("bannerClear"),
+         "end": ref("bannerEnd")}]})
     # Settings: the dojo releases no chapter.
     for node in scene["nodes"]:
         if node["name"] == "Settings":

@@ -5,7 +5,7 @@ Ground and walls are on layer 10, the layer actors stand on."""
 import json
 import os
 
-from level_kit import pause_panel
+from level_kit import hud, hud_extras, pause_panel
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GROUND = 10
@@ -147,7 +147,7 @@ scene = {"nodes": [
         {"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 2], "center": [0, 1.5, 0]},
         {"type": "LoadNextLevel", "NextLevel": "level01", "Delay": 1}]},
     {"id": "mission", "name": "Mission", "components": [
-        {"type": "AudioSource", "loop": True},
+        {"type": "AudioSource", "loop": True, "group": "Music"},
         {"type": "Mission", "GameZones": [{"ref": "zone0"}, {"ref": "zone1"}], "Music": {"ref": "mission"},
          "HumansCache": [{"EnemyType": "SwordsMan", "MaxCount": 3}, {"EnemyType": "Peasant", "MaxCount": 2},
                          {"EnemyType": "Bowman", "MaxCount": 1}],
@@ -156,11 +156,9 @@ scene = {"nodes": [
      "components": [{"type": "CameraOffsetBehaviour"}]},
     # The HUD: its frame sits far below the level, out of the level camera's reach; only its own
     # camera sees its layer.
-    {"id": "gui", "name": "GUI", "position": [0, -500, 0], "components": [
-        {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
-        {"type": "AudioSource"},
-        {"type": "GuiManager", "DefaultSpriteUI": {"ref": "gui"}, "Audio": {"ref": "gui"}}]},
+    hud(HUD_LAYER),
     pause_panel(),
+] + [n for n in hud_extras() if n.get("id") != "adverts"] + [
     # The level's sound table: the clips actors, shop and controls share, and the calm and action
     # music the mission switches between (default tracks).
     {"id": "sounds", "name": "Sounds", "components": [
