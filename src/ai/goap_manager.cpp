@@ -77,6 +77,7 @@ void GOAPManager::DropCurrentGoal() {
 void GOAPManager::Reset() {
   DropCurrentGoal();
   for (auto& g : m_GoalSet) g->Reset();
+  m_Unplannable = 0;
 }
 
 void GOAPManager::UpdateCurrentGoal() {
@@ -139,11 +140,12 @@ void GOAPManager::FindMostImportantGoal() {
 }
 
 GOAPGoal* GOAPManager::GetMostImportantGoal(float minRelevancy) {
+  RefreshUnplannable();
   GOAPGoal* best = nullptr;
   float threshold = minRelevancy;
   for (auto& owned : m_GoalSet) {
     GOAPGoal* g = owned.get();
-    if (g->IsDisabled()) continue;
+    if (g->IsDisabled() || IsUnplannable(*g)) continue;
     if (!(threshold < g->GetMaxRelevancy())) continue;
     if (!g->Active) g->CalculateGoalRelevancy();
     if (threshold < g->GoalRelevancy) {
@@ -155,11 +157,12 @@ GOAPGoal* GOAPManager::GetMostImportantGoal(float minRelevancy) {
 }
 
 GOAPGoal* GOAPManager::GetCriticalGoal() {
+  RefreshUnplannable();
   GOAPGoal* best = nullptr;
   float threshold = 0;
   for (auto& owned : m_GoalSet) {
     GOAPGoal* g = owned.get();
-    if (g->IsDisabled() || !g->Critical) continue;
+    if (g->IsDisabled() || !g->Critical || IsUnplannable(*g)) continue;
     if (!g->Active) g->CalculateGoalRelevancy();
     if (threshold < g->GoalRelevancy) {
       best = g;
@@ -170,17 +173,43 @@ GOAPGoal* GOAPManager::GetCriticalGoal() {
 }
 
 void GOAPManager::CreatePlan(GOAPGoal* goal) {
+  if (!goal) return;
+  m_QuietFailure = (m_FailureLogged & Bit(*goal)) != 0;
   GOAPPlan* p = BuildPlan(goal);
-  if (goal) TracePlan(goal, p);
+  m_QuietFailure = false;
+  TracePlan(goal, p);
   if (p) {
+    m_FailureLogged &= ~Bit(*goal);
     CurrentGoal = goal;
     goal->Activate(p);
     return;
   }
-  if (!goal) return;
+  MarkUnplannable(*goal);
+  if (m_FailureLogged & Bit(*goal)) return;
+  m_FailureLogged |= Bit(*goal);
   char text[256];
   goal->WriteText(text, sizeof text);
   Log("%g %s - BUILD PLAN FAILED !!!", Clock(), text);
+}
+
+uint32_t GOAPManager::Bit(const GOAPGoal& goal) { return 1u << (static_cast<int>(goal.GoalType) & 31); }
+
+bool GOAPManager::IsUnplannable(const GOAPGoal& goal) const { return (m_Unplannable & Bit(goal)) != 0; }
+
+void GOAPManager::MarkUnplannable(const GOAPGoal& goal) {
+  if (m_Unplannable == 0) {
+    m_FailedWorld.CopyWorldState(Owner->GetWorldState());
+    m_FailedAt = Time::TimeSinceLevelLoad();
+  }
+  m_Unplannable |= Bit(goal);
+}
+
+void GOAPManager::RefreshUnplannable() {
+  if (m_Unplannable == 0) return;
+  const float now = Time::TimeSinceLevelLoad();
+  if (now < m_FailedAt || now - m_FailedAt >= kUnplannableRetry ||
+      Owner->GetWorldState().GetNumWorldStateDifferences(m_FailedWorld) != 0)
+    m_Unplannable = 0;
 }
 
 GOAPPlan* GOAPManager::FreePlan() {
@@ -241,6 +270,7 @@ GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
 
   char text[256];
   if (!node || !node->Parent) {
+    if (m_QuietFailure) return nullptr;
     goal->WriteText(text, sizeof text);
     Log("%g %s - FAILED , no node ", Clock(), text);
     return nullptr;
@@ -248,6 +278,7 @@ GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
   if (!Goal.HoldsFromLiveState(node)) {
     // The search's end test accepted a chain that the live world does not support; running it
     // would start a step whose preconditions do not hold. No plan instead.
+    if (m_QuietFailure) return nullptr;
     goal->WriteText(text, sizeof text);
     Log("%g %s - FAILED , plan does not hold from the present world ", Clock(), text);
     return nullptr;

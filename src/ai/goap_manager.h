@@ -9,6 +9,9 @@
 // states (PlanGraphSearch, made the first time it is needed) finds a cheapest plan or proves
 // there is none. Only when that search too runs out of room does the goal get no plan for want
 // of space, and the first time per actor kind and goal one log line says so.
+// A goal whose plan cannot be built is left out of the choice while the actor's world state stays
+// as it was at the failure (for at most kUnplannableRetry seconds), so a goal that can never be
+// planned fails once and says so once, instead of being searched and logged every update.
 // Main thread only; one search runs to completion inside the call that needs it.
 #include <array>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "ai/goap_plan.h"
 #include "ai/goap_types.h"
 #include "ai/plan_graph_search.h"
+#include "ai/world_state.h"
 
 namespace sk {
 
@@ -32,6 +36,9 @@ class GOAPManager {
   // Over every boolean world, goal and enemy kind the real action sets need at most 36 nodes;
   // 256 leaves seven times that while an unreachable goal's search stays near 20 us.
   static constexpr int kDefaultNodeBudget = 256;
+  // Seconds after which a goal that found no plan is tried again even in an unchanged world
+  // (context checks read live values the world state does not hold).
+  static constexpr float kUnplannableRetry = 1.0f;
 
   explicit GOAPManager(GOAPActor& owner, int nodeBudget = kDefaultNodeBudget);
   GOAPManager(const GOAPManager&) = delete;
@@ -89,6 +96,12 @@ class GOAPManager {
   void DropCurrentGoal();
   GOAPPlan* FreePlan();
   void WarnBudgetSpent(GOAPGoal* goal);
+  // Forgets the goals that found no plan once the world state moved on or the retry time passed.
+  void RefreshUnplannable();
+  bool IsUnplannable(const GOAPGoal& goal) const;
+  void MarkUnplannable(const GOAPGoal& goal);
+  static uint32_t Bit(const GOAPGoal& goal);
+
   // After the tree search spent its budget: the graph search's plan as a chain of the map's
   // nodes (first step first, as the tree search leaves it), or null.
   AStarNode* PlanByGraph(GOAPGoal* goal);
@@ -97,6 +110,11 @@ class GOAPManager {
   const GOAPGoal* m_TracedGoal = nullptr;  // last goal reported to the planner trace
   std::unique_ptr<PlanGraphSearch> m_Graph;
   int m_GraphCapacity = PlanGraphSearch::kDefaultCapacity;
+  WorldState m_FailedWorld;            // the world state the goals in m_Unplannable failed in
+  float m_FailedAt = 0;                // level clock of the first of those failures
+  uint32_t m_Unplannable = 0;          // goal kinds left out of the choice, one bit each
+  uint32_t m_FailureLogged = 0;        // goal kinds whose failure was said, until they plan again
+  bool m_QuietFailure = false;         // the search's own failure lines are already said
 };
 
 }  // namespace sk

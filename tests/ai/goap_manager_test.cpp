@@ -125,15 +125,30 @@ TEST_F(GOAPManagerTest, GoalThatWantsANewPlanGetsOneEachUpdate) {
   EXPECT_EQ(block->Activations, 2);
 }
 
-TEST_F(GOAPManagerTest, GoalWithoutPlanIsReportedAndRetried) {
+// A goal that cannot be planned (a knocked-down actor without a knockdown action, say) fails
+// once and says so once: while the world stays as it was, it is left out and the next goal runs;
+// a changed world lets it try again, quietly.
+TEST_F(GOAPManagerTest, GoalWithoutPlanFailsOnceAndIsLeftOutUntilTheWorldChanges) {
   actor.worldState.SetWSProperty(K::E_IN_BLOCK, true);  // already holds: nothing to plan
-  alertGoal->relevancy = 0.0f;
+  alertGoal->relevancy = 0.3f;
   Update();
   EXPECT_EQ(manager->CurrentGoal, nullptr);
   EXPECT_EQ(log.Count("- FAILED , no node "), 1);
   EXPECT_EQ(log.Count("WantedStateGoal Releavancy: 0.5 Deactive  Enabled  - BUILD PLAN FAILED !!!"), 1);
+  for (int i = 0; i < 50; ++i) Update();
+  EXPECT_EQ(manager->CurrentGoal, alertGoal) << "the next goal runs meanwhile";
+  EXPECT_EQ(log.Count("BUILD PLAN FAILED"), 1);
+  EXPECT_EQ(log.Count("no node"), 1);
+
+  // A changed world: tried again (it fails again, without a word), then plans once it can.
+  alertGoal->relevancy = 0.0f;
+  actor.worldState.SetWSProperty(K::E_IN_DODGE, true);
   Update();
-  EXPECT_EQ(log.Count("BUILD PLAN FAILED"), 2);
+  EXPECT_EQ(log.Count("BUILD PLAN FAILED"), 1);
+  EXPECT_EQ(log.Count("no node"), 1);
+  actor.worldState.SetWSProperty(K::E_IN_BLOCK, false);
+  Update();
+  EXPECT_EQ(manager->CurrentGoal, blockGoal);
 }
 
 }  // namespace

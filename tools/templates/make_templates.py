@@ -47,7 +47,7 @@ ENEMIES = [
     ("EnemyMiniBoss", "MiniBoss01", "AnimSetEnemyMiniBoss", "MiniBoss", "MiniBoss01", "Katana", "Sword",
      ([0.35, 0.08, 0.08], [0.2, 0.2, 0.22], [0.78, 0.6, 0.45]),
      {"MaxHealth": 400, "WeaponRange": 2.4, "CombatRange": 5.0, "MaxRunSpeed": 4.2, "MaxWalkSpeed": 1.6,
-      "CriticalAllowed": False, "KnockDownDamageDeadly": False}, 200),
+      "CriticalAllowed": False, "KnockDown": False, "KnockDownDamageDeadly": False}, 200),
     ("EnemyBossOrochi", "BossOrochi", "AnimSetEnemyBossOrochi", "Orochi", "BossOrochi", "Katana", "TwoSwords",
      ([0.08, 0.1, 0.08], [0.2, 0.45, 0.25], [0.6, 0.7, 0.55]),
      {"MaxHealth": 1200, "WeaponRange": 3.0, "CombatRange": 6.0, "MaxRunSpeed": 3.5, "MaxWalkSpeed": 1.5,
