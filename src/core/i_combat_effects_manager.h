@@ -28,6 +28,10 @@ class ICombatEffectsManager {
   virtual NodeHandle PlayRollEffect(SceneNode& /*parent*/) { return {}; }
   virtual void ReturnRolllEffect(NodeHandle /*effect*/) {}
 
+  // The short slow motion of a telling blow (a stroke whose record asks for it that lands a
+  // critical hit or a kill); default: none.
+  virtual void DoSlowmotion() {}
+
   static ICombatEffectsManager* Instance() { return s_instance; }
   static void SetInstance(ICombatEffectsManager* effects) { s_instance = effects; }
 

@@ -1,5 +1,7 @@
 #include "player/combat_effects_manager.h"
 
+#include "player/slow_motion.h"
+
 #include "platform/log.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene_node.h"
@@ -42,6 +44,12 @@ void CombatEffectsManager::Awake() {
   ICombatEffectsManager::SetInstance(this);
   RegisterSceneSingleton(&ClearInstance);
   for (int i = 0; i < kPoolCount; ++i) Pools(i)->Init(kPoolSizes[i]);
+  SlowMotion* slow = Node().GetComponent<SlowMotion>();
+  slowMotion_ = Handle<SlowMotion>(slow ? slow : Node().AddComponent<SlowMotion>());
+}
+
+void CombatEffectsManager::DoSlowmotion() {
+  if (SlowMotion* slow = slowMotion_.Get()) slow->DoSlowmotion();
 }
 
 void CombatEffectsManager::OnDestroy() {

@@ -3,7 +3,8 @@
 // block break, critical, knockdown, spawn, disappear, whirl, roll), filled when the manager is
 // created and swept once per frame after all updates. One per level; registered as Instance()
 // (and as the agent core's ICombatEffectsManager) while it lives. Fights make no new objects once
-// the pools are warm: a pool that runs dry grows by two copies.
+// the pools are warm: a pool that runs dry grows by two copies. It also carries the level's slow
+// motion (a SlowMotion on its node, added when the scene gives none).
 #include "core/i_combat_effects_manager.h"
 #include "platform/component.h"
 #include "player/combat_effect.h"
@@ -11,6 +12,7 @@
 namespace sk {
 
 class ParticleEmitter;
+class SlowMotion;
 
 class CombatEffectsManager : public Component, public ICombatEffectsManager {
  public:
@@ -41,6 +43,8 @@ class CombatEffectsManager : public Component, public ICombatEffectsManager {
   TimedRoutine PlayAndStop(Handle<ParticleEmitter> emitter, float delay);
   void StartPlayAndStop(ParticleEmitter* emitter, float delay);
 
+  void DoSlowmotion() override;
+
   void Awake() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -48,6 +52,7 @@ class CombatEffectsManager : public Component, public ICombatEffectsManager {
  private:
   static void ReturnHeld(CombatEffect& pool, NodeHandle effect);
   CombatEffect* Pools(int i);
+  Handle<SlowMotion> slowMotion_;
 };
 
 }  // namespace sk

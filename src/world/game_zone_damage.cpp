@@ -1,6 +1,7 @@
 // Game zone: resolution of blows against the actors in reach.
 #include "anim/anim_attack_data.h"
 #include "core/agent.h"
+#include "core/i_combat_effects_manager.h"
 #include "platform/physics/character_controller.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
@@ -11,6 +12,14 @@
 namespace sk {
 namespace {
 bool Usable(const Agent* a) { return a && a->IsAlive() && a->Enabled() && a->Node().ActiveInHierarchy(); }
+
+// A stroke whose record asks for slow motion and that lands a critical hit or a kill slows the
+// game once (the rest of the stroke's victims add nothing).
+void TellingBlow(const AnimAttackData& data, bool& slowed) {
+  if (slowed || !data.SloMotion) return;
+  slowed = true;
+  if (ICombatEffectsManager* fx = ICombatEffectsManager::Instance()) fx->DoSlowmotion();
+}
 }  // namespace
 
 void GameZoneBaze::DoMeleeDamage(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon,
@@ -43,7 +52,7 @@ void GameZoneBaze::DoMeleeDamage(Agent* attacker, Agent* mainTarget, E_WeaponTyp
 
 TimedRoutine GameZoneBaze::EnemiesRecvDamage(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon,
                                              const AnimAttackData* data, bool critical, bool knockdown) {
-  bool hit = false, block = false, knock = false;
+  bool hit = false, block = false, knock = false, slowed = false;
   Handle<Agent> attackerHandle(attacker);
   Handle<Agent> mainHandle(mainTarget);
   const Vec3 C = attacker->Position();
@@ -81,6 +90,7 @@ TimedRoutine GameZoneBaze::EnemiesRecvDamage(Agent* attacker, Agent* mainTarget,
     if (allowed && data->HitCriticalType != E_CriticalHitType::None && Angle(F, enemy->Forward()) < 45.0f) {
       enemy->ReceiveCriticalHit(attacker, data->HitCriticalType, false);
       hit = true;
+      TellingBlow(*data, slowed);
     } else if (enemy->IsBlocking()) {
       enemy->ReceiveBlockedHit(attacker, byWeapon, data->HitDamage, data);
       block = true;
@@ -89,12 +99,14 @@ TimedRoutine GameZoneBaze::EnemiesRecvDamage(Agent* attacker, Agent* mainTarget,
                 (data->HitCriticalType == E_CriticalHitType::Horizontal && Random::Range(0, 100) < 30))) {
       enemy->ReceiveCriticalHit(attacker, data->HitCriticalType, false);
       hit = true;
+      TellingBlow(*data, slowed);
     } else if (data->HitAreaKnockdown && knockdown) {
       enemy->ReceiveKnockDown(attacker, N * (1.0f - L / range + data->HitMomentum));
       knock = true;
     } else {
       enemy->ReceiveDamage(attacker, byWeapon, data->HitDamage, data);
       hit = true;
+      if (!enemy->IsAlive()) TellingBlow(*data, slowed);
     }
     co_await EndOfFrame();  // at most one enemy struck per frame
   }
@@ -138,7 +150,10 @@ void GameZoneBaze::DoDamageToPlayer(Agent* attacker, const AnimAttackData* data,
 
 void GameZoneBaze::DoDamageFatality(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon,
                                     const AnimAttackData* data) {
-  if (Usable(mainTarget)) mainTarget->ReceiveDamage(attacker, byWeapon, 1000.0f, data);
+  if (!Usable(mainTarget)) return;
+  mainTarget->ReceiveDamage(attacker, byWeapon, 1000.0f, data);
+  bool slowed = false;
+  if (data && !mainTarget->IsAlive()) TellingBlow(*data, slowed);
 }
 
 }  // namespace sk

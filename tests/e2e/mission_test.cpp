@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "anim/anim_attack_data.h"
+#include "platform/game_time.h"
 #include "core/agent.h"
 #include "world/game_zone.h"
 #include "world/spawn_zone.h"
@@ -132,6 +133,47 @@ TEST_F(MissionTest, HeroSwingStrikesOnlyWhatIsInReachAndInFront) {
     Frames(3);
     EXPECT_EQ(enemy->BlackBoard.Health < before, c.damaged) << c.what;
     mission->CurrentGameZone->Reset();  // returns the enemy
+    Frames(40);
+  }
+}
+
+// A stroke whose record asks for slow motion slows the game when it lands a critical hit or a
+// kill, and only then; time comes back to normal speed by itself.
+TEST_F(MissionTest, ATellingBlowSlowsTheGame) {
+  struct Case {
+    const char* what;
+    bool flag;
+    float damage;
+    bool fromBehind;  // with a critical record: a critical hit
+    bool slowed;
+  };
+  const Case cases[] = {
+      {"flagged, kills", true, 1000, false, true},
+      {"flagged, critical hit", true, 5, true, true},
+      {"flagged, only wounds", true, 5, false, false},
+      {"not flagged, kills", false, 1000, false, false},
+  };
+  Load();
+  Agent* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  for (const Case& c : cases) {
+    hero->Node().SetPositionAndRotation({0, 0, -10}, Quat::Identity());
+    Agent* enemy = Spawn({0, 0, -8.8f}, c.fromBehind ? 0 : 180);
+    ASSERT_NE(enemy, nullptr) << c.what;
+    Frames(2);
+    enemy->Node().SetPositionAndRotation({0, 0, -8.8f}, Quat::Euler(0, c.fromBehind ? 0 : 180, 0));
+    enemy->BlackBoard.CriticalAllowed = c.fromBehind;
+    AnimAttackData data("attackXXXXX", nullptr, 0.5f, 0.3f, 0.6f, c.damage, 60.0f, 0.2f,
+                        c.fromBehind ? E_CriticalHitType::Vertical : E_CriticalHitType::None, false);
+    data.SloMotion = c.flag;
+    ASSERT_FLOAT_EQ(Time::TimeScale(), 1.0f) << c.what;
+    mission->CurrentGameZone->DoMeleeDamage(hero, nullptr, E_WeaponType::Katana, &data, false, false);
+    Frames(3);
+    EXPECT_EQ(Time::TimeScale() < 0.5f, c.slowed) << c.what;
+    Frames(150);  // 2.5 s of real frames: back at full speed
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << c.what;
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f) << c.what;
+    mission->CurrentGameZone->Reset();
     Frames(40);
   }
 }
