@@ -1,7 +1,10 @@
 # One static library per source folder (a "module"), so that a folder builds and tests on its own.
 # sk_module(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...])
+# Warnings are errors only where asked (CI and scripts/build): a user's or a packager's compiler may
+# warn where ours does not, and that must not stop their build.
 function(sk_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${SK_WERROR}>:-Werror>
+    -Wno-missing-field-initializers)
 endfunction()
 
 function(sk_module target dir)

@@ -163,7 +163,12 @@ class MessageLog : public Component {
  public:
   std::vector<std::string> got;
   void HandleMessage(MessageId id, const MessageArg& arg) override {
-    got.push_back(std::string(NameOf(id)) + (arg.kind == MessageArg::E_Kind::Int ? ":" + std::to_string(arg.i) : ""));
+    std::string line(NameOf(id));
+    if (arg.kind == MessageArg::E_Kind::Int) {
+      line += ':';
+      line += std::to_string(arg.i);
+    }
+    got.push_back(line);
   }
 };
 

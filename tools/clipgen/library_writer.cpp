@@ -26,8 +26,16 @@ std::string Num(double v, int decimals = 3) {
   return s;
 }
 
+// Appends instead of "[" + ...: GCC 12 at -O3 sees a false overlap (-Wrestrict) in the chain.
 std::string Vec(const Euler& e, int decimals) {
-  return "[" + Num(e.x, decimals) + ", " + Num(e.y, decimals) + ", " + Num(e.z, decimals) + "]";
+  std::string s = "[";
+  s += Num(e.x, decimals);
+  s += ", ";
+  s += Num(e.y, decimals);
+  s += ", ";
+  s += Num(e.z, decimals);
+  s += "]";
+  return s;
 }
 
 std::string Quote(const std::string& s) { return json(s).dump(); }
