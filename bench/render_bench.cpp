@@ -1,5 +1,5 @@
-// Frame cost of a level view: floor, walls and props, 13 actors on the shared rig with swords
-// and blob shadows, 500 live particles, a HUD sprite batch and text, drawn at 1280x720 into an
+// Frame cost of a level view: floor, walls and props, 13 actors on the shared rig with swords,
+// dressed as a helmeted swordsman would be (face, helmet, plates, skirt), and blob shadows, 500 live particles, a HUD sprite batch and text, drawn at 1280x720 into an
 // offscreen framebuffer on Mesa's software rasteriser (so GPU time is CPU time). One iteration
 // is one frame: engine tick (visibility, particle simulation) plus drawing, finished with
 // glFinish. The "fps" counter is frames per second; the goal is at least 60.
@@ -15,6 +15,7 @@
 #include "platform/host_sdl/gl_renderer.h"
 #include "platform/key_value_store.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/body_dressing.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material_table.h"
@@ -32,6 +33,37 @@ namespace sk {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// About the piece count and shapes of the game's heavier looks.
+void Dress(SceneNode& rig) {
+  auto* d = rig.AddComponent<BodyDressing>();
+  auto add = [&](const char* bone, E_MeshShape shape, Vec3 at, Vec3 size, float radius, float length) {
+    DressPiece p;
+    p.bone = bone;
+    p.shape = shape;
+    p.position = at;
+    p.size = size;
+    p.radius = radius;
+    p.radiusEnd = radius * 0.7f;
+    p.length = length;
+    p.segments = radius > 0.1f || size.x > 0.1f ? 12 : 8;
+    d->pieces.push_back(p);
+  };
+  for (float s : {-1.0f, 1.0f}) {
+    add("head", E_MeshShape::Sphere, {s * 0.04f, 0.135f, 0.1f}, {}, 0.02f, 0);
+    add("head", E_MeshShape::RoundBox, {s * 0.045f, 0.16f, 0.1f}, {0.05f, 0.014f, 0.02f}, 0, 0);
+    add("head", E_MeshShape::Sphere, {s * 0.118f, 0.12f, 0}, {}, 0.028f, 0);
+    add("head", E_MeshShape::RoundBox, {s * 0.05f, 0.3f, 0.1f}, {0.018f, 0.16f, 0.012f}, 0, 0);
+    add(s < 0 ? "handL" : "handR", E_MeshShape::Sphere, {0, -0.055f, 0.01f}, {}, 0.042f, 0);
+    add(s < 0 ? "upperArmL" : "upperArmR", E_MeshShape::RoundBox, {s * 0.035f, -0.07f, 0}, {0.15f, 0.17f, 0.14f}, 0, 0);
+  }
+  add("head", E_MeshShape::RoundBox, {0, 0.11f, 0.12f}, {0.026f, 0.045f, 0.03f}, 0, 0);
+  add("head", E_MeshShape::Sphere, {0, 0.215f, 0}, {}, 0.142f, 0);
+  add("head", E_MeshShape::Cone, {0, 0.085f, -0.085f}, {}, 0.215f, 0.1f);
+  add("chest", E_MeshShape::RoundBox, {0, 0.11f, 0}, {0.42f, 0.27f, 0.28f}, 0, 0);
+  add("pelvis", E_MeshShape::Cone, {0, -0.24f, 0}, {}, 0.27f, 0.3f);
+  add("pelvis", E_MeshShape::Cylinder, {0, 0.075f, 0}, {}, 0.168f, 0.07f);
+}
 
 void Piece(Engine& e, const char* material, E_MeshShape shape, Vec3 size, Vec3 at, float yaw = 0) {
   SceneNode* n = e.CreateNode(material);
@@ -80,6 +112,7 @@ void BuildLevel(Engine& e) {
     float x = -6 + static_cast<float>(i % 5) * 3, z = static_cast<float>(i / 5) * 3;
     SceneNode* a = e.Res().Instantiate("Rig/Humanoid", {x, 0, z}, Quat::Euler(0, 40.0f * i, 0));
     if (!a) continue;
+    Dress(*a);
     a->AddComponent<ActorRenderer>()->weapon = i % 4 == 3 ? E_ActorWeapon::TwoSwords : E_ActorWeapon::Sword;
   }
   for (int i = 0; i < 5; ++i) {

@@ -49,7 +49,7 @@ ENEMIES = [
      {"MaxHealth": 400, "WeaponRange": 2.4, "CombatRange": 5.0, "MaxRunSpeed": 4.2, "MaxWalkSpeed": 1.6,
       "CriticalAllowed": False, "KnockDown": False, "KnockDownDamageDeadly": False}, 200),
     ("EnemyBossOrochi", "BossOrochi", "AnimSetEnemyBossOrochi", "Orochi", "BossOrochi", "Katana", "TwoSwords",
-     ([0.08, 0.1, 0.08], [0.2, 0.45, 0.25], [0.6, 0.7, 0.55]),
+     ([0.08, 0.1, 0.08], [0.14, 0.32, 0.24], [0.6, 0.7, 0.55]),
      {"MaxHealth": 1200, "WeaponRange": 3.0, "CombatRange": 6.0, "MaxRunSpeed": 3.5, "MaxWalkSpeed": 1.5,
       "CriticalAllowed": False, "KnockDown": False, "Invulnerable": False}, 1000),
 ]
@@ -89,11 +89,192 @@ ACTOR_MATERIALS = {"type": "MaterialLibrary", "materials": [
     {"name": "actorOpaque", "blend": "Opaque"}, {"name": "actorFade", "blend": "Alpha"}]}
 
 
-def palette(cloth, armor, skin):
-    return {"type": "BodyPalette", "slots": [
-        {"slot": "skin", "color": skin}, {"slot": "cloth", "color": cloth}, {"slot": "armor", "color": armor},
-        {"slot": "leather", "color": [0.3, 0.2, 0.12]}, {"slot": "hair", "color": [0.08, 0.06, 0.05]},
-        {"slot": "metal", "color": [0.75, 0.77, 0.8]}]}
+# Slot colours every kind shares unless its look says otherwise.
+BASE_SLOTS = {"leather": [0.3, 0.2, 0.12], "hair": [0.08, 0.06, 0.05], "metal": [0.82, 0.85, 0.9],
+              "eye": [0.04, 0.03, 0.03], "accent": [0.7, 0.12, 0.1], "trim": [0.75, 0.6, 0.28],
+              "straw": [0.8, 0.68, 0.42]}
+
+
+def palette(cloth, armor, skin, extra=None):
+    slots = {"skin": skin, "cloth": cloth, "armor": armor}
+    slots.update(BASE_SLOTS)
+    slots.update(extra or {})
+    return {"type": "BodyPalette", "slots": [{"slot": k, "color": v} for k, v in slots.items()]}
+
+
+# ---- Looks: what each kind wears, as shapes on the rig's bones ------------------------------------
+# Bone spaces (rest pose): the head's sphere is centred 0.12 above the head bone (radius 0.12,
+# face toward +z); arms and legs hang down -y from their bone; the chest block spans 0..0.24 up;
+# the pelvis block spans -0.06..0.10. Shapes: RoundBox (size, round), Sphere (radius), Cone (radius
+# at the base -> radiusEnd at the top, length up +y), Limb (radius -> radiusEnd along +y),
+# Cylinder (radius, length = height, centred).
+
+def piece(bone, shape, slot, at=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), **shape_fields):
+    p = {"bone": bone, "shape": shape, "slot": slot, "position": list(at)}
+    if any(rot):
+        p["rotation"] = list(rot)
+    if tuple(scale) != (1, 1, 1):
+        p["scale"] = list(scale)
+    for k, v in shape_fields.items():
+        p[k] = list(v) if isinstance(v, tuple) else v
+    return p
+
+
+def mirrored(make):
+    """Both sides of a symmetric piece: make(side) with side -1 (left) and +1 (right)."""
+    return [make(-1), make(1)]
+
+
+def face(depth=0.0, brows="hair", nose=True):
+    eyes = mirrored(lambda s: piece("head", "Sphere", "eye", (s * 0.042, 0.135, 0.104 + depth), scale=(1, 0.75, 0.5),
+                                    radius=0.02, segments=8))
+    brow = mirrored(lambda s: piece("head", "RoundBox", brows, (s * 0.045, 0.163, 0.106 + depth), (0, 0, -s * 10),
+                                    size=(0.055, 0.014, 0.02), round=0.5, segments=8))
+    nose = [piece("head", "RoundBox", "skin", (0, 0.112, 0.118 + depth), size=(0.026, 0.045, 0.03), round=0.6,
+                  segments=8)] if nose else []
+    ears = mirrored(lambda s: piece("head", "Sphere", "skin", (s * 0.118, 0.12, 0), scale=(0.45, 1, 0.75),
+                                    radius=0.028, segments=8))
+    return eyes + brow + nose + ears
+
+
+def fists():
+    return mirrored(lambda s: piece("handL" if s < 0 else "handR", "Sphere", "skin", (0, -0.055, 0.012),
+                                    scale=(1, 1, 0.8), radius=0.042, segments=10))
+
+
+def hair_cap(slot="hair"):
+    return [piece("head", "Sphere", slot, (0, 0.148, -0.022), scale=(1.04, 0.82, 1.0), radius=0.128, segments=12)]
+
+
+def topknot():
+    return [piece("head", "Limb", "hair", (0, 0.225, -0.04), (-35, 0, 0), radius=0.03, radiusEnd=0.022, length=0.1,
+                  segments=8)]
+
+
+def sash(slot, y=0.075, tails=True):
+    band = [piece("pelvis", "Cylinder", slot, (0, y, 0), scale=(1, 1, 0.74), radius=0.168, length=0.07)]
+    if tails:
+        band += [piece("pelvis", "RoundBox", slot, (0.1, y - 0.1, 0.1), (8, 0, 10), size=(0.05, 0.2, 0.015), round=0.3,
+                       segments=8)]
+    return band
+
+
+def skirt(slot, length=0.4, flare=0.26, top=0.17):
+    """A robe or armour skirt hanging from the waist (clears the thighs when they swing)."""
+    return [piece("pelvis", "Cone", slot, (0, 0.06 - length, 0), scale=(1, 1, 0.82), radius=flare, radiusEnd=top,
+                  length=length, segments=16)]
+
+
+def shoulder_plates(slot, size=(0.15, 0.17, 0.14), drop=0.07):
+    return mirrored(lambda s: piece("upperArmL" if s < 0 else "upperArmR", "RoundBox", slot, (s * 0.035, -drop, 0),
+                                    (0, 0, s * 12), size=size, round=0.25, segments=10))
+
+
+def sleeves(slot, radius=0.085):
+    return mirrored(lambda s: piece("upperArmL" if s < 0 else "upperArmR", "Cone", slot, (0, -0.3, 0),
+                                    radius=radius, radiusEnd=0.06, length=0.3, segments=10))
+
+
+def kabuto(slot, crest="trim"):
+    # The bowl sits above the brows; the neck guard flares behind the head only, clear of the face.
+    bowl = [piece("head", "Sphere", slot, (0, 0.215, -0.012), scale=(1.02, 0.55, 1.02), radius=0.142, segments=12)]
+    neck_guard = [piece("head", "Cone", slot, (0, 0.085, -0.085), (-12, 0, 0), scale=(1, 1, 0.7), radius=0.215,
+                        radiusEnd=0.14, length=0.1, segments=16)]
+    horns = mirrored(lambda s: piece("head", "RoundBox", crest, (s * 0.05, 0.3, 0.1), (0, 0, -s * 28),
+                                     size=(0.018, 0.16, 0.012), round=0.4, segments=8))
+    return bowl + neck_guard + horns
+
+
+LOOKS = {
+    # The hero: white gi under a black vest, long red headband tails and a red sash, a topknot.
+    "Hero": face() + fists() + hair_cap() + topknot() + sash("accent") + [
+        piece("head", "Cylinder", "accent", (0, 0.165, -0.005), (-8, 0, 0), scale=(1, 1, 1.02), radius=0.132,
+              length=0.035),
+        piece("head", "RoundBox", "accent", (0.03, 0.07, -0.15), (28, 0, 6), size=(0.035, 0.2, 0.012), round=0.3,
+              segments=8),
+        piece("head", "RoundBox", "accent", (-0.025, 0.05, -0.14), (20, 0, -8), size=(0.035, 0.24, 0.012), round=0.3,
+              segments=8),
+        piece("chest", "RoundBox", "armor", (0, 0.1, 0), size=(0.41, 0.28, 0.27), round=0.35, segments=12),
+    ] + sleeves("cloth"),
+    # Peasants: a wide straw hat, a knee robe tied with a rope, bare forearms.
+    "Peasant": face() + fists() + hair_cap() + [
+        piece("head", "Cone", "straw", (0, 0.19, 0), radius=0.4, radiusEnd=0.025, length=0.17, segments=20),
+        piece("head", "Cylinder", "straw", (0, 0.19, 0), radius=0.4, length=0.012, segments=20),
+    ] + skirt("cloth", 0.44, 0.27) + sash("straw", tails=False) + sleeves("cloth", 0.09),
+    # Swordsmen: lacquered helmet with a gold crest, shoulder plates and an armour skirt.
+    "SwordsMan": face() + fists() + kabuto("armor") + shoulder_plates("armor") + skirt("armor", 0.3, 0.27, 0.18) +
+    sash("cloth", tails=False) + [
+        piece("chest", "RoundBox", "armor", (0, 0.11, 0.01), size=(0.42, 0.27, 0.28), round=0.3, segments=12),
+        piece("chest", "RoundBox", "trim", (0, 0.2, 0.13), size=(0.3, 0.03, 0.03), round=0.4, segments=8),
+    ],
+    # Footsoldiers: a flat lacquered hat and a breastplate over plain clothes.
+    "SwordsManLow": face() + fists() + hair_cap() + [
+        piece("head", "Cone", "armor", (0, 0.2, 0), radius=0.28, radiusEnd=0.02, length=0.1, segments=18),
+        piece("chest", "RoundBox", "armor", (0, 0.11, 0.01), size=(0.41, 0.26, 0.27), round=0.3, segments=12),
+    ] + skirt("cloth", 0.26, 0.22) + sash("leather", tails=False),
+    # Two-sword fighters: a hood with an eye slit, a scarf, two scabbards crossed on the back.
+    "TwoSwordsMan": face(0.03, nose=False) + fists() + [
+        piece("head", "Sphere", "cloth", (0, 0.125, -0.005), scale=(1.02, 1.08, 1.0), radius=0.13, segments=12),
+        piece("head", "RoundBox", "skin", (0, 0.14, 0.1), size=(0.15, 0.045, 0.05), round=0.5, segments=10),
+        piece("neck", "RoundBox", "accent", (0.02, -0.05, -0.13), (35, 0, 8), size=(0.05, 0.3, 0.015), round=0.3,
+              segments=8),
+        piece("chest", "Limb", "leather", (-0.22, -0.15, -0.16), (0, 0, -40), radius=0.03, radiusEnd=0.025,
+              length=0.72, segments=8),
+        piece("chest", "Limb", "leather", (0.22, -0.15, -0.16), (0, 0, 40), radius=0.03, radiusEnd=0.025,
+              length=0.72, segments=8),
+    ] + sash("accent") + mirrored(lambda s: piece("lowerArmL" if s < 0 else "lowerArmR", "Cone", "armor",
+                                                 (0, -0.24, 0), radius=0.055, radiusEnd=0.05, length=0.16)),
+    # Bowmen: a headband, a long quiver on the back, a short cape and a padded coat.
+    "Bowman": face() + fists() + hair_cap() + topknot() + [
+        piece("head", "Cylinder", "armor", (0, 0.195, -0.01), (-8, 0, 0), radius=0.128, length=0.035),
+        piece("chest", "Cylinder", "leather", (0.1, 0.08, -0.17), (0, 0, -22), radius=0.065, length=0.55),
+        piece("chest", "Cone", "straw", (0.21, 0.36, -0.17), (0, 0, -22), radius=0.075, radiusEnd=0.02, length=0.1),
+        piece("chest", "RoundBox", "armor", (0, 0.12, -0.09), (-8, 0, 0), size=(0.44, 0.3, 0.12), round=0.4),
+    ] + skirt("cloth", 0.36, 0.25) + sleeves("cloth"),
+    # The mini-boss: a heavy helmet with tall horns and a red mask, broad plates, a long skirt.
+    "MiniBoss01": face() + fists() + kabuto("armor", "trim") + [
+        piece("head", "RoundBox", "trim", (0.07, 0.34, 0.09), (0, 0, -22), size=(0.03, 0.26, 0.02), round=0.4),
+        piece("head", "RoundBox", "trim", (-0.07, 0.34, 0.09), (0, 0, 22), size=(0.03, 0.26, 0.02), round=0.4),
+        piece("head", "RoundBox", "accent", (0, 0.068, 0.09), size=(0.19, 0.07, 0.07), round=0.4),
+        piece("chest", "RoundBox", "armor", (0, 0.11, 0.01), size=(0.48, 0.3, 0.32), round=0.3, segments=12),
+    ] + shoulder_plates("armor", (0.22, 0.22, 0.2), 0.06) + skirt("armor", 0.4, 0.32, 0.2),
+    # Orochi: a serpent lord with a long white mane, swept horns, scaled plates and a cape.
+    "BossOrochi": face(brows="armor") + fists() + [
+        piece("head", "Sphere", "hair", (0, 0.15, -0.03), scale=(1.08, 0.9, 1.05), radius=0.13, segments=12),
+        piece("head", "Cone", "hair", (0, -0.5, -0.12), (8, 0, 0), scale=(1.3, 1, 0.5), radius=0.2, radiusEnd=0.1,
+              length=0.65, segments=14),
+        piece("head", "Limb", "trim", (0.08, 0.22, 0.02), (-50, 0, -35), radius=0.028, radiusEnd=0.008, length=0.26,
+              segments=8),
+        piece("head", "Limb", "trim", (-0.08, 0.22, 0.02), (-50, 0, 35), radius=0.028, radiusEnd=0.008, length=0.26,
+              segments=8),
+        piece("chest", "RoundBox", "armor", (0, 0.11, 0.01), size=(0.46, 0.3, 0.3), round=0.3, segments=12),
+        piece("chest", "RoundBox", "accent", (0, -0.55, -0.17), (6, 0, 0), size=(0.5, 1.2, 0.03), round=0.2),
+    ] + shoulder_plates("armor", (0.2, 0.14, 0.2), 0.03) + skirt("cloth", 0.5, 0.33, 0.19) + sash("trim"),
+}
+
+# Extra slot colours and body scale per look.
+LOOK_SLOTS = {
+    "Hero": {"accent": [0.78, 0.1, 0.08], "hair": [0.05, 0.04, 0.04]},
+    "Peasant": {"straw": [0.82, 0.7, 0.42]},
+    "PeasantLow": {"straw": [0.7, 0.6, 0.36]},
+    "TwoSwordsMan": {"accent": [0.45, 0.08, 0.1]},
+    "Bowman": {"straw": [0.9, 0.88, 0.8]},
+    "MiniBoss01": {"accent": [0.42, 0.07, 0.05], "trim": [0.85, 0.68, 0.25]},
+    "BossOrochi": {"hair": [0.9, 0.9, 0.86], "accent": [0.35, 0.05, 0.12], "trim": [0.78, 0.74, 0.6]},
+}
+LOOK_SCALE = {"MiniBoss01": 1.15, "BossOrochi": 1.3}
+LOOK_OF = {"PeasantLow": "Peasant"}
+
+
+def rig(look, colors):
+    """The shared rig dressed as `look` (an enemy type, or "Hero")."""
+    node = {"name": "Rig", "template": "Rig/Humanoid", "components": [
+        palette(*colors, LOOK_SLOTS.get(look)),
+        {"type": "BodyDressing", "pieces": LOOKS[LOOK_OF.get(look, look)]}]}
+    if look in LOOK_SCALE:
+        k = LOOK_SCALE[look]
+        node["scale"] = [k, k, k]
+    return node
 
 
 def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, colors, tuning, experience,
@@ -126,7 +307,7 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
             {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
              "material": "actorOpaque", "blobShadow": enemy_type is None},
         ],
-        "children": [{"name": "Rig", "template": "Rig/Humanoid", "components": [palette(*colors)]}],
+        "children": [rig(enemy_type or "Hero", colors)],
     }
 
 
@@ -136,7 +317,7 @@ def dead_body(enemy_type, stem, kind, colors):
         ACTOR_MATERIALS,
         {"type": "ActorRenderer", "weapon": "None", "blobShadow": False, "material": "actorOpaque"},
         {"type": "ComponentChoppedBody", "TransparentMaterial": "actorFade", "DiffuseMaterial": "actorOpaque"}],
-            "children": [{"name": "Rig", "template": "Rig/Humanoid", "components": [palette(*colors)]}]}
+            "children": [rig(enemy_type, colors)]}
     if bones is not None:
         # Parts the prop does not keep are hidden; the rig keeps its bones so clips still apply.
         node["children"][0]["components"][0]["overrides"] = [
@@ -174,20 +355,50 @@ def write(path, data):
         f.write("\n")
 
 
+HERO_COLORS = ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52])
+
+
+def gallery_scene(entries, clip="idle"):
+    """A developer scene with every look in a row on a plain floor, facing the camera, playing `clip`
+    (the gallery tool renders it; no game logic runs there)."""
+    nodes = [
+        {"name": "Environment", "rotation": [50, -30, 0], "components": [
+            {"type": "Light", "color": [1.0, 0.95, 0.85], "intensity": 1.0, "ambientColor": [0.4, 0.4, 0.45]}]},
+        {"name": "Camera", "position": [0, 1.5, -10.5], "rotation": [5, 0, 0], "components": [
+            {"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 60,
+             "backgroundColor": [0.55, 0.6, 0.68, 1]}]},
+        {"name": "Floor", "components": [{"type": "MeshFilter", "shape": "Floor", "size": [40, 1, 20]},
+                                         {"type": "MeshRenderer", "material": "galleryFloor"}]},
+        {"name": "Materials", "components": [ACTOR_MATERIALS, {"type": "MaterialLibrary", "materials": [
+            {"name": "galleryFloor", "color": [0.45, 0.42, 0.38, 1]}]}]},
+    ]
+    for i, (look, library, weapon_kind, colors) in enumerate(entries):
+        x = (i - (len(entries) - 1) / 2) * 1.25
+        nodes.append({"name": look, "position": [x, 0, 0], "rotation": [0, 180, 0], "components": [
+            {"type": "ClipPlayer", "libraries": [library], "clip": clip, "rigRoot": "Rig"},
+            {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
+             "material": "actorOpaque"}, ACTOR_MATERIALS], "children": [rig(look, colors)]})
+    return {"nodes": nodes}
+
+
 def main():
     colors_by_type = {}
+    gallery = [("Hero", "Player", "Sword", HERO_COLORS)]
     for e in ENEMIES:
         node = actor(*e)
         node["components"] += [{"type": ENEMY_COMPONENTS[e[0]]}, {"type": "SensorEyes"}, {"type": "ActorRendererLink"}]
         write("Enemies/" + e[0], node)
         colors_by_type[e[1]] = e[7]
-    write("Player/Hero", hero(actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword",
-                                    ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52]),
+        gallery.append((e[1], e[3], e[6], e[7]))
+    write("Player/Hero", hero(actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword", HERO_COLORS,
                                     {"MaxHealth": 100, "WeaponRange": 2.2, "CombatRange": 4.0, "MaxRunSpeed": 4.5,
                                      "MaxWalkSpeed": 1.5, "RollDistance": 4}, 0, is_player=True)))
     for enemy_type, (stem, kinds) in DEAD_BODIES.items():
         for kind in kinds:
             write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type]))
+    with open(os.path.join(ROOT, "content", "scenes", "gallery.json"), "w") as f:
+        json.dump(gallery_scene(gallery), f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -38,7 +38,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(bool es, std::string& error) {
-  static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", nullptr};
+  static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
   static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
   if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, litAttributes, es, error)) return false;
   if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
@@ -81,12 +81,14 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
   if (it != meshes_.end()) return it->second;
   GpuMesh g;
   std::vector<float> interleaved;
-  interleaved.reserve(mesh.positions.size() * 8);
+  interleaved.reserve(mesh.positions.size() * 12);
+  bool colored = mesh.colors.size() == mesh.positions.size();
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const Vec3& p = mesh.positions[i];
     const Vec3& n = mesh.normals[i];
     const Vec2& uv = mesh.uvs[i];
-    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    Color c = colored ? mesh.colors[i] : Color::White();
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
   }
   glGenVertexArrays(1, &g.vao);
   glGenBuffers(1, &g.vbo);
@@ -98,13 +100,15 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
-  GLsizei stride = 8 * sizeof(float);
+  GLsizei stride = 12 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
   glBindVertexArray(0);
   g.count = static_cast<GLsizei>(mesh.indices.size());
   return meshes_.emplace(mesh.id, g).first->second;

@@ -6,13 +6,16 @@ const char* const kLitVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
+in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec2 uTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
+  vColor = aColor;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(uModel) * aNormal;
@@ -25,6 +28,7 @@ const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec4 uTint;
 uniform sampler2D uTexture;
@@ -40,7 +44,7 @@ uniform vec2 uFogRange;
 uniform float uFog;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor;
+  vec4 base = uColor * vColor;
   if (uUseTexture > 0.5) base *= texture(uTexture, vUv);
   if (uAdditive > 0.5) base *= 2.0 * uTint;
   vec3 n = normalize(vNormal);

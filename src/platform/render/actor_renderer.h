@@ -1,15 +1,18 @@
 #pragma once
-// Draws an actor's rig: every BodyPart below its node as a shaded shape at its bone (tapered
-// capsules for limbs, boxes for torso, hands and feet, a sphere for the head), coloured by the
-// rig's BodyPalette slot and the renderer's tint, plus the carried weapon on its socket node and
-// a soft blob shadow on the ground under the pelvis. Parts are collected once (RefreshParts) and
-// followed by handle, so a dismembered limb whose bone node is moved elsewhere is still drawn
-// where it lies, while its node lives. Shapes come from the render world's mesh cache: actors
-// of one kind share them. World transforms of the parts are refreshed in the render pass.
+// Draws an actor's rig: every BodyPart below its node as a smooth shape at its bone (tapered
+// capsules for limbs, rounded blocks for torso, hands and feet, a sphere for the head), merged
+// with what the rig's BodyDressing puts on that bone (face, hair, hat, robe, armour) into one
+// vertex-coloured mesh per bone, painted by the rig's BodyPalette slots and the renderer's tint;
+// plus the carried weapon on its socket node and a soft blob shadow on the ground under the
+// pelvis. Parts are collected once (RefreshParts) and followed by handle, so a dismembered limb
+// whose bone node is moved elsewhere is still drawn where it lies, dressing and all, while its
+// node lives. Merged meshes come from the render world's mesh cache under a key of all their
+// inputs: actors of one kind share them. World transforms are refreshed in the render pass.
 #include <string>
 #include <vector>
 
 #include "platform/handle.h"
+#include "platform/render/body_dressing.h"
 #include "platform/render/renderer.h"
 
 namespace sk {
@@ -35,7 +38,8 @@ class ActorRenderer : public Renderer {
 
   struct DrawPart {
     NodeHandle bone;
-    Handle<BodyPart> part;   // none for weapon pieces
+    Handle<BodyPart> part;   // none for weapons and for dressing on a bone without a part
+    bool hasPart = false;    // drawn only while `part` lives and is visible
     bool weapon = false;
     const MeshData* mesh = nullptr;
     Transform local;         // mesh placement in the bone's space
@@ -45,6 +49,7 @@ class ActorRenderer : public Renderer {
     uint8_t shape = 0;
     float length = 0, radiusStart = 0, radiusEnd = 0;
     Vec3 axis, offset;
+    std::vector<DressPiece> dressing;  // pieces on this bone, merged into `mesh`
   };
 
   // Collects the BodyParts below the node and builds the weapon pieces.
@@ -64,10 +69,8 @@ class ActorRenderer : public Renderer {
   void Start() override;
 
  private:
-  void AddPart(BodyPart& part);
-  void BuildPartShape(DrawPart& d, const BodyPart& part);
+  void BuildPartShape(DrawPart& d, const BodyPart* part);
   void AddWeapon(SceneNode* socket);
-  void AddWeaponPiece(SceneNode* socket, const MeshData& mesh, Vec3 position, Quat rotation, Color color);
   Color SlotColor(const std::string& slot) const;
 
   std::vector<DrawPart> parts_;

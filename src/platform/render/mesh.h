@@ -16,13 +16,14 @@ struct MeshData {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
+  std::vector<Color> colors;      // per vertex, or empty (white)
   std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed frame)
   Bounds bounds;
   int VertexCount() const { return static_cast<int>(positions.size()); }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
-enum class E_MeshShape : uint8_t { Box, Ramp, Wall, Floor, Cylinder, Capsule, Sphere, Limb };
+enum class E_MeshShape : uint8_t { Box, Ramp, Wall, Floor, Cylinder, Capsule, Sphere, Limb, RoundBox, Cone };
 
 // Parameters of a procedural shape. Which fields a shape reads:
 //   Box      size (centred)                       Ramp  size; rises from -z (height 0) to +z
@@ -30,6 +31,8 @@ enum class E_MeshShape : uint8_t { Box, Ramp, Wall, Floor, Cylinder, Capsule, Sp
 //   Floor    size.x by size.z plane at y = 0, facing up
 //   Cylinder radius, height along Y (centred)     Capsule radius, height (total, centred)
 //   Sphere   radius                               Limb  length along +Y from 0, radius -> radiusEnd
+//   RoundBox size (centred), edges rounded by `radius` (0 a box, 1 an ellipsoid)
+//   Cone     length along +Y from 0, radius at the base -> radiusEnd at the top, both ends capped
 // Texture coordinates run in world units times `tiling`, so a tiling texture keeps its scale
 // whatever the size of the piece.
 struct MeshShapeDesc {
@@ -46,5 +49,12 @@ struct MeshShapeDesc {
 
 // Builds the triangles of a shape (segments clamped to 3..64, sizes to >= 0.001).
 MeshData BuildMesh(const MeshShapeDesc& desc);
+
+// A fresh mesh id (for meshes merged from others).
+uint64_t NewMeshId();
+
+// Appends `piece` moved by `placement` (normals rotated, scale honoured) and painted `color` to
+// `into`, whose bounds grow with it. Actor bodies merge the shapes on one bone this way.
+void AppendMesh(MeshData& into, const MeshData& piece, const Transform& placement, Color color);
 
 }  // namespace sk

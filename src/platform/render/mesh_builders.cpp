@@ -89,9 +89,57 @@ struct Builder {
     }
     Lathe(profile.data(), static_cast<int>(profile.size()), segments);
   }
+  // A superquadric: a box whose edges round off as `round` goes from 0 to 1 (an ellipsoid).
+  void RoundBox(Vec3 half, float round, int segments) {
+    float e = std::clamp(round, 0.08f, 1.0f);
+    auto spow = [](float v, float p) { return std::copysign(std::pow(std::fabs(v), p), v); };
+    int rings = std::max(4, segments / 2);
+    uint32_t base = static_cast<uint32_t>(m.positions.size());
+    for (int i = 0; i <= rings; ++i) {
+      float phi = -kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(rings);
+      float cp = std::cos(phi), sp = std::sin(phi);
+      for (int j = 0; j <= segments; ++j) {
+        float th = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
+        float ct = std::cos(th), st = std::sin(th);
+        Vec3 p{half.x * spow(cp, e) * spow(ct, e), half.y * spow(sp, e), half.z * spow(cp, e) * spow(st, e)};
+        Vec3 n{spow(cp, 2 - e) * spow(ct, 2 - e) / half.x, spow(sp, 2 - e) / half.y,
+               spow(cp, 2 - e) * spow(st, 2 - e) / half.z};
+        if (n.SqrMagnitude() < 1e-12f) n = {0, sp < 0 ? -1.0f : 1.0f, 0};
+        Vertex(p, n.Normalized(), {static_cast<float>(j) / static_cast<float>(segments), p.y});
+      }
+    }
+    uint32_t ring = static_cast<uint32_t>(segments + 1);
+    for (int i = 0; i < rings; ++i)
+      for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
+        uint32_t a = base + static_cast<uint32_t>(i) * ring + j, b = a + 1, c = a + ring, d = c + 1;
+        Triangle(a, c, d);
+        Triangle(a, d, b);
+      }
+  }
 };
 
 }  // namespace
+
+uint64_t NewMeshId() { return gNextMeshId.fetch_add(1); }
+
+void AppendMesh(MeshData& into, const MeshData& piece, const Transform& placement, Color color) {
+  uint32_t base = static_cast<uint32_t>(into.positions.size());
+  // Normals under non-uniform scale: divide by the scale before rotating.
+  Vec3 s = placement.scale;
+  Vec3 inv{1 / std::max(std::fabs(s.x), 1e-4f), 1 / std::max(std::fabs(s.y), 1e-4f), 1 / std::max(std::fabs(s.z), 1e-4f)};
+  bool hadColors = !into.colors.empty() || into.positions.empty();
+  if (!hadColors) into.colors.assign(into.positions.size(), Color::White());
+  for (size_t i = 0; i < piece.positions.size(); ++i) {
+    Vec3 p = placement.TransformPoint(piece.positions[i]);
+    into.positions.push_back(p);
+    into.normals.push_back((placement.rotation * Scale(piece.normals[i], inv)).Normalized());
+    into.uvs.push_back(piece.uvs[i]);
+    Color c = piece.colors.empty() ? Color::White() : piece.colors[i];
+    into.colors.push_back(c * color);
+    into.bounds.Encapsulate(p);
+  }
+  for (uint32_t idx : piece.indices) into.indices.push_back(base + idx);
+}
 
 MeshData BuildMesh(const MeshShapeDesc& in) {
   MeshShapeDesc d = in;
@@ -155,6 +203,20 @@ MeshData BuildMesh(const MeshShapeDesc& in) {
     case E_MeshShape::Limb:
       b.Capsule(0, d.radius, d.length, d.radiusEnd, d.segments);
       break;
+    case E_MeshShape::RoundBox:
+      b.RoundBox(d.size * 0.5f, std::min(d.radius, 1.0f), d.segments);
+      break;
+    case E_MeshShape::Cone: {
+      float r0 = d.radius, r1 = d.radiusEnd, h = d.length;
+      float len = std::hypot(h, r0 - r1);
+      Vec2 side{h / len, (r0 - r1) / len};  // (radial, up) components of the side normal
+      Builder::ProfilePoint p[] = {{0, 0, -1, 0},      {0, r0, -1, 0},    {0, r0, side.y, side.x},
+                                   {h, r1, side.y, side.x}, {h, r1, 1, 0}, {h, 0, 1, 0}};
+      b.Lathe(p, 2, d.segments);
+      b.Lathe(p + 2, 2, d.segments);
+      if (r1 > 0.0015f) b.Lathe(p + 4, 2, d.segments);
+      break;
+    }
   }
   for (Vec3 p : m.positions) m.bounds.Encapsulate(p);
   return m;

@@ -3,6 +3,7 @@
 #include "platform/component_registry.h"
 #include "platform/render/actor_renderer.h"
 #include "platform/render/blade_trail.h"
+#include "platform/render/body_dressing.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material_table.h"
@@ -49,13 +50,27 @@ void RegisterRenderComponents() {
   if (r.Find("Camera")) return;  // once per process
   r.RegisterEnum<E_BlendMode>({"Opaque", "Alpha", "Additive"});
   r.RegisterEnum<E_CameraClear>({"SolidColor", "DepthOnly", "Nothing"});
-  r.RegisterEnum<E_MeshShape>({"Box", "Ramp", "Wall", "Floor", "Cylinder", "Capsule", "Sphere", "Limb"});
+  r.RegisterEnum<E_MeshShape>({"Box", "Ramp", "Wall", "Floor", "Cylinder", "Capsule", "Sphere", "Limb", "RoundBox", "Cone"});
   r.RegisterEnum<E_ParticlePreset>({"None", "Blood", "Sparks", "Dust"});
   r.RegisterEnum<E_TextAnchor>({"LowerLeft", "LowerCenter", "LowerRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
                                 "UpperLeft", "UpperCenter", "UpperRight"});
   r.RegisterEnum<E_FillMethod>({"Horizontal", "Vertical", "Radial360"});
   r.RegisterEnum<E_ActorWeapon>({"None", "Sword", "TwoSwords", "Bow"});
 
+  r.RegisterStruct<DressPiece>("DressPiece")
+      .Field("bone", &DressPiece::bone)
+      .Field("shape", &DressPiece::shape)
+      .Field("size", &DressPiece::size)
+      .Field("round", &DressPiece::round)
+      .Field("radius", &DressPiece::radius)
+      .Field("radiusEnd", &DressPiece::radiusEnd)
+      .Field("length", &DressPiece::length)
+      .Field("position", &DressPiece::position)
+      .Field("rotation", &DressPiece::rotation)
+      .Field("scale", &DressPiece::scale)
+      .Field("slot", &DressPiece::slot)
+      .Field("segments", &DressPiece::segments);
+  r.Register<BodyDressing>("BodyDressing").Field("pieces", &BodyDressing::pieces);
   r.RegisterStruct<ViewRect>("ViewRect")
       .Field("x", &ViewRect::x)
       .Field("y", &ViewRect::y)

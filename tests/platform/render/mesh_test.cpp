@@ -34,7 +34,23 @@ TEST(Mesh, EveryShapeIsWoundOutwardsAndFillsItsBounds) {
   limb.length = 0.4f;
   limb.radius = 0.08f;
   limb.radiusEnd = 0.05f;
+  MeshShapeDesc roundBox = Shape(E_MeshShape::RoundBox, {0.4f, 0.3f, 0.2f});
+  roundBox.radius = 0.4f;
+  MeshShapeDesc boxy = roundBox;
+  boxy.radius = 0;  // clamped to a small rounding, never a degenerate shape
+  MeshShapeDesc cone = Shape(E_MeshShape::Cone);
+  cone.radius = 0.3f;
+  cone.radiusEnd = 0.1f;
+  cone.length = 0.5f;
+  MeshShapeDesc hat = cone;
+  hat.radius = 0.4f;
+  hat.radiusEnd = 0;  // a point: no top cap
+  hat.length = 0.17f;
   const ShapeCase cases[] = {
+      {"round box", roundBox, {-0.2f, -0.15f, -0.1f}, {0.2f, 0.15f, 0.1f}},
+      {"nearly square round box", boxy, {-0.2f, -0.15f, -0.1f}, {0.2f, 0.15f, 0.1f}},
+      {"cone", cone, {-0.3f, 0, -0.3f}, {0.3f, 0.5f, 0.3f}},
+      {"pointed hat", hat, {-0.4f, 0, -0.4f}, {0.4f, 0.17f, 0.4f}},
       {"box", Shape(E_MeshShape::Box, {2, 1, 4}), {-1, -0.5f, -2}, {1, 0.5f, 2}},
       {"wall stands on its node", Shape(E_MeshShape::Wall, {6, 3, 0.4f}), {-3, 0, -0.2f}, {3, 3, 0.2f}},
       {"ramp", Shape(E_MeshShape::Ramp, {2, 1, 4}), {-1, -0.5f, -2}, {1, 0.5f, 2}},
@@ -61,6 +77,24 @@ TEST(Mesh, EveryShapeIsWoundOutwardsAndFillsItsBounds) {
     }
     EXPECT_EQ(inward, 0) << c.name;
   }
+}
+
+TEST(Mesh, AppendedPiecesAreMovedScaledAndPainted) {
+  MeshShapeDesc d = Shape(E_MeshShape::Box, {1, 1, 1});
+  MeshData piece = BuildMesh(d);
+  MeshData merged;
+  AppendMesh(merged, piece, {{2, 0, 0}, Quat::Identity(), {1, 2, 1}}, {1, 0, 0, 1});
+  AppendMesh(merged, piece, {{-2, 0, 0}, Quat::Euler(0, 90, 0), Vec3::One()}, {0, 0, 1, 1});
+  ASSERT_EQ(merged.VertexCount(), 2 * piece.VertexCount());
+  ASSERT_EQ(merged.colors.size(), merged.positions.size());
+  EXPECT_EQ(merged.TriangleCount(), 2 * piece.TriangleCount());
+  EXPECT_NEAR(merged.bounds.Min().x, -2.5f, 1e-4f);
+  EXPECT_NEAR(merged.bounds.Max().x, 2.5f, 1e-4f);
+  EXPECT_NEAR(merged.bounds.Max().y, 1.0f, 1e-4f) << "the first piece is twice as tall";
+  EXPECT_EQ(merged.colors.front().r, 1);
+  EXPECT_EQ(merged.colors.back().b, 1);
+  for (uint32_t i : merged.indices) ASSERT_LT(i, static_cast<uint32_t>(merged.VertexCount()));
+  for (Vec3 n : merged.normals) EXPECT_NEAR(n.Magnitude(), 1.0f, 1e-4f);
 }
 
 TEST(Mesh, TextureCoordinatesRunInWorldUnitsTimesTiling) {
