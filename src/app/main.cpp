@@ -17,6 +17,8 @@
 #ifdef SK_HAS_SDL_HOST
 #include "platform/host_sdl/sdl_host.h"
 #endif
+#include "platform/input/input.h"
+#include "platform/input/stored_bindings.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine.SetStore(std::move(store));
+  sk::ApplyStoredBindings(engine.System<sk::Input>(), *engine.Store());
 
   // Planner trace: one line per goal change and per plan, on stdout (docs/trace-planner.md).
   sk::PlannerTraceWriter traceWriter(stdout);

@@ -6,6 +6,8 @@
 #include "menus/comix_level.h"
 #include "menus/earn_coins.h"
 #include "menus/frame_rate.h"
+#include "menus/key_binding_slot.h"
+#include "menus/key_bindings_menu.h"
 #include "menus/language_select.h"
 #include "menus/language_select_main_menu.h"
 #include "menus/level_manager_unlocked.h"
@@ -125,6 +127,13 @@ void RegisterSettings(ComponentRegistry& r) {
       .Field("sensitivityYSlider", &OptionsMenu::sensitivityYSlider)
       .Field("mouseSmoothSlider", &OptionsMenu::mouseSmoothSlider)
       .Field("deleteConfirm", &OptionsMenu::deleteConfirm);
+  r.Register<KeyBindingsMenu>("KeyBindingsMenu");
+  r.Register<KeyBindingSlot>("KeyBindingSlot")
+      .Field("action", &KeyBindingSlot::action)
+      .Field("pad", &KeyBindingSlot::pad)
+      .Field("menu", &KeyBindingSlot::menu)
+      .Required()
+      .Kind<KeyBindingsMenu>();
   r.Register<CheckOptions>("CheckOptions");
   r.Register<FrameRate>("FrameRate")
       .Field("fpsModeToggle", &FrameRate::fpsModeToggle)

@@ -107,6 +107,7 @@ void OptionsMenu::DeleteYes() {
   if (!IsNodeShown(deleteConfirm)) return;  // only the dialog's own Yes erases
   ShowNode(deleteConfirm, false);
   if (KeyValueStore* s = Store()) s->DeleteAll();
+  Input::Current().SetBindings(InputBindings::Defaults());  // the stored controls went too
   Log("Deleted");
 }
 

@@ -155,6 +155,78 @@ TEST_F(MenuScenesTest, TheMainMenuAnswersKeysAndAPadAlone) {
   }
 }
 
+// Settings > Keys shows the live table; a slot pressed from the keyboard listens, the next key
+// binds (a conflict in the fight group swaps), the table is stored and acts at once; pad slots the
+// same; Esc stops listening unchanged; Reset brings the defaults back and forgets the stored table.
+TEST_F(MenuScenesTest, TheKeyBindingsPanelRebindsStoresAndResets) {
+  Store().SetString("Language", "English");
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("MainMenu")) << engine->Scenes().LastError();
+  Frames(2);
+  auto press = [&](InputEvent e) {
+    In().Feed(e);
+    Frames(1);
+    e.kind = e.kind == InputEvent::E_Kind::KeyDown ? InputEvent::E_Kind::KeyUp : InputEvent::E_Kind::PadButtonUp;
+    In().Feed(e);
+    Frames(1);
+  };
+  auto key = [&](E_Scancode k) { press(InputEvent::Key(k, true)); };
+  auto caption = [&](const char* node) { return engine->FindNode(node)->GetComponent<UiButton>()->text; };
+  auto focus = [&](const char* node) {
+    RenderWorld::Of().SetFocused(engine->FindNode(node)->GetComponent<UiButton>());
+  };
+  engine->FindNode("SettingsButton")->GetComponent<UiButton>()->Click();
+  Frames(1);
+  focus("TabKeys");
+  key(kScanReturn);
+  ASSERT_TRUE(engine->FindNode("PanelKeyBindings")->ActiveSelf());
+  ASSERT_TRUE(engine->FindNode("PanelMovement")->ActiveInHierarchy());
+  EXPECT_EQ(caption("PanelMovementSlot0Key"), "W, Up");
+  EXPECT_EQ(caption("PanelMovementSlot0Pad"), "D-pad up");
+  EXPECT_EQ(caption("PanelMovementSlot4Key"), "Space") << "Dodge, read from the live table";
+  EXPECT_EQ(caption("PanelMovementSlot4Pad"), "A");
+
+  // Dodge onto L, from the keyboard alone: Enter on the slot, then L.
+  focus("PanelMovementSlot4Key");
+  key(kScanReturn);
+  EXPECT_EQ(caption("PanelMovementSlot4Key"), "Press a key...");
+  key(kScanL);
+  EXPECT_EQ(caption("PanelMovementSlot4Key"), "L");
+  In().Feed(InputEvent::Key(kScanL, true));
+  EXPECT_TRUE(In().GetButton(E_VirtualButton::Dodge)) << "applied at once";
+  In().Feed(InputEvent::Key(kScanL, false));
+  Frames(1);
+  EXPECT_NE(Store().GetString("InputBindings").find("Dodge=k15"), std::string::npos) << Store().GetString("InputBindings");
+
+  // Move up onto S: Move down, which had it, takes W.
+  focus("PanelMovementSlot0Key");
+  key(kScanSpace);
+  key(kScanS);
+  EXPECT_EQ(caption("PanelMovementSlot0Key"), "S, Up");
+  EXPECT_EQ(caption("PanelMovementSlot1Key"), "W, Down");
+
+  // Esc while listening changes nothing and keeps the settings open.
+  focus("PanelMovementSlot0Key");
+  key(kScanReturn);
+  key(kScanEscape);
+  EXPECT_EQ(caption("PanelMovementSlot0Key"), "S, Up");
+  EXPECT_TRUE(engine->FindNode("settingsPanel")->ActiveSelf());
+
+  // The pad slot of Dodge onto RB, pressed from the pad.
+  focus("PanelMovementSlot4Pad");
+  press(InputEvent::PadButton(2, kPadA, true));
+  press(InputEvent::PadButton(2, kPadRightShoulder, true));
+  EXPECT_EQ(caption("PanelMovementSlot4Pad"), "RB");
+  In().Feed(InputEvent::PadButton(2, kPadRightShoulder, true));
+  EXPECT_TRUE(In().GetButton(E_VirtualButton::Dodge));
+  In().Feed(InputEvent::PadButton(2, kPadRightShoulder, false));
+
+  engine->FindNode("KeysReset")->GetComponent<UiButton>()->Click();
+  Frames(2);
+  EXPECT_EQ(caption("PanelMovementSlot4Key"), "Space");
+  EXPECT_EQ(caption("PanelMovementSlot0Key"), "W, Up");
+  EXPECT_FALSE(Store().HasKey("InputBindings"));
+}
+
 TEST_F(MenuScenesTest, ComicsLeadIntoTheLevelsInOrder) {
   for (int i = 1; i <= 7; ++i) {
     std::string name = "Comics0" + std::to_string(i);

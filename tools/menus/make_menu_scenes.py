@@ -342,23 +342,37 @@ def settings_panel():
         row_label("CamFxLabel", "Camera Effects", "Kamera Efektleri", -195),
         state_button("CamFxState", -195, "CameraEffects", "cameraeffectstext"),
     ], active=False)
+    # Each row: the action's caption and two slot buttons (its keys, its pad buttons) whose texts
+    # KeyBindingSlot writes from the live binding table; a press rebinds. Actions are named as the
+    # binding table names them.
     key_groups = [("Movement", "Hareket", "PanelMovement", "lineMovement", "MovementPanel",
-                   [("Move", "Hareket", "W A S D  /  Stick"), ("Dodge", "Takla", "L  /  B")]),
+                   [("Move Up", "Yukarı", "Vertical+"), ("Move Down", "Aşağı", "Vertical-"),
+                    ("Move Left", "Sola", "Horizontal-"), ("Move Right", "Sağa", "Horizontal+"),
+                    ("Dodge", "Takla", "Dodge")]),
                   ("Combat", "Dövüş", "PanelCombat", "lineCombat", "CombatPanel",
-                   [("Light Attack", "Hafif Atak", "J  /  X"), ("Heavy Attack", "Ağır Atak", "K  /  Y")]),
+                   [("Light Attack", "Hafif Atak", "AttackX"), ("Heavy Attack", "Ağır Atak", "AttackO")]),
                   ("General", "Genel", "PanelGeneral", "lineGeneral", "GeneralPanel",
-                   [("Use", "Kullan", "E  /  A"), ("Pause", "Duraklat", "Esc  /  Start")])]
-    key_kids = []
+                   [("Use", "Kullan", "Use"), ("Continue", "Devam", "Continue"), ("Pause", "Duraklat", "Pause")])]
+    key_kids = [
+        label("KeysKeyboard", "Keyboard", RIGHT, [60, 80], [200, 30], 20, DIM, tr="Klavye"),
+        label("KeysPad", "Gamepad", RIGHT, [240, 80], [150, 30], 20, DIM, tr="Oyun Kolu"),
+        button("KeysReset", "Reset to Defaults", RIGHT, [0, -200], [300, 40], "ResetBindings", "menu", 22,
+               tr="Varsayılana Dön"),
+    ]
     for i, (text, tr, panel, line, message, binds) in enumerate(key_groups):
         x = -180 + i * 180
-        key_kids.append(button("Keys" + text, text, RIGHT, [x, 110], [160, 40], message, "menu", 22, tr=tr,
+        key_kids.append(button("Keys" + text, text, RIGHT, [x, 125], [160, 40], message, "menu", 22, tr=tr,
                                color=[0.6, 0.6, 0.6, 1]))
-        key_kids.append(underline(line, RIGHT, [x, 86], 140, active=(i == 0)))
+        key_kids.append(underline(line, RIGHT, [x, 101], 140, active=(i == 0)))
         rows = []
-        for k, (what, what_tr, keys) in enumerate(binds):
-            y = 30 - k * 55
+        for k, (what, what_tr, action) in enumerate(binds):
+            y = 40 - k * 46
             rows.append(row_label(panel + "Row%d" % k, what, what_tr, y))
-            rows.append(label(panel + "Keys%d" % k, keys, RIGHT, [150, y], [300, 40], 24, GOLD))
+            for pad, x_slot, width in ((False, 60, 200), (True, 240, 150)):
+                rows.append(button("%sSlot%d%s" % (panel, k, "Pad" if pad else "Key"), "-", RIGHT, [x_slot, y],
+                                   [width, 38], "Rebind", None, 20,
+                                   extra=[{"type": "KeyBindingSlot", "action": action, "pad": pad,
+                                           "menu": ref("menu")}]))
         key_kids.append(node(panel, None, panel, rows, active=(i == 0)))
     keys = node("PanelKeyBindings", None, "PanelKeyBindings", key_kids, active=False)
     kids += [audio, video, game, controls, keys,
@@ -451,7 +465,7 @@ def main_menu_scene():
         options[k] = ref(k)
         options[k + "LINE"] = ref(k + "LINE")
     options["deleteConfirm"] = ref("deleteConfirm")
-    menu_node = node("Menu", [menu, old, translations, chapters_tr, options,
+    menu_node = node("Menu", [menu, old, translations, chapters_tr, options, {"type": "KeyBindingsMenu"},
                               {"type": "LanguageSelectMainMenu"},
                               {"type": "VolumeSettings", "musicSlider": ref("musicSlider"), "sfxSlider": ref("sfxSlider")},
                               {"type": "FrameRate", "fpsModeToggle": ref("setfpsmode"),

@@ -126,6 +126,7 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
     return false;
   }
   InitSdlInput();
+  if (!options.offscreen) keyNames_ = std::make_unique<SdlKeyNames>(true);
   if (!options.offscreen) OpenSdlAudio(engine_.System<AudioMixer>());  // silent but running without a device
   fullScreen_ = full;
   engine_.System<Display>().Report(full);
@@ -135,6 +136,7 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
 }
 
 void SdlHost::Close() {
+  keyNames_.reset();
   renderer_.reset();
   ctx_.reset();
   if (sdlStarted_) {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/host_sdl/sdl_key_names.h"
+
 union SDL_Event;
 
 namespace sk {
@@ -76,6 +78,7 @@ class SdlHost {
   SdlHostOptions options_;
   std::unique_ptr<GlContext> ctx_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<SdlKeyNames> keyNames_;  // the layout's key names while a window is open
   bool sdlStarted_ = false;
   bool running_ = false;
   bool fullScreen_ = false;

@@ -156,6 +156,7 @@ void Input::SetVirtualAxis(E_VirtualAxis axis, float value) {
 
 void Input::SetBindings(const InputBindings& bindings) {
   bindings_ = bindings;
+  ++bindingsRevision_;
   RefreshButtons();
 }
 

@@ -83,6 +83,7 @@ class Input : public EngineSystem {
 
   const InputBindings& Bindings() const { return bindings_; }
   void SetBindings(const InputBindings& bindings);  // applies at once
+  int BindingsRevision() const { return bindingsRevision_; }  // rises with every SetBindings
 
  private:
   struct ButtonState {
@@ -113,6 +114,7 @@ class Input : public EngineSystem {
   bool LookUp(std::string_view name, E_VirtualButton& out) const;
 
   InputBindings bindings_;
+  int bindingsRevision_ = 0;
   bool keys_[kScancodeCount] = {};
   bool keysPressed_[kScancodeCount] = {};
   bool padPressed_[kPadButtonCount] = {};

@@ -64,6 +64,49 @@ void InputBindings::BindAxisPadButton(E_VirtualAxis axis, bool positive, int slo
   if (SlotOk(slot, ButtonBinding::kPadSlots, "pad button")) (positive ? a.positive : a.negative).pads[slot] = pad;
 }
 
+bool FindBindingTarget(std::string_view name, BindingTarget& out) {
+  BindingTarget t;
+  if (FindVirtualButton(name, t.button)) return out = t, true;
+  if (name.size() < 2 || (name.back() != '-' && name.back() != '+')) return false;
+  t.isAxis = true;
+  t.positive = name.back() == '+';
+  if (!FindVirtualAxis(name.substr(0, name.size() - 1), t.axis)) return false;
+  out = t;
+  return true;
+}
+
+namespace {
+
+// The shared shape of key and pad rebinding: `slots` picks the key or pad array of a binding.
+template <class Code, class SlotsOf>
+void Rebind(InputBindings& table, const BindingTarget& target, Code code, Code none,
+            std::span<const BindingTarget> group, SlotsOf slots) {
+  if (code == none) return;
+  auto& mine = slots(table.Slots(target));
+  Code previous = mine[0];
+  if (previous == code) return;
+  for (const BindingTarget& other : group) {
+    if (other == target) continue;
+    for (Code& c : slots(table.Slots(other)))
+      if (c == code) c = previous;
+  }
+  // The target keeps no second copy of the code in its other slots.
+  for (Code& c : mine)
+    if (c == code) c = none;
+  mine[0] = code;
+}
+
+}  // namespace
+
+void InputBindings::RebindKey(const BindingTarget& target, E_Scancode key, std::span<const BindingTarget> group) {
+  Rebind(*this, target, key, kScanNone, group, [](ButtonBinding& b) -> auto& { return b.keys; });
+}
+
+void InputBindings::RebindPadButton(const BindingTarget& target, E_PadButton pad,
+                                    std::span<const BindingTarget> group) {
+  Rebind(*this, target, pad, kPadNone, group, [](ButtonBinding& b) -> auto& { return b.pads; });
+}
+
 bool HasKey(const ButtonBinding& b, E_Scancode key) {
   if (key == kScanNone) return false;
   for (E_Scancode k : b.keys)
