@@ -16,18 +16,21 @@ std::unique_ptr<SoundClip> LoadSoundFile(const std::string& file, std::string na
   bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
   std::string error;
   std::unique_ptr<SoundClip> clip;
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<size_t>(std::max<std::streamoff>(0, in.tellg()));
+  in.seekg(0);
   if (decode == E_SoundDecode::LengthOnly && !ogg) {
     // The chunks before the samples are small; 4 KB reaches the data chunk of any file we make.
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<size_t>(std::max<std::streamoff>(0, in.tellg()));
-    in.seekg(0);
     std::vector<uint8_t> head(std::min<size_t>(size, 4096));
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     clip = ProbeWav(head, size, std::move(name), error);
     if (!clip) Log("%s: %s", file.c_str(), error.c_str());
     return clip;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One sized read: a byte-wise stream copy costs more than decoding the samples.
+  std::vector<uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
   if (decode == E_SoundDecode::LengthOnly) clip = ProbeOgg(bytes, std::move(name), error);
   else clip = ogg ? DecodeOgg(bytes, std::move(name), error) : DecodeWav(bytes, std::move(name), error);
   if (!clip) Log("%s: %s", file.c_str(), error.c_str());

@@ -105,7 +105,12 @@ std::unique_ptr<SoundClip> DecodeWav(std::span<const uint8_t> bytes, std::string
   std::vector<float> samples(frames * static_cast<size_t>(f.channels));
   const int bytesPerSample = f.bits / 8;
   const uint8_t* data = bytes.data() + at;
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = ReadSample(data + i * bytesPerSample, f);
+  if (f.bits == 16) {  // what the game ships: a tight loop the compiler vectorises
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = static_cast<int16_t>(data[2 * i] | (data[2 * i + 1] << 8)) * (1.0f / 32768.0f);
+  } else {
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = ReadSample(data + i * bytesPerSample, f);
+  }
   return std::make_unique<SoundClip>(std::move(name), f.channels, f.sampleRate, std::move(samples));
 }
 
