@@ -1,6 +1,7 @@
 // soundcheck: prints level, loudness, spectrum and tail figures of WAV files (or every WAV under
 // a folder), and names files that are byte copies of one another.
 //   soundcheck build/release/content/sounds
+//   soundcheck --detail file.wav   (octave band levels and the pitch track as well)
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<fs::path> files;
+  bool detail = false;
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--detail") {
+      detail = true;
+      continue;
+    }
     fs::path p = argv[i];
     if (fs::is_directory(p)) {
       for (const auto& e : fs::recursive_directory_iterator(p))
@@ -53,6 +59,13 @@ int main(int argc, char** argv) {
                 r.loudness, r.centroidHz);
     for (float share : r.bandShare) std::printf(" %6.1f%%", share * 100);
     std::printf(" %6.1f%s\n", r.tailDb, fresh ? "" : ("  (copy of " + it->second + ")").c_str());
+    if (detail) {
+      std::printf("  octaves 63..8k Hz, dB:");
+      for (float db : OctaveLevels(s)) std::printf(" %5.1f", db);
+      std::printf("\n  pitch every 50 ms, Hz:");
+      for (float hz : PitchTrack(s, 0.05f)) std::printf(" %3.0f", hz);
+      std::printf("\n");
+    }
   }
   return failures ? 1 : 0;
 }

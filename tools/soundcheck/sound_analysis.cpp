@@ -196,6 +196,56 @@ float TailDb(const Signal& s) {
   return ToDb(static_cast<float>(tail / loudest));
 }
 
+std::vector<float> OctaveLevels(const Signal& s) {
+  const int n = 4096, frames = s.Frames();
+  std::vector<float> out;
+  if (frames == 0) return out;
+  std::vector<double> power(n / 2 + 1, 0.0);
+  std::vector<std::complex<double>> buf(n);
+  for (int at = 0; at < frames; at += n / 2) {
+    for (int i = 0; i < n; ++i) {
+      double v = at + i < frames ? s.samples[static_cast<size_t>((at + i) * s.channels)] : 0.0;
+      buf[static_cast<size_t>(i)] = v * (0.5 - 0.5 * std::cos(2 * kPi * i / (n - 1)));
+    }
+    Fft(buf);
+    for (int k = 0; k <= n / 2; ++k) power[static_cast<size_t>(k)] += std::norm(buf[static_cast<size_t>(k)]);
+    if (at + n >= frames) break;
+  }
+  std::vector<double> bands;
+  for (double centre = 62.5; centre < 9000; centre *= 2) {
+    double sum = 0;
+    for (int k = 1; k <= n / 2; ++k) {
+      double hz = static_cast<double>(k) * s.rate / n;
+      if (hz >= centre / std::sqrt(2.0) && hz < centre * std::sqrt(2.0)) sum += power[static_cast<size_t>(k)];
+    }
+    bands.push_back(sum);
+  }
+  double top = *std::max_element(bands.begin(), bands.end());
+  for (double b : bands) out.push_back(top > 0 ? ToDb(static_cast<float>(b / top)) : -120.0f);
+  return out;
+}
+
+std::vector<float> PitchTrack(const Signal& s, float hopSeconds) {
+  std::vector<float> out;
+  const int w = s.rate / 25, hop = std::max(1, static_cast<int>(hopSeconds * s.rate));
+  const int minLag = s.rate / 1000, maxLag = s.rate / 60;
+  for (int at = 0; at + w + maxLag < s.Frames(); at += hop) {
+    auto x = [&](int i) { return static_cast<double>(s.samples[static_cast<size_t>(i * s.channels)]); };
+    double energy = 0;
+    for (int i = at; i < at + w; ++i) energy += x(i) * x(i);
+    double best = 0;
+    int bestLag = 0;
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+      double c = 0, e2 = 0;
+      for (int i = at; i < at + w; ++i) c += x(i) * x(i + lag), e2 += x(i + lag) * x(i + lag);
+      double r = energy > 0 && e2 > 0 ? c / std::sqrt(energy * e2) : 0;
+      if (r > best) best = r, bestLag = lag;
+    }
+    out.push_back(best > 0.6 && energy / w > 1e-6 ? static_cast<float>(s.rate) / bestLag : 0.0f);
+  }
+  return out;
+}
+
 Report Analyse(const Signal& s) {
   Report r;
   r.seconds = s.Seconds();

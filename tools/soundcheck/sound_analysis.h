@@ -42,6 +42,10 @@ float Loudness(const Signal& s);
 // The mean power spectrum of the channels' average, folded into the bands (shares) and its centroid.
 void Spectrum(const Signal& s, std::array<float, kBandCount>& shares, float& centroidHz);
 float TailDb(const Signal& s);
+// Level of each octave band (centres 63 Hz .. 8 kHz) in dB against the loudest band.
+std::vector<float> OctaveLevels(const Signal& s);
+// Fundamental frequency every `hopSeconds` by autocorrelation (60..1000 Hz); 0 where unvoiced.
+std::vector<float> PitchTrack(const Signal& s, float hopSeconds);
 
 // A 16-bit PCM or float WAV file; false with `error` naming what was wrong.
 bool ReadWav(const std::string& file, Signal& out, std::string& error);

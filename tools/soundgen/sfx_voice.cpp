@@ -83,11 +83,17 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
   Resonator tract[kFormants];
   Biquad aspirationColour;
   aspirationColour.Set(Biquad::E_Type::HighPass, 700, 0.7f);
-  Biquad presence;  // the open mouth and the head: the upper formants carry the shout's edge
-  presence.Set(Biquad::E_Type::Peak, 3400, 0.45f, 14.0f);
+  // The open mouth and the head: a shelf of +15 dB from about 2.5 kHz and a presence bump, so the
+  // upper formants carry the shout's edge as a voice's do.
+  Biquad presence;
+  presence.Set(Biquad::E_Type::Peak, 3000, 0.7f, 4.0f);
+  OnePole shelf;
+  shelf.SetLowPass(2500);
+  Biquad hiss;
+  hiss.Set(Biquad::E_Type::HighPass, 3500, 0.7f);
   OnePole jitterSmooth;
   jitterSmooth.SetLowPass(18);
-  float phase = 0, prevFlow = 0, cycleGain = 1;
+  float phase = 0, prevFlow = 0, cycleGain = 1, prevOut = 0;
   bool strongCycle = true;
   for (int i = 0; i < b.Size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
@@ -134,7 +140,10 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
     if (since > d.length) breath += d.breath * 0.3f * std::exp(-(since - d.length) / (release * 0.3f));  // the exhale
     float v = voicedPart + noise * breath * 0.35f;
     for (Resonator& res : tract) v = res.Process(v);
-    b.Add(i, presence.Process(v));
+    float lifted = v - 0.9f * prevOut;  // the higher poles of a real tract: a rising tilt from the mids up
+    prevOut = v;
+    lifted += hiss.Process(noise) * breath * 0.02f;  // air past the teeth, above the formants
+    b.Add(i, presence.Process(lifted + 5.0f * shelf.HighPass(lifted)));
   }
   Normalize(b, 0.8f);
   return b;
