@@ -237,7 +237,8 @@ Buffer Song(const SongDef& s) {
     int chord = s.progression[bar % 4];
     int base = bar * 16;
     // Chord bed and bass.
-    int tones[3] = {Degree(s.root, chord), Degree(s.root, chord + 2), Degree(s.root, chord + 4)};
+    // The bed an octave over the key, in the range a small speaker plays well.
+    int tones[3] = {Degree(s.root + 12, chord), Degree(s.root + 12, chord + 2), Degree(s.root + 12, chord + 4)};
     Pad(wet, c.At(base), tones, 3, c.Seconds(16), s.action ? 0.035f : 0.05f);
     float rootHz = MidiToHz(static_cast<float>(Degree(s.root - 12, chord)));
     if (s.action) {
@@ -289,7 +290,7 @@ Buffer Song(const SongDef& s) {
       int chord = s.progression[bar % 4];
       const int order[6] = {0, 2, 4, 7, 4, 2};
       for (int k = 0; k < 6; ++k) {
-        int midi = Degree(s.root - 12, chord + order[k]);
+        int midi = Degree(s.root, chord + order[k]);
         Pluck(wet, c.At(bar * 16 + k * 2 + (k > 2 ? 2 : 0)), MidiToHz(static_cast<float>(midi)), c.Seconds(3), 0.22f,
               -0.3f + 0.12f * k, r, 0.5f);
       }
