@@ -69,7 +69,7 @@ bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueSto
       return false;
     case SqliteKeyValueStore::E_OpenStatus::Failed:
       // The file cannot be opened at all (permissions, I/O): play on, say that nothing is kept.
-      Log("%s; this run's progress will not be saved", r.message.c_str());
+      Log("%s This run's progress will not be saved.", r.message.c_str());
       out = std::make_unique<MemoryKeyValueStore>();
       return true;
   }

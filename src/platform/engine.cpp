@@ -38,7 +38,7 @@ Engine::~Engine() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeforeSceneChange();
   while (!roots_.empty()) FreeNode(roots_.back().get());
   scenes_.reset();
-  if (store_) store_->Commit();
+  if (store_) store_->Flush();
   systems_.clear();
   store_.reset();
   resources_.reset();

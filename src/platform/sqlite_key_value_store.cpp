@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/sqlite_wal_check.h"
 
 namespace sk {
 
@@ -50,7 +52,18 @@ constexpr const char* kCreateSchema =
     " value"  // NULL only for a float NaN, which SQLite cannot store as a number
     ") WITHOUT ROWID";
 
-enum class E_Setup { Ok, Unreadable, Busy, Failed };
+// The format this build writes; older stores are brought up to it, newer ones are not touched.
+constexpr int kFormatVersion = 1;
+
+// Start-up may wait for another program reading the store; a frame's commit barely waits (a
+// failed one is retried a frame or more later).
+constexpr int kOpenBusyMs = 3000;
+constexpr int kFrameBusyMs = 10;
+
+// Past about 4 MiB of log SQLite folds it in by itself; after a fold the file is cut back to 1 MiB.
+constexpr const char* kLogLimit = "PRAGMA journal_size_limit = 1048576";
+
+enum class E_Setup { Ok, Unreadable, Foreign, Newer, Busy, Failed };
 
 E_Setup Classify(int code) {
   switch (code & 0xff) {
@@ -104,33 +117,78 @@ int Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
   return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
 }
 
-// Opens the file, checks that it is a sound database, creates the table and prepares the
-// statements. Does not read the values.
-SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStore::Connection>& out) {
+// Names of what the file holds besides our table, or the reason our table is not ours.
+int ForeignContent(sqlite3* db, std::string& what) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema WHERE name <> 'store_values'", -1, &stmt, nullptr);
+  int found = 0;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    if ((rc = sqlite3_step(stmt)) != SQLITE_ROW) break;
+    if (found++ < 3) {
+      what += what.empty() ? "" : ", ";
+      what += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      what += " '";
+      what += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+      what += "'";
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE && rc != SQLITE_OK) return rc;
+  if (found > 3) what += " and " + std::to_string(found - 3) + " more";
+  if (found > 0) return SQLITE_OK;
+  // Our table's name with other columns is someone else's table too.
+  std::string columns;
+  rc = sqlite3_prepare_v2(db, "SELECT group_concat(name, ',') FROM pragma_table_info('store_values')", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+    columns = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  if (!columns.empty() && columns != "key,kind,value") what = "a table 'store_values' with columns " + columns;
+  return SQLITE_OK;
+}
+
+// Opens the file, checks that it is a sound database of ours in a format this build reads,
+// creates the table and prepares the statements. Does not read the values. Nothing is written
+// to a file that fails a check.
+SetupOutcome Connect(const std::string& path, const char* vfs, std::unique_ptr<SqliteKeyValueStore::Connection>& out) {
   auto c = std::make_unique<SqliteKeyValueStore::Connection>();
-  int rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   sqlite3_extended_result_codes(c->db, 0);
+  sqlite3_busy_timeout(c->db, kOpenBusyMs);
 
   // The first read of the header: a file that is not a database fails here.
-  std::string mode;
-  rc = QueryText(c->db, "PRAGMA journal_mode = WAL", mode);
-  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
-  if (mode != "wal") LogWarning("KeyValueStore: '%s' cannot use WAL mode (journal mode is '%s')", path.c_str(), mode.c_str());
-  rc = sqlite3_exec(c->db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
-
   std::string check;
   rc = QueryText(c->db, "PRAGMA quick_check(1)", check);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   if (check != "ok") return Abandon({E_Setup::Unreadable, check}, c);
 
-  // Opening writes only to a new file, so a program reading the store does not stop the game.
-  rc = sqlite3_exec(c->db, kCreateSchema, nullptr, nullptr, nullptr);
+  std::string foreign;
+  rc = ForeignContent(c->db, foreign);
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  if (!foreign.empty()) return Abandon({E_Setup::Foreign, foreign}, c);
   std::string version;
   rc = QueryText(c->db, "PRAGMA user_version", version);
-  if (rc == SQLITE_OK && version == "0") rc = sqlite3_exec(c->db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  const long stored = std::strtol(version.c_str(), nullptr, 10);
+  if (stored > kFormatVersion) return Abandon({E_Setup::Newer, "format " + version}, c);
+  if (stored < 0) return Abandon({E_Setup::Foreign, "format " + version}, c);
+
+  std::string mode;
+  rc = QueryText(c->db, "PRAGMA journal_mode = WAL", mode);
+  if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  if (mode != "wal") LogWarning("KeyValueStore: '%s' cannot use WAL mode (journal mode is '%s')", path.c_str(), mode.c_str());
+  for (const char* pragma : {"PRAGMA synchronous = NORMAL", kLogLimit}) {
+    rc = sqlite3_exec(c->db, pragma, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
+  }
+
+  // Opening writes only to a new or older file, so a program reading the store does not stop
+  // the game. Format 0 (no version yet) is this table as format 1 defines it.
+  rc = sqlite3_exec(c->db, kCreateSchema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && stored < kFormatVersion) {
+    const std::string bump = "PRAGMA user_version = " + std::to_string(kFormatVersion);
+    rc = sqlite3_exec(c->db, bump.c_str(), nullptr, nullptr, nullptr);
+  }
   if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
 
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
@@ -147,6 +205,7 @@ SetupOutcome Connect(const std::string& path, std::unique_ptr<SqliteKeyValueStor
     rc = Prepare(c->db, sql, stmt);
     if (rc != SQLITE_OK) return Abandon(Fail(rc, *c), c);
   }
+  sqlite3_busy_timeout(c->db, kFrameBusyMs);
   out = std::move(c);
   return {};
 }
@@ -189,10 +248,10 @@ SetupOutcome Load(SqliteKeyValueStore::Connection& c, const std::string& path,
 }
 
 // Returns 0 with the descriptor of the held lock in `fd`, or the errno that stopped it
-// (EWOULDBLOCK: someone else holds it).
+// (EWOULDBLOCK: someone else holds it). A link at the lock path is refused, not followed.
 int TakeLock(const std::string& lockPath, int& fd) {
-  fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
+  fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return errno == ELOOP ? ELOOP : errno;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
@@ -204,13 +263,14 @@ int TakeLock(const std::string& lockPath, int& fd) {
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-std::string AsideName(const std::string& path) {
+// "<path>.<why>-<timestamp>", numbered when taken.
+std::string AsideName(const std::string& path, const char* why) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path + ".corrupt-" + stamp;
+  const std::string base = path + "." + why + "-" + stamp;
   std::string name = base;
   for (int n = 2; Exists(name) || Exists(name + "-wal"); ++n) name = base + "-" + std::to_string(n);
   return name;
@@ -231,12 +291,51 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
   return true;
 }
 
+// Writes a copy of a damaged log as it was found, beside the store, never over another file.
+bool CopyAside(const std::string& to, const std::string& bytes) {
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+const char* AsideTag(E_Setup kind) {
+  switch (kind) {
+    case E_Setup::Foreign: return "foreign";
+    case E_Setup::Newer: return "newer";
+    default: return "corrupt";
+  }
+}
+
+std::string MovedAsideLine(E_Setup kind, const std::string& path, const std::string& detail, const std::string& aside) {
+  switch (kind) {
+    case E_Setup::Foreign:
+      return "KeyValueStore: '" + path + "' is another program's database (it holds " + detail +
+             "); moved aside untouched to '" + aside + "', starting on defaults";
+    case E_Setup::Newer:
+      return "KeyValueStore: '" + path + "' was saved by a newer version of the game (" + detail +
+             ", this one reads up to format " + std::to_string(kFormatVersion) + "); moved aside untouched to '" +
+             aside + "', starting on defaults";
+    default:
+      return "KeyValueStore: '" + path + "' is corrupt or not a database (" + detail + "); moved aside to '" + aside +
+             "', starting on defaults";
+  }
+}
+
 }  // namespace
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& path) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& path, const char* vfs) {
   OpenResult result;
   int lockFd = -1;
-  const int lockError = TakeLock(path + ".lock", lockFd);
+  const std::string lockPath = path + ".lock";
+  const int lockError = TakeLock(lockPath, lockFd);
   if (lockError == EWOULDBLOCK) {
     result.status = E_OpenStatus::Locked;
     result.message = "Steel Karma is already running: its save file '" + path +
@@ -244,29 +343,33 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& pat
     return result;
   }
   if (lockError != 0) {
-    result.message = "Steel Karma cannot open its save file '" + path + "': " + std::strerror(lockError) + ".";
+    result.message = "Steel Karma cannot take the lock file '" + lockPath + "' beside its save file (" +
+                     (lockError == ELOOP ? std::string("it is a symbolic link") : std::strerror(lockError)) + ").";
     return result;
   }
 
+  // Read the log before SQLite does: recovery drops damaged frames without a word. It is told
+  // (and copied aside as found) once the main file proves readable; else all of it goes aside.
+  WalCheck wal = CheckWal(path + "-wal");
+
   std::unique_ptr<Connection> c;
   std::map<std::string, Value, std::less<>> values;
-  SetupOutcome outcome = Connect(path, c);
+  SetupOutcome outcome = Connect(path, vfs, c);
   if (outcome.kind == E_Setup::Ok) outcome = Load(*c, path, values);
-  if (outcome.kind == E_Setup::Unreadable) {
+  if (outcome.kind == E_Setup::Unreadable || outcome.kind == E_Setup::Foreign || outcome.kind == E_Setup::Newer) {
     CloseUntouched(c);
     values.clear();
-    const std::string aside = AsideName(path);
+    const std::string aside = AsideName(path, AsideTag(outcome.kind));
     std::string error;
     if (!MoveAside(path, aside, error)) {
       ::close(lockFd);
-      result.message = "Steel Karma cannot read its save file '" + path + "' (" + outcome.detail +
-                       ") nor move it aside: " + error + ".";
+      result.message = "Steel Karma cannot use its save file '" + path + "' (" + outcome.detail +
+                       ") nor move it aside (" + error + ").";
       return result;
     }
-    Log("KeyValueStore: '%s' is corrupt or not a database (%s); moved aside to '%s', starting on defaults",
-        path.c_str(), outcome.detail.c_str(), aside.c_str());
+    LogLine(MovedAsideLine(outcome.kind, path, outcome.detail, aside));
     result.movedAsideTo = aside;
-    outcome = Connect(path, c);
+    outcome = Connect(path, vfs, c);
     if (outcome.kind == E_Setup::Ok) result.status = E_OpenStatus::Recovered;
   }
   if (outcome.kind != E_Setup::Ok) {
@@ -278,13 +381,23 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& pat
                        "). Close it and start again.";
     } else {
       result.status = E_OpenStatus::Failed;
-      result.message = "Steel Karma cannot open its save file '" + path + "': " + outcome.detail + ".";
+      result.message = "Steel Karma cannot open its save file '" + path + "' (" + outcome.detail + ").";
     }
     return result;
   }
   if (result.status != E_OpenStatus::Recovered) result.status = E_OpenStatus::Ok;
+  if (wal.damaged && result.movedAsideTo.empty()) {
+    const std::string copy = AsideName(path + "-wal", "damaged");
+    const bool copied = CopyAside(copy, wal.bytes);
+    Log("KeyValueStore: the log of '%s' is damaged (%s); keeping the saves before the damage, %s", path.c_str(),
+        wal.what.c_str(),
+        copied ? ("the log as found is copied to '" + copy + "'").c_str() : "and it could not be copied aside");
+    if (copied) result.damagedLogCopy = copy;
+  }
   result.store.reset(new SqliteKeyValueStore(path, lockFd, std::move(c)));
   result.store->values_ = std::move(values);
+  // What a damaged log still held goes into the main file at once.
+  if (wal.damaged) result.store->Checkpoint();
   return result;
 }
 
@@ -294,7 +407,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, int lockFd, std::uniq
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-  db_.reset();  // closes the database before the lock is released
+  db_.reset();  // closes the database (folding the log in) before the lock is released
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
@@ -345,20 +458,25 @@ bool SqliteKeyValueStore::WritePending() {
   return Step(c.commit);
 }
 
-bool SqliteKeyValueStore::Commit() {
-  if (!HasPendingWrites()) return true;
-  if (!WritePending()) {
-    // Copy the reason before the rollback replaces it.
-    char reason[256];
-    std::snprintf(reason, sizeof reason, "%s", db_->Error());
-    if (!sqlite3_get_autocommit(db_->db)) Step(db_->rollback);
-    Log("KeyValueStore: could not save %zu change(s) to '%s' (%s); they stay pending", pending_.size(),
-        path_.c_str(), reason);
-    return false;
+void SqliteKeyValueStore::Checkpoint() {
+  // Passive: never waits for a reader; what a reader still needs is folded in at the next one.
+  sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool SqliteKeyValueStore::WriteChanges(bool savePoint, std::string& error) {
+  Connection& c = *db_;
+  // Run afresh each time: SQLite applies this pragma when it is prepared, not when it is stepped.
+  if (savePoint) sqlite3_exec(c.db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  const bool ok = !HasPendingWrites() || WritePending();
+  if (!ok) {
+    error = c.Error();  // copied before the rollback replaces it
+    if (!sqlite3_get_autocommit(c.db)) Step(c.rollback);
   }
-  pending_.clear();
-  pendingDeleteAll_ = false;
-  return true;
+  if (savePoint) {
+    sqlite3_exec(c.db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (ok) Checkpoint();
+  }
+  return ok;
 }
 
 }  // namespace sk

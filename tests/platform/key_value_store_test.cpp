@@ -381,6 +381,112 @@ TEST_F(SqliteStoreTest, ASecondCopyIsToldTheStoreIsLockedAndTouchesNothing) {
   EXPECT_EQ(store->GetInt("coins"), 2);
 }
 
+// Runs SQL on the file with a connection of the test's own (no store open).
+void Exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+TEST_F(SqliteStoreTest, AnotherProgramsDatabaseOrANewerFormatIsMovedAsideUntouched) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    const char* asideTag;
+    const char* logWords;
+  };
+  const std::vector<Case> cases = {
+      {"another program's tables", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')",
+       ".foreign-", "another program's database"},
+      {"our table name with other columns", "CREATE TABLE store_values (a, b)", ".foreign-", "columns a,b"},
+      {"a newer format",
+       "CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+       " INSERT INTO store_values VALUES ('coins', 0, 5); PRAGMA user_version = 7",
+       ".newer-", "newer version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Exec(path_, c.sql);
+    const std::string original = ReadFile(path_);
+    LogCapture log;
+    SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path_);
+    ASSERT_EQ(r.status, Status::Recovered) << r.message;
+    EXPECT_FALSE(r.store->HasKey("coins"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(c.logWords)) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(r.movedAsideTo));
+    EXPECT_NE(r.movedAsideTo.find(c.asideTag), std::string::npos);
+    EXPECT_EQ(ReadFile(r.movedAsideTo), original);  // never written into
+  }
+}
+
+TEST_F(SqliteStoreTest, AStoreWithoutAFormatNumberIsTakenAsTheFirstFormat) {
+  Exec(path_,
+       "CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+       " INSERT INTO store_values VALUES ('coins', 0, 5)");
+  LogCapture log;
+  auto store = OpenOk();
+  EXPECT_EQ(store->GetInt("coins"), 5);
+  EXPECT_TRUE(log.Lines().empty());
+  store.reset();
+  sqlite3* db = nullptr;
+  sqlite3_open(path_.c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 1);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST_F(SqliteStoreTest, AProgramReadingTheStoreDoesNotStopTheGameStarting) {
+  {
+    auto store = OpenOk();
+    store->SetInt("coins", 4);
+    ASSERT_TRUE(store->Commit());
+  }
+  // Another program opens the store, reads it and closes it every millisecond (a backup tool,
+  // a save editor): its opens and closes take SQLite's locks for a moment each time.
+  const pid_t reader = fork();
+  if (reader == 0) {
+    for (;;) {
+      sqlite3* db = nullptr;
+      if (sqlite3_open(path_.c_str(), &db) == SQLITE_OK)
+        sqlite3_exec(db, "SELECT count(*) FROM store_values", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      usleep(1000);
+    }
+  }
+  int failures = 0;
+  for (int start = 0; start < 100; ++start) {
+    SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path_);
+    if (r.status != Status::Ok || r.store->GetInt("coins") != 4) ++failures;
+  }
+  kill(reader, SIGKILL);
+  waitpid(reader, nullptr, 0);
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(SqliteStoreTest, ALockPathThatIsADirectoryOrALinkIsNamedAsTheLockFile) {
+  fs::create_directory(path_ + ".lock");
+  SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path_);
+  EXPECT_EQ(r.status, Status::Failed);
+  EXPECT_NE(r.message.find("lock file '" + path_ + ".lock'"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("Is a directory"), std::string::npos) << r.message;
+  fs::remove(path_ + ".lock");
+
+  // A link there is not followed: the file it points at is not created.
+  fs::create_symlink(dir_ + "/elsewhere", path_ + ".lock");
+  r = SqliteKeyValueStore::Open(path_);
+  EXPECT_EQ(r.status, Status::Failed);
+  EXPECT_NE(r.message.find("symbolic link"), std::string::npos) << r.message;
+  EXPECT_FALSE(fs::exists(dir_ + "/elsewhere"));
+  EXPECT_EQ(r.message.find(".;"), std::string::npos);
+}
+
 // --- kill -9 during a save loop ---------------------------------------------------------------
 
 constexpr int kFrameKeys = 18;
@@ -421,11 +527,14 @@ void ExpectWholeFrame(const KeyValueStore& store, int n) {
   EXPECT_EQ(store.GetInt("odd", -1), n % 2 ? n : -1);
 }
 
-// The writer: continues from the stored frame, reports each frame once its Commit returned.
+// The writer: continues from the stored frame, reports 0 once open, then each frame once its
+// Commit returned.
 [[noreturn]] void SaveLoop(const std::string& path, int reportFd) {
   SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path);
   if (r.status != Status::Ok) _exit(3);
   int frame = r.store->GetInt("frame", 0);
+  const int opened = 0;
+  if (write(reportFd, &opened, sizeof opened) != sizeof opened) _exit(5);
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (std::chrono::steady_clock::now() < giveUp) {
     WriteFrame(*r.store, ++frame);
@@ -453,14 +562,17 @@ TEST_F(SqliteStoreTest, KillDuringASaveLoopNeverBreaksTheStoreNorLosesAnAcknowle
       SaveLoop(path_, report[1]);
     }
     close(report[1]);
+    // The kill lands a random moment after the writer opened the store, however busy the machine.
+    int frame = -1;
+    if (read(report[0], &frame, sizeof frame) != sizeof frame) frame = -1;
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, exit " << WEXITSTATUS(status);
 
+    ASSERT_EQ(frame, 0) << "the writer did not open the store";
     int last = acknowledged;
-    int frame = 0;
     while (read(report[0], &frame, sizeof frame) == sizeof frame) last = frame;
     close(report[0]);
     if (last > acknowledged) ++roundsWithProgress;
