@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ad_provider.h"
+#include "platform/saturating.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
@@ -113,7 +114,7 @@ void RewardedAds::HandleAdFailedToShow() {
 void RewardedAds::HandleUserEarnedReward(double amount) {
   SetDebug("Para Kazandın");
   isRewardedUser = true;
-  _Money += static_cast<int>(amount);
+  _Money = SaturatingAdd(_Money, ClampToInt(amount));
   ParaEkle();
   SetActive(kazandik, true);
   StartRoutine(OdulKazandik());
@@ -139,7 +140,10 @@ void RewardedAds::ParaEkle() {
     return;
   }
   const std::string key = MoneyKey();
-  store->SetInt(key, store->GetInt(key, game->Money()) + kRewardCoins);
+  const int stored = store->ReadInt(key, game->Money(), 0, Game::kMaxMoney);
+  const int total = SaturatingAdd(stored, kRewardCoins);
+  store->SetInt(key, total < Game::kMaxMoney ? total : Game::kMaxMoney);
+  store->RequestSavePoint();  // coins the player is shown as earned
   paraUpdate = true;
 }
 
@@ -188,7 +192,7 @@ void RewardedAds::Update() {
     Game* game = Game::Instance();
     KeyValueStore* store = Store();
     if (game) {
-      int money = store ? store->GetInt(MoneyKey(), game->Money()) : game->Money();
+      int money = store ? store->ReadInt(MoneyKey(), game->Money(), 0, Game::kMaxMoney) : game->Money();
       game->SetMoney(money);
       if (UiLabel* label = kacParamVar.Get()) label->SetText(std::to_string(money));
     }

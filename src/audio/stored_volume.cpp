@@ -15,7 +15,7 @@ KeyValueStore* Store() {
 
 float StoredVolume::Read(std::string_view key) {
   KeyValueStore* store = Store();
-  return store ? store->GetFloat(key, 0.0f) : 0.0f;
+  return store ? store->ReadFloat(key, 0.0f, kMinDb, kMaxDb) : 0.0f;
 }
 
 void StoredVolume::Write(std::string_view key, float db) {

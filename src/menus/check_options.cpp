@@ -10,8 +10,8 @@ void CheckOptions::Start() {
   if (!s) return;
   QualitySettings& q = QualitySettings::Of();
   // No stored choice counts as 0: shadows off, low textures.
-  q.ApplyShadows(s->GetInt("Shadows", 0));
-  q.ApplyTextures(s->GetInt("Textures", 0));
+  q.ApplyShadows(QualitySettings::ReadStoredLevel(*s, "Shadows"));
+  q.ApplyTextures(QualitySettings::ReadStoredLevel(*s, "Textures"));
 }
 
 }  // namespace sk

@@ -32,9 +32,10 @@ void ComixLevel::RecordStoryCompleted() {
   E_GameDifficulty d = Game::Instance()->GameDifficulty;
   static constexpr const char* kKeys[3] = {"Easy", "Normal", "Hard"};
   s->SetInt(kKeys[Clamp(static_cast<int>(d), 0, 2)], 1);
+  s->RequestSavePoint();
   if (d == E_GameDifficulty::Easy) Achievements::UnlockAchievement(9);
   if (d == E_GameDifficulty::Hard) Achievements::UnlockAchievement(10);
-  if (s->GetInt("Easy", 0) + s->GetInt("Normal", 0) + s->GetInt("Hard", 0) == 3) Achievements::UnlockAchievement(23);
+  if (s->ReadInt("Easy", 0, 0, 1) + s->ReadInt("Normal", 0, 0, 1) + s->ReadInt("Hard", 0, 0, 1) == 3) Achievements::UnlockAchievement(23);
 }
 
 void ComixLevel::Update() {

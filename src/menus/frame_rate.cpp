@@ -23,7 +23,7 @@ void FrameRate::Awake() {
   KeyValueStore* s = Store();
   if (!s) return;
   if (UiToggle* t = fpsModeToggle.Get(); t && t->isOn) s->SetString("FrameRateMode", "AtmisFps");
-  std::string mode = s->GetString("FrameRateMode");
+  std::string mode = s->ReadChoice("FrameRateMode", "", {"AtmisFps", "OtuzFps"});
   if (mode == "AtmisFps") {
     QualitySettings::Of().targetFrameRate = kFastFrameRate;
     SetToggleQuietly(fpsModeToggle.Get(), true);
@@ -33,7 +33,7 @@ void FrameRate::Awake() {
     QualitySettings::Of().targetFrameRate = -1;
     SetToggleQuietly(fpsModeToggle.Get(), false);
   }
-  std::string counter = s->GetString("FpsCounter");
+  std::string counter = s->ReadChoice("FpsCounter", "", {"Acik", "Kapali"});
   if (counter == "Acik") {
     ShowNode(counterCanvas, true);
     SetToggleQuietly(fpsCounterToggle.Get(), true);
@@ -63,12 +63,18 @@ void FrameRate::HandleMessage(MessageId id, const MessageArg& arg) {
 
 void FrameRate::SetFpsModeOn(bool on) {
   QualitySettings::Of().targetFrameRate = on ? kFastFrameRate : -1;
-  if (KeyValueStore* s = Store()) s->SetString("FrameRateMode", on ? "AtmisFps" : "OtuzFps");
+  if (KeyValueStore* s = Store()) {
+    s->SetString("FrameRateMode", on ? "AtmisFps" : "OtuzFps");
+    s->RequestSavePoint();
+  }
 }
 
 void FrameRate::FpsCounter(bool on) {
   ShowNode(counterCanvas, on);
-  if (KeyValueStore* s = Store()) s->SetString("FpsCounter", on ? "Acik" : "Kapali");
+  if (KeyValueStore* s = Store()) {
+    s->SetString("FpsCounter", on ? "Acik" : "Kapali");
+    s->RequestSavePoint();
+  }
 }
 
 }  // namespace sk

@@ -32,6 +32,7 @@ void StoreLanguage(E_Language language) {
   KeyValueStore* s = Store();
   if (!s || language == E_Language::None) return;
   s->SetString(kLanguageKey, language == E_Language::Turkish ? kLanguageTurkish : kLanguageEnglish);
+  s->RequestSavePoint();
 }
 
 }  // namespace sk

@@ -98,7 +98,10 @@ void MainMenu::StartNewEasyGame() { NewGameAt(E_GameDifficulty::Easy); }
 void MainMenu::StartNewNormalGame() { NewGameAt(E_GameDifficulty::Normal); }
 void MainMenu::StartNewHardGame() {
   NewGameAt(E_GameDifficulty::Hard);
-  if (KeyValueStore* s = Store()) s->SetString("ResumeGameButtonCheck", "Active");
+  if (KeyValueStore* s = Store()) {
+    s->SetString("ResumeGameButtonCheck", "Active");
+    s->RequestSavePoint();
+  }
 }
 
 void MainMenu::PlayCampaign() {

@@ -39,7 +39,7 @@ void SetSliderQuietly(UiSlider* s, float v) {
 void OptionsMenu::Awake() {
   KeyValueStore* s = Store();
   if (!s) return;
-  optionsFirst = s->GetInt("optionsFirstTime", 0);
+  optionsFirst = s->ReadInt("optionsFirstTime", 0, 0, 1);
   if (optionsFirst == 0) {
     ShadowsOff();
     TexturesHigh();
@@ -51,16 +51,17 @@ void OptionsMenu::Awake() {
 void OptionsMenu::Start() {
   KeyValueStore* s = Store();
   if (!s) return;
-  ShowDifficulty(s->GetInt("NormalDifficulty", 0) == 1);
-  sensitivityXValue = s->GetFloat("XSensitivity", 0);
-  sensitivityYValue = s->GetFloat("YSensitivity", 0);
-  mouseSmoothValue = s->GetFloat("MouseSmoothing", 0);
+  ShowDifficulty(s->ReadInt("NormalDifficulty", 0, 0, 1) == 1);
+  // The ranges are the sliders' own (nothing stored reads as 0, as before).
+  sensitivityXValue = s->ReadFloat("XSensitivity", 0, 0, 10);
+  sensitivityYValue = s->ReadFloat("YSensitivity", 0, 0, 10);
+  mouseSmoothValue = s->ReadFloat("MouseSmoothing", 0, 0, 1);
   SetSliderQuietly(sensitivityXSlider.Get(), sensitivityXValue);
   SetSliderQuietly(sensitivityYSlider.Get(), sensitivityYValue);
   SetSliderQuietly(mouseSmoothSlider.Get(), mouseSmoothValue);
   ShowToggles();
-  SetShadows(s->GetInt("Shadows", 0));
-  SetTextures(s->GetInt("Textures", 0));
+  SetShadows(QualitySettings::ReadStoredLevel(*s, "Shadows"));
+  SetTextures(QualitySettings::ReadStoredLevel(*s, "Textures"));
 }
 
 const char* OptionsMenu::StateWord(bool on) const {
@@ -79,7 +80,7 @@ void OptionsMenu::ShowToggles() {
       {"ShowHUD", showhudtext},       {"ToolTips", tooltipstext},
       {"Inverted", invertmousetext},  {"MotionBlur", motionblurtext},
       {"AmbientOcclusion", ambientocclusiontext}, {"CameraEffects", cameraeffectstext}};
-  for (const auto& [key, label] : toggles) SetNodeText(label, StateWord(s->GetInt(key, 0) == 1));
+  for (const auto& [key, label] : toggles) SetNodeText(label, StateWord(s->ReadInt(key, 0, 0, 1) == 1));
 }
 
 void OptionsMenu::Update() {
@@ -106,7 +107,10 @@ void OptionsMenu::DeleteAsk() {
 void OptionsMenu::DeleteYes() {
   if (!IsNodeShown(deleteConfirm)) return;  // only the dialog's own Yes erases
   ShowNode(deleteConfirm, false);
-  if (KeyValueStore* s = Store()) s->DeleteAll();
+  if (KeyValueStore* s = Store()) {
+    s->DeleteAll();
+    s->RequestSavePoint();
+  }
   Input::Current().SetBindings(InputBindings::Defaults());  // the stored controls went too
   Log("Deleted");
 }
@@ -164,8 +168,9 @@ void OptionsMenu::SensitivitySmoothing(float value) {
 void OptionsMenu::FlipStored(const char* key, NodeHandle label) {
   KeyValueStore* s = Store();
   if (!s) return;
-  bool on = s->GetInt(key, 0) != 1;
+  bool on = s->ReadInt(key, 0, 0, 1) != 1;
   s->SetInt(key, on ? 1 : 0);
+  s->RequestSavePoint();
   SetNodeText(label, StateWord(on));
 }
 
@@ -185,6 +190,7 @@ void OptionsMenu::NormalDifficulty() {
   if (KeyValueStore* s = Store()) {
     s->SetInt("NormalDifficulty", 1);
     s->SetInt("HardCoreDifficulty", 0);
+    s->RequestSavePoint();
   }
   ShowDifficulty(true);
 }
@@ -193,6 +199,7 @@ void OptionsMenu::HardcoreDifficulty() {
   if (KeyValueStore* s = Store()) {
     s->SetInt("NormalDifficulty", 0);
     s->SetInt("HardCoreDifficulty", 1);
+    s->RequestSavePoint();
   }
   ShowDifficulty(false);
 }
@@ -222,27 +229,45 @@ void OptionsMenu::SetTextures(int level) {
 }
 
 void OptionsMenu::ShadowsOff() {
-  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 0);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Shadows", 0);
+    s->RequestSavePoint();
+  }
   SetShadows(0);
 }
 void OptionsMenu::ShadowsLow() {
-  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 1);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Shadows", 1);
+    s->RequestSavePoint();
+  }
   SetShadows(1);
 }
 void OptionsMenu::ShadowsHigh() {
-  if (KeyValueStore* s = Store()) s->SetInt("Shadows", 2);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Shadows", 2);
+    s->RequestSavePoint();
+  }
   SetShadows(2);
 }
 void OptionsMenu::TexturesLow() {
-  if (KeyValueStore* s = Store()) s->SetInt("Textures", 0);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Textures", 0);
+    s->RequestSavePoint();
+  }
   SetTextures(0);
 }
 void OptionsMenu::TexturesMed() {
-  if (KeyValueStore* s = Store()) s->SetInt("Textures", 1);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Textures", 1);
+    s->RequestSavePoint();
+  }
   SetTextures(1);
 }
 void OptionsMenu::TexturesHigh() {
-  if (KeyValueStore* s = Store()) s->SetInt("Textures", 2);
+  if (KeyValueStore* s = Store()) {
+    s->SetInt("Textures", 2);
+    s->RequestSavePoint();
+  }
   SetTextures(2);
 }
 

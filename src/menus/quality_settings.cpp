@@ -1,5 +1,10 @@
 #include "menus/quality_settings.h"
 
+#include <climits>
+
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+
 namespace sk {
 
 QualitySettings& QualitySettings::Of() { return Engine::Current()->System<QualitySettings>(); }
@@ -15,6 +20,12 @@ void QualitySettings::ApplyShadows(int level) {
 void QualitySettings::ApplyTextures(int level) {
   if (level < 0 || level > 2) return;
   masterTextureLimit = 2 - level;
+}
+
+int QualitySettings::ReadStoredLevel(const KeyValueStore& store, const char* key) {
+  const int level = store.ReadInt(key, 0, INT_MIN, INT_MAX);  // text or NaN: 0, with a line
+  if (level < 0 || level > 2) Log("save: \"%s\" = %d is not a level 0..2; the setting stays as it is", key, level);
+  return level;
 }
 
 }  // namespace sk

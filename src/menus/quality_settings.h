@@ -7,6 +7,8 @@
 
 namespace sk {
 
+class KeyValueStore;
+
 class QualitySettings : public EngineSystem {
  public:
   static QualitySettings& Of();  // the current engine's (created on first use)
@@ -21,6 +23,9 @@ class QualitySettings : public EngineSystem {
   // 1 medium, 2 high. A value outside 0-2 leaves the setting as it is.
   void ApplyShadows(int level);
   void ApplyTextures(int level);
+  // A stored shadow or texture level (0..2, nothing stored: 0). Any other stored value is said in
+  // one line and returned as it is, so the Apply calls leave that setting unchanged.
+  static int ReadStoredLevel(const KeyValueStore& store, const char* key);
 };
 
 }  // namespace sk

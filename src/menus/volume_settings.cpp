@@ -10,7 +10,7 @@ namespace {
 
 float StoredDb(const char* key) {
   KeyValueStore* s = Engine::Current()->Store();
-  return Clamp(s ? s->GetFloat(key, 0) : 0.0f, VolumeSettings::kMinDb, VolumeSettings::kMaxDb);
+  return s ? s->ReadFloat(key, 0, VolumeSettings::kMinDb, VolumeSettings::kMaxDb) : 0.0f;
 }
 
 void ApplyDb(const char* parameter, float db) { Engine::Current()->System<AudioMixer>().SetFloat(parameter, db); }

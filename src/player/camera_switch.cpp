@@ -25,8 +25,8 @@ void CameraSwitch::cameraPositionChange(int p) {
 
 void CameraSwitch::Start() {
   KeyValueStore* store = Engine::Current()->Store();
-  int p = store ? store->GetInt(kKey, 0) : 0;
-  cameraPositionChange(p >= 2 ? 0 : p);
+  int p = store ? store->ReadInt(kKey, 0, 0, 1) : 0;
+  cameraPositionChange(p);
 }
 
 void CameraSwitch::Update() {

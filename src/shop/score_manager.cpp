@@ -1,5 +1,6 @@
 #include "shop/score_manager.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "hud/gui_score.h"
@@ -15,6 +16,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "platform/render/render_world.h"
 #include "platform/scene_node.h"
 #include "shop/gui_score_table.h"
@@ -178,13 +180,17 @@ void ScoreManager::AddToLifetimeTotals() {
   KeyValueStore* store = Store();
   Game* game = Game::Instance();
   if (!store || !game) return;
-  auto add = [store](const char* key, int value) { store->SetInt(key, store->GetInt(key, 0) + value); };
+  // Totals stop at the top of the range; a damaged stored total reads as the nearest valid one.
+  auto add = [store](const char* key, int value) {
+    store->SetInt(key, SaturatingAdd(store->ReadInt(key, 0, 0, INT_MAX), value > 0 ? value : 0));
+  };
   add("uniqueSkillCount", game->NumberOfCriticals);
   add("koCount", game->NumberOfKnockdowns);
   add("breakBlockCount", game->NumberOfBreakBlocks);
   add("blockedHits", game->NumberOfBlockedHits);
   add("injuries", game->NumberOfInjuries);
   add("death", game->NumberOfDeath());
+  store->RequestSavePoint();  // the level's end is a safe point
 }
 
 void ScoreManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {

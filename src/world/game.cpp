@@ -80,6 +80,7 @@ std::string Game::SlotPrefix() const { return std::string(EnumName(_GameType)); 
 
 
 void Game::SetMoney(int money) {
+  if (money > kMaxMoney) money = kMaxMoney;
   int old = _Money;
   _Money = money;
   if (GameLinks::hud) GameLinks::hud->SetMoney(old, money);

@@ -68,6 +68,8 @@ class Game : public Component {
   bool GameCenterPlayerIsLogged = false;
 
   static Game* Instance();
+  // The most coins a save holds (and a purse can reach); more is read back as this.
+  static constexpr int kMaxMoney = 1 << 30;
 
   // Properties.
   const std::string& CurrentLevel() const { return _CurrentLevel; }
@@ -79,7 +81,7 @@ class Game : public Component {
   int Score() const { return _Score; }
   void SetScore(int score) { _Score = score; }
   int Money() const { return _Money; }
-  void SetMoney(int money);  // tells the HUD
+  void SetMoney(int money);  // at most kMaxMoney; tells the HUD
   int Hits() const { return _Hits; }
   void SetHits(int hits);  // restarts the streak timer
   int NumberOfDeath() const { return _NumberOfDeath; }

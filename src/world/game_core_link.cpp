@@ -1,5 +1,6 @@
 #include "world/game_core_link.h"
 
+#include "platform/saturating.h"
 #include "world/game.h"
 
 namespace sk {
@@ -13,10 +14,10 @@ void GameCoreLink::SetScore(int score) { game_.SetScore(score); }
 
 void GameCoreLink::AddToStatistic(E_Statistic statistic, int amount) {
   switch (statistic) {
-    case E_Statistic::NumberOfBlockedHits: game_.NumberOfBlockedHits += amount; break;
-    case E_Statistic::NumberOfBreakBlocks: game_.NumberOfBreakBlocks += amount; break;
-    case E_Statistic::NumberOfKnockdowns: game_.NumberOfKnockdowns += amount; break;
-    case E_Statistic::NumberOfCriticals: game_.NumberOfCriticals += amount; break;
+    case E_Statistic::NumberOfBlockedHits: game_.NumberOfBlockedHits = SaturatingAdd(game_.NumberOfBlockedHits, amount); break;
+    case E_Statistic::NumberOfBreakBlocks: game_.NumberOfBreakBlocks = SaturatingAdd(game_.NumberOfBreakBlocks, amount); break;
+    case E_Statistic::NumberOfKnockdowns: game_.NumberOfKnockdowns = SaturatingAdd(game_.NumberOfKnockdowns, amount); break;
+    case E_Statistic::NumberOfCriticals: game_.NumberOfCriticals = SaturatingAdd(game_.NumberOfCriticals, amount); break;
   }
 }
 

@@ -99,6 +99,7 @@ void Game::StartTutorial() {
 }
 
 void Game::LoadMainMenu() {
+  if (KeyValueStore* s = Store()) s->RequestSavePoint();  // the menu is a safe point
   ClearInstances();
   _CurrentLevel = "MainMenu";
   LoadScene("Loading");

@@ -13,22 +13,9 @@
 namespace sk {
 namespace {
 
-// An int read from saved data: a value of the wrong type or out of [lo, hi] loads as the nearest
-// valid value (the default for a wrong type) with one log line; the stored value stays untouched.
+// An int read from saved data (see KeyValueStore::ReadInt).
 int ReadChecked(const KeyValueStore& store, const std::string& key, int def, int lo, int hi) {
-  KeyValueStore::E_ValueType t = store.TypeOf(key);
-  if (t == KeyValueStore::E_ValueType::None) return def;
-  if (t == KeyValueStore::E_ValueType::String) {
-    Log("save: \"%s\" holds text \"%s\" where a number belongs; using %d", key.c_str(), store.GetString(key).c_str(), def);
-    return def;
-  }
-  int v = store.GetInt(key, def);
-  if (v < lo || v > hi) {
-    int fixed = v < lo ? lo : hi;
-    Log("save: \"%s\" = %d is out of range %d..%d; using %d", key.c_str(), v, lo, hi, fixed);
-    return fixed;
-  }
-  return v;
+  return store.ReadInt(key, def, lo, hi);
 }
 
 std::string ReadLevelName(const KeyValueStore& store, const std::string& key) {
@@ -46,7 +33,7 @@ std::string ReadLevelName(const KeyValueStore& store, const std::string& key) {
   return name;
 }
 
-constexpr int kMaxMoney = 1 << 30;
+constexpr int kMaxMoney = Game::kMaxMoney;
 }  // namespace
 
 void Game::Save_Save() {
@@ -64,6 +51,7 @@ void Game::Save_Save() {
   s->SetInt(T + "Sword", static_cast<int>(SwordLevel));
   s->SetInt(T + "Health", static_cast<int>(HealthLevel));
   for (int i = 0; i < 6; ++i) s->SetInt(T + "Combo" + std::to_string(i), static_cast<int>(ComboLevel[i]));
+  s->RequestSavePoint();  // the player is shown this as saved
   if (GameLinks::hud) GameLinks::hud->ShowSaveProgress();
 }
 
@@ -76,6 +64,7 @@ void Game::Save_Clear() {
   s->SetInt(T + "GameZone", 0);
   s->SetInt(T + "SurvivalRound", 0);
   s->SetInt(T + "Difficulty", 0);
+  s->RequestSavePoint();
 }
 
 void Game::Save_Load() {
@@ -160,25 +149,34 @@ int Game::GetUnlockedSword() const {
 }
 
 void Game::UnlockMission(int count) {
-  if (KeyValueStore* s = Store(); s && GetUnlockedMission() < count) s->SetInt("MissionsUnlocked", count);
+  if (KeyValueStore* s = Store(); s && GetUnlockedMission() < count) {
+    s->SetInt("MissionsUnlocked", count);
+    s->RequestSavePoint();
+  }
 }
 
 void Game::UnlockCombo(int comboIndex, E_ComboLevel comboLevel) {
   KeyValueStore* s = Store();
   if (!s) return;
-  if (GetUnlockedCombo(comboIndex) < static_cast<int>(comboLevel))
+  if (GetUnlockedCombo(comboIndex) < static_cast<int>(comboLevel)) {
     s->SetInt("Combo " + std::to_string(comboIndex), static_cast<int>(comboLevel));
+    s->RequestSavePoint();
+  }
   if (comboLevel == E_ComboLevel::Three) Achievements::UnlockAchievement(comboIndex + 3);
 }
 
 void Game::UnlockHealth(E_HealthLevel level) {
-  if (KeyValueStore* s = Store(); s && GetUnlockedHealth() < static_cast<int>(level))
+  if (KeyValueStore* s = Store(); s && GetUnlockedHealth() < static_cast<int>(level)) {
     s->SetInt("Health ", static_cast<int>(level));
+    s->RequestSavePoint();
+  }
 }
 
 void Game::UnlockSword(E_SwordLevel level) {
-  if (KeyValueStore* s = Store(); s && GetUnlockedSword() < static_cast<int>(level))
+  if (KeyValueStore* s = Store(); s && GetUnlockedSword() < static_cast<int>(level)) {
     s->SetInt("Sword ", static_cast<int>(level));
+    s->RequestSavePoint();
+  }
 }
 
 }  // namespace sk

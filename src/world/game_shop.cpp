@@ -1,4 +1,5 @@
 // Game: upgrade levels, prices and purchases.
+#include "platform/key_value_store.h"
 #include "world/game.h"
 #include "world/game_links.h"
 
@@ -40,6 +41,7 @@ bool Game::CouldBuyComboLevel(int index) const {
 }
 
 void Game::BuyHealthLevel() {
+  if (KeyValueStore* s = Store()) s->RequestSavePoint();  // a purchase is a safe point
   SetMoney(_Money - NextHealthPrice());
   int level = Effective(static_cast<int>(HealthLevel));
   if (level == 1 || level == 2) HealthLevel = static_cast<E_HealthLevel>(level + 1);
@@ -50,6 +52,7 @@ void Game::BuyHealthLevel() {
 }
 
 void Game::BuySwordLevel() {
+  if (KeyValueStore* s = Store()) s->RequestSavePoint();  // a purchase is a safe point
   SetMoney(_Money - NextSwordPrice());
   PlayShopClip(GameSounds::E_ShopClip::ShopBuySword);
   int level = Effective(static_cast<int>(SwordLevel));
@@ -59,6 +62,7 @@ void Game::BuySwordLevel() {
 
 void Game::BuyComboLevel(int index) {
   if (index < 0 || index >= 6) return;
+  if (KeyValueStore* s = Store()) s->RequestSavePoint();  // a purchase is a safe point
   SetMoney(_Money - NextComboPrice(index));
   int level = Effective(static_cast<int>(ComboLevel[index]));
   if (level == 1 || level == 2) ComboLevel[index] = static_cast<E_ComboLevel>(level + 1);
