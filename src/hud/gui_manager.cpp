@@ -203,7 +203,7 @@ void GuiManager::HideShop(bool saveResult) {
   Controls.On = true;
   Hud.Show();
   if (Shop) Shop->Hide(saveResult);
-  Log("Kapandı");
+  LogInfo("Kapandı");
 }
 
 void GuiManager::ShowShopInfo(bool showBuy, int index) {

@@ -185,7 +185,7 @@ void Mission::EndOfMission(bool success) {
 
 TimedRoutine Mission::SurvivalEnding(float delay) {
   Game* game = Game::Instance();
-  Log("mission - end of survival  %s", game ? game->SlotPrefix().c_str() : "");
+  LogInfo("mission - end of survival  %s", game ? game->SlotPrefix().c_str() : "");
   if (Agent* player = PlayerAgent()) player->BlackBoard._Stop = true;
   StartRoutine(FadeOutMusic(2));
   co_await WaitForSeconds(delay);

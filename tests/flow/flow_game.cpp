@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "player/autoplay_pilot.h"
+#include "player/controls_layout.h"
+#include "world/game.h"
 #include "platform/host_sdl/sdl_host.h"
 #include "platform/key_value_store.h"
 #include "platform/render/render_world.h"
@@ -255,6 +258,49 @@ bool FlowGame::Tap(std::string_view node) {
   return true;
 }
 
+bool FlowGame::KeyTo(std::string_view node) { return NavigateTo(node, false); }
+bool FlowGame::PadTo(std::string_view node) { return NavigateTo(node, true); }
+
+bool FlowGame::NavigateTo(std::string_view node, bool pad) {
+  const RenderWorld& world = engine_->System<RenderWorld>();
+  // Towards the target along the larger gap first; when that does not move the focus, the other.
+  bool triedOther = false;
+  for (int step = 0; step < 30 && running_; ++step) {
+    SceneNode* n = Find(node);
+    UiWidget* target = n ? n->GetComponent<UiWidget>() : nullptr;
+    if (!target) break;
+    UiWidget* focus = world.Focused();
+    if (focus == target) {
+      if (pad) PadPress(SDL_CONTROLLER_BUTTON_A);
+      else Press(SDL_SCANCODE_RETURN);
+      return true;
+    }
+    PixelRect t = target->ScreenRect(world.TargetWidth(), world.TargetHeight());
+    float dx = 0, dy = 0;
+    if (focus) {
+      PixelRect f = focus->ScreenRect(world.TargetWidth(), world.TargetHeight());
+      dx = (t.x + t.width / 2) - (f.x + f.width / 2);
+      dy = (t.y + t.height / 2) - (f.y + f.height / 2);  // up is +
+    } else {
+      dy = -1;  // nothing focused yet: any move brings the focus in
+    }
+    bool horizontal = std::abs(dx) > std::abs(dy);
+    if (triedOther) horizontal = !horizontal;
+    if (horizontal && dx == 0) horizontal = false;
+    if (!horizontal && dy == 0) horizontal = true;
+    SDL_Scancode key = horizontal ? (dx > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT)
+                                  : (dy > 0 ? SDL_SCANCODE_UP : SDL_SCANCODE_DOWN);
+    SDL_GameControllerButton button = horizontal ? (dx > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                                                 : (dy > 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (pad) PadPress(button);
+    else Press(key);
+    triedOther = world.Focused() == focus && !triedOther;
+  }
+  ADD_FAILURE() << flow_ << ": the " << (pad ? "pad" : "keyboard") << " focus cannot reach \"" << node << "\" on \""
+                << Scene() << "\"";
+  return false;
+}
+
 void FlowGame::ClickAt(float x, float y) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
@@ -366,7 +412,16 @@ void FlowGame::PadPress(SDL_GameControllerButton button) {
   Step(1);
 }
 
-bool FlowGame::PlayByPad(const std::function<bool()>& done, int maxFrames) {
+void FlowGame::TapControl(int button) {
+  const RenderWorld& world = engine_->System<RenderWorld>();
+  const int w = world.TargetWidth(), h = world.TargetHeight();
+  const ControlsLayout layout = ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance(), w, h));
+  const ControlsLayout::Area& a = layout.Buttons[static_cast<size_t>(button)];
+  Vec2 c = a.useRadius ? a.Center : Vec2{a.Left + a.Width / 2, a.Bottom + a.Height / 2};
+  TapAt(c.x, static_cast<float>(h - 1) - c.y);
+}
+
+bool FlowGame::PlayByPad(const std::function<bool()>& done, int maxFrames, bool strike) {
   if (!PlugPad()) return false;
   if (!pilot_) pilot_ = std::make_unique<AutoplayPilot>();
   if (!intent_) intent_ = std::make_unique<Input>();
@@ -380,8 +435,10 @@ bool FlowGame::PlayByPad(const std::function<bool()>& done, int maxFrames) {
     bool want[SDL_CONTROLLER_BUTTON_MAX] = {};
     for (int b = 0; b < kVirtualButtonCount; ++b) {
       const E_PadButton pad = live.buttons[b].pads[0];
-      if (pad != kPadNone && static_cast<int>(pad) < SDL_CONTROLLER_BUTTON_MAX && intent_->GetButton(static_cast<E_VirtualButton>(b)))
-        want[pad] = true;
+      const E_VirtualButton vb = static_cast<E_VirtualButton>(b);
+      const bool blow = vb == E_VirtualButton::AttackX || vb == E_VirtualButton::AttackO || vb == E_VirtualButton::Dodge;
+      if (blow && !strike) continue;
+      if (pad != kPadNone && static_cast<int>(pad) < SDL_CONTROLLER_BUTTON_MAX && intent_->GetButton(vb)) want[pad] = true;
     }
     for (int p = 0; p < SDL_CONTROLLER_BUTTON_MAX; ++p)
       if (want[p] != padHeld_[p]) {

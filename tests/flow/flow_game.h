@@ -64,6 +64,13 @@ class FlowGame {
   SceneNode* Find(std::string_view node) const;  // a live, active node or null
   bool Click(std::string_view node);             // false when it is not on the screen
   bool Tap(std::string_view node);
+  // Keyboard only (arrows, then Enter) or pad only (d-pad, then A): moves the menu focus to the
+  // widget of `node` and presses it. False when the focus cannot get there.
+  bool KeyTo(std::string_view node);
+  bool PadTo(std::string_view node);
+  // A tap on one of the hero's on-screen controls (PlayerControls::E_ButtonsName), where the
+  // controls' layout puts it at the current size.
+  void TapControl(int button);
   void ClickAt(float x, float y);  // window pixels, top-left origin
   void TapAt(float x, float y);
   void Press(SDL_Scancode key);
@@ -78,7 +85,7 @@ class FlowGame {
   void PadHold(SDL_GameControllerButton button, bool down);
   // The autoplay pilot plays on the virtual pad (stick and buttons through the live bindings)
   // until `done` holds; false when `maxFrames` ran out.
-  bool PlayByPad(const std::function<bool()>& done, int maxFrames);
+  bool PlayByPad(const std::function<bool()>& done, int maxFrames, bool strike = true);
   void ReleasePad();
 
   int Width() const { return width_; }
@@ -89,6 +96,7 @@ class FlowGame {
 
  private:
   bool WidgetCentre(std::string_view node, float& x, float& y) const;
+  bool NavigateTo(std::string_view node, bool pad);
   void OneFrame(bool draw, const std::string& picture = {});
   void WriteContactSheet();
 

@@ -35,11 +35,205 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   }
   game.Step(10);
   game.Picture("difficulty");
-  ASSERT_TRUE(game.Click("EasyButton"));
+  ASSERT_TRUE(game.Click("HardButton"));  // a hard story is the one the menu offers to continue
   ASSERT_TRUE(game.Reach("tutorial", 600, 60));
-  const auto leftTutorial = [&] { return game.Scene() != "tutorial"; };
-  EXPECT_TRUE(game.PlayByPad(leftTutorial, 60 * 300));
-  game.Picture("after-tutorial");
+  const auto in = [&](const char* scene) { return [&game, scene] { return game.Scene() == scene; }; };
+  // The pilot plays on the pad: through the tutorial, past the score screen and the comics.
+  ASSERT_TRUE(game.PlayByPad(in("ScoreScreen"), 60 * 300)) << game.Scene();
+  ASSERT_TRUE(game.Reach("ScoreScreen"));
+  ASSERT_TRUE(game.PlayByPad(in("Comics01"), 60 * 60)) << game.Scene();
+  ASSERT_TRUE(game.Reach("Comics01"));
+  ASSERT_TRUE(game.PlayByPad(in("level01"), 60 * 120)) << game.Scene();
+  ASSERT_TRUE(game.Reach("level01", 600, 90));
+
+  // Pause by Esc, resume by the panel's button.
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(5);
+  ASSERT_NE(game.Find("PauseMenu"), nullptr);
+  game.Picture("paused");
+  ASSERT_TRUE(game.Click("ResumeButton"));
+  game.Step(5);
+  EXPECT_EQ(game.Find("PauseMenu"), nullptr);
+
+  // Losing the window's focus pauses too.
+  game.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  game.Step(3);
+  EXPECT_NE(game.Find("PauseMenu"), nullptr) << "focus loss did not pause";
+  game.Picture("focus-lost");
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(3);
+  EXPECT_EQ(game.Find("PauseMenu"), nullptr);
+
+  // The shop from the HUD's button: open, an item, buy, close.
+  game.TapControl(4);  // Shop
+  game.Step(40);
+  game.Picture("shop");
+  game.TapControl(8);  // the health item
+  game.Step(10);
+  game.Picture("shop-item");
+  game.TapControl(16);  // buy
+  game.Step(10);
+  game.Picture("shop-bought");
+  game.TapControl(17);  // back from the item
+  game.Step(10);
+  game.TapControl(6);  // close
+  game.Step(30);
+  game.Picture("shop-closed");
+
+  // Through the level to the next one: exit, score, comics.
+  ASSERT_TRUE(game.PlayByPad(in("ScoreScreen"), 60 * 400)) << game.Scene();
+  ASSERT_TRUE(game.Reach("ScoreScreen"));
+  ASSERT_TRUE(game.PlayByPad(in("Comics02"), 60 * 60)) << game.Scene();
+  ASSERT_TRUE(game.Reach("Comics02"));
+  ASSERT_TRUE(game.PlayByPad(in("level02"), 60 * 120)) << game.Scene();
+  ASSERT_TRUE(game.Reach("level02", 600, 90));
+  game.Quit();
+
+  // A relaunch: the stored language skips its screen, and the saved story resumes.
+  ASSERT_TRUE(game.Launch());
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  ASSERT_TRUE(game.Click("ResumeGameButton"));
+  ASSERT_TRUE(game.Reach("level02", 600, 60));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+// From a fresh start to the main menu in English.
+bool ToMainMenu(FlowGame& game, int width = 1280, int height = 720) {
+  return game.Launch(width, height) && game.Reach("Start") && game.Click("EnglishButton") && game.Reach("MainMenu");
+}
+
+TEST(FlowModes, ChapterOneFromTheChapterMenu) {
+  REQUIRE_GL();
+  FlowGame game("chapters");
+  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(game.Click("ChapterModeButton"));
+  game.Step(10);
+  game.Picture("chapters");
+  ASSERT_TRUE(game.Click("Chapter1"));
+  ASSERT_TRUE(game.Reach("level01", 600, 60));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+TEST(FlowModes, SurvivalFromTheMenuToItsEnd) {
+  REQUIRE_GL();
+  FlowGame game("survival");
+  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(game.Click("SurvivalButton"));
+  ASSERT_TRUE(game.Reach("dojo", 600, 120));
+  ASSERT_TRUE(game.PlayByPad([&] { return game.Scene() != "dojo"; }, 60 * 900)) << "survival never ended";
+  ASSERT_TRUE(game.Reach(game.Scene()));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+TEST(FlowModes, EarnCoinsFromTheRewardedAdvert) {
+  REQUIRE_GL();
+  FlowGame game("earn-coins");
+  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(game.Click("EarnCoinsButton"));
+  game.Step(10);
+  game.Picture("earn-coins");
+  ASSERT_TRUE(game.Click("EarnButton"));
+  // The local provider plays its advert in real time; a panel says how it went.
+  const bool answered = game.StepUntil([&] { return game.Find("EarnedPanel") || game.Find("NotEarnedPanel"); }, 60 * 60);
+  if (!answered) GTEST_SKIP() << "the advert gave no answer in a minute of game frames";
+  game.Picture("answer");
+  ASSERT_TRUE(game.Click(game.Find("EarnedPanel") ? "earnedPanelTouch" : "notEarnedPanelTouch"));
+  game.Step(10);
+  game.Picture("back");
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+TEST(FlowModes, SettingsEveryTab) {
+  REQUIRE_GL();
+  FlowGame game("settings");
+  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(game.Click("SettingsButton"));
+  game.Step(10);
+  ASSERT_NE(game.Find("PanelAudio"), nullptr) << "the settings panel did not open";
+  game.Picture("audio");
+  const struct {
+    const char* tab;
+    const char* panel;
+  } tabs[] = {{"TabVideo", "PanelVideo"},     {"TabGame", "PanelGame"},       {"TabControls", "PanelControls"},
+              {"TabKeys", "PanelKeyBindings"}, {"KeysCombat", "PanelCombat"},  {"KeysGeneral", "PanelGeneral"},
+              {"KeysMovement", "PanelMovement"}, {"TabAudio", "PanelAudio"}};
+  for (const auto& t : tabs) {
+    ASSERT_TRUE(game.Click(t.tab));
+    game.Step(5);
+    EXPECT_NE(game.Find(t.panel), nullptr) << t.tab;
+    game.Picture(t.tab);
+  }
+  ASSERT_TRUE(game.Click("SettingsBack"));
+  game.Step(5);
+  EXPECT_EQ(game.Find("PanelAudio"), nullptr);
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+TEST(FlowModes, ExitAsksFirstAndYesLeaves) {
+  REQUIRE_GL();
+  FlowGame game("exit");
+  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(game.Click("ExitButton"));
+  game.Step(10);
+  game.Picture("are-you-sure");
+  ASSERT_TRUE(game.Click("ExitNo"));
+  game.Step(5);
+  EXPECT_EQ(game.Find("areYouSure"), nullptr);
+  ASSERT_TRUE(game.Running());
+  ASSERT_TRUE(game.Click("ExitButton"));
+  game.Step(5);
+  ASSERT_TRUE(game.Click("ExitYes"));
+  EXPECT_TRUE(game.StepUntil([&] { return !game.Running(); }, 120) || !game.Running()) << "Yes did not quit";
+  ExpectNoErrors(game);
+}
+
+// Every screen at every window size the game supports, the window resized while it runs.
+TEST(FlowTour, EveryScreenAtEverySize) {
+  REQUIRE_GL();
+  const struct {
+    int w, h;
+  } sizes[] = {{1280, 720}, {1280, 800}, {1920, 1080}, {960, 540}, {1024, 768}, {2560, 1080}};
+  FlowGame game("tour");
+  ASSERT_TRUE(game.Launch(sizes[0].w, sizes[0].h));
+  ASSERT_TRUE(game.Reach("Start"));
+  for (const auto& s : sizes) {
+    game.Resize(s.w, s.h);
+    game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h));
+  }
+  ASSERT_TRUE(game.Click("EnglishButton"));
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  const char* const panels[] = {"StoryButton", "ChapterModeButton", "SettingsButton", "EarnCoinsButton", "ExitButton"};
+  for (const auto& s : sizes) {
+    game.Resize(s.w, s.h);
+    const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+    game.Picture(size);
+    for (const char* p : panels) {
+      ASSERT_TRUE(game.Click(p)) << size;
+      game.Step(5);
+      game.Picture(size + "-" + p);
+    }
+  }
+  game.Resize(sizes[0].w, sizes[0].h);
+  ASSERT_TRUE(game.Click("ChapterModeButton"));
+  game.Step(5);
+  ASSERT_TRUE(game.Click("Chapter1"));
+  ASSERT_TRUE(game.Reach("level01", 600, 60));
+  for (const auto& s : sizes) {
+    game.Resize(s.w, s.h);
+    const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+    game.Picture(size);
+    game.Press(SDL_SCANCODE_ESCAPE);
+    game.Step(3);
+    game.Picture(size + "-paused");
+    game.Press(SDL_SCANCODE_ESCAPE);
+    game.Step(3);
+  }
+  game.Quit();
   ExpectNoErrors(game);
 }
 

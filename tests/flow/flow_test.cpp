@@ -31,5 +31,53 @@ TEST(Flow, FirstStartByClickThenRelaunchOnTheStoredLanguage) {
   ExpectNoErrors(game);
 }
 
+// Keyboard only: the language, then the story's new game on the easy difficulty, into the tutorial.
+TEST(Flow, FirstStartByKeyboardIntoTheTutorial) {
+  REQUIRE_GL();
+  FlowGame game("first-start-keyboard");
+  ASSERT_TRUE(game.Launch());
+  ASSERT_TRUE(game.Reach("Start"));
+  ASSERT_TRUE(game.KeyTo("EnglishButton"));
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  ASSERT_TRUE(game.KeyTo("StoryButton"));
+  game.Step(10);
+  game.Picture("story");
+  ASSERT_TRUE(game.KeyTo("NewGameButton"));
+  game.Step(10);
+  if (game.Find("NewGameYes")) {
+    ASSERT_TRUE(game.KeyTo("NewGameYes"));
+    game.Step(10);
+  }
+  game.Picture("difficulty");
+  ASSERT_TRUE(game.KeyTo("EasyButton"));
+  ASSERT_TRUE(game.Reach("tutorial", 600, 60));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+// Pad only, the pad plugged in while the game runs.
+TEST(Flow, FirstStartByPadIntoTheTutorial) {
+  REQUIRE_GL();
+  FlowGame game("first-start-pad");
+  ASSERT_TRUE(game.Launch());
+  ASSERT_TRUE(game.Reach("Start"));
+  ASSERT_TRUE(game.PlugPad());
+  ASSERT_TRUE(game.PadTo("TurkceButton"));
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  ASSERT_TRUE(game.PadTo("StoryButton"));
+  game.Step(10);
+  ASSERT_TRUE(game.PadTo("NewGameButton"));
+  game.Step(10);
+  if (game.Find("NewGameYes")) {
+    ASSERT_TRUE(game.PadTo("NewGameYes"));
+    game.Step(10);
+  }
+  game.Picture("difficulty");
+  ASSERT_TRUE(game.PadTo("NormalButton"));
+  ASSERT_TRUE(game.Reach("tutorial", 600, 60));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
 }  // namespace
 }  // namespace sk::test
