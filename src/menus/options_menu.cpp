@@ -98,7 +98,7 @@ void OptionsMenu::Update() {
 // Wiping everything is one key away on a keyboard: it always asks first.
 void OptionsMenu::DeleteAsk() {
   if (!deleteConfirm.Get()) {
-    Log("OptionsMenu: no delete confirmation dialog in this scene; nothing erased");
+    LogWarning("OptionsMenu: no delete confirmation dialog in this scene; nothing erased");
     return;
   }
   ShowNode(deleteConfirm, true);
@@ -112,7 +112,7 @@ void OptionsMenu::DeleteYes() {
     s->RequestSavePoint();
   }
   Input::Current().SetBindings(InputBindings::Defaults());  // the stored controls went too
-  Log("Deleted");
+  LogInfo("Deleted");
 }
 
 void OptionsMenu::DeleteNo() { ShowNode(deleteConfirm, false); }

@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/stored_bindings.h"
 #include "player/autoplay_pilot.h"
 #include "player/controls_layout.h"
 #include "world/game.h"
@@ -111,6 +112,7 @@ bool FlowGame::Launch(int width, int height) {
     return false;
   }
   engine_->SetStore(std::move(store));
+  ApplyStoredBindings(engine_->System<Input>(), *engine_->Store());  // as main does
   if (!engine_->Scenes().LoadSceneNow(engine_->Scenes().SceneName(0))) {
     ADD_FAILURE() << engine_->Scenes().LastError();
     return false;

@@ -418,7 +418,7 @@ def delete_dialog():
     centre = [0.5, 0.5]
     return node("DeleteConfirm", None, "deleteConfirm", [
         image("DeleteVeil", centre, [0, 0], [1280, 720], [0, 0, 0, 0.7], order=60, raycastTarget=True),
-        image("DeletePlate", centre, [0, 0], [720, 300], PANEL, order=61),
+        image("DeletePlate", centre, [0, 0], [720, 300], [0.06, 0.04, 0.05, 1], order=61),
         label("DeleteTitle", "Erase all saved data?", centre, [0, 90], [680, 56], 38, RED, order=62,
               tr="Tüm kayıtlar silinsin mi?"),
         label("DeleteNote", "Story progress, coins, settings and the language choice will be lost.", centre,

@@ -8,6 +8,7 @@
 #include "platform/render/ui_button.h"
 #include "platform/render/ui_slider.h"
 #include "platform/render/ui_toggle.h"
+#include "platform/scene_node.h"
 
 namespace sk {
 namespace {
@@ -157,20 +158,33 @@ void UiNavigator::Move(RenderWorld& world, E_Dir dir) {
   const Vec2 c = Centre(fr);
   const bool horizontal = dir == E_Dir::Left || dir == E_Dir::Right;
   const float sign = dir == E_Dir::Right || dir == E_Dir::Up ? 1.0f : -1.0f;
+  // Panels and dialogs are scene roots: look inside the focused one's root first, so Down from a
+  // dialog's top row goes down the dialog, not into the menu column beside it.
+  const SceneNode* home = &from->Node();
+  while (home->Parent()) home = home->Parent();
   UiWidget* best = nullptr;
   float bestScore = 0;
-  for (UiWidget* cand : candidates_) {
-    if (cand == from) continue;
-    PixelRect r = cand->ScreenRect(w, h);
-    Vec2 p = Centre(r);
-    float along = sign * (horizontal ? p.x - c.x : p.y - c.y);
-    if (along <= 1) continue;
-    // Prefer what lies in line (overlapping rows or columns), then the nearest.
-    float gap = horizontal ? Gap(fr.y, fr.y + fr.height, r.y, r.y + r.height)
-                           : Gap(fr.x, fr.x + fr.width, r.x, r.x + r.width);
-    float offset = std::fabs(horizontal ? p.y - c.y : p.x - c.x);
-    float score = along + 3 * gap + 0.3f * offset;
-    if (!best || score < bestScore) best = cand, bestScore = score;
+  for (int pass = 0; pass < 2 && !best; ++pass) {
+    for (UiWidget* cand : candidates_) {
+      if (cand == from) continue;
+      if (pass == 0) {
+        const SceneNode* root = &cand->Node();
+        while (root->Parent()) root = root->Parent();
+        if (root != home) continue;
+      }
+      PixelRect r = cand->ScreenRect(w, h);
+      Vec2 p = Centre(r);
+      float along = sign * (horizontal ? p.x - c.x : p.y - c.y);
+      if (along <= 1) continue;
+      // The nearest by the space between facing edges, what lies out of line counting double.
+      float edges = horizontal ? Gap(fr.x, fr.x + fr.width, r.x, r.x + r.width)
+                               : Gap(fr.y, fr.y + fr.height, r.y, r.y + r.height);
+      float gap = horizontal ? Gap(fr.y, fr.y + fr.height, r.y, r.y + r.height)
+                             : Gap(fr.x, fr.x + fr.width, r.x, r.x + r.width);
+      float offset = std::fabs(horizontal ? p.y - c.y : p.x - c.x);
+      float score = edges + 2 * gap + 0.1f * offset;
+      if (!best || score < bestScore) best = cand, bestScore = score;
+    }
   }
   if (best) world.SetFocused(best);
 }
