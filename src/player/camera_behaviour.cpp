@@ -84,6 +84,10 @@ void CameraBehaviour::LateUpdate() {
   Vec3 facing = Lerp(forward, wanted, k);
   if (facing.SqrMagnitude() > 1e-8f) CameraTransform->SetRotation(LookRotation(facing));
   MainCameraPosition(GameLinks::mainCameraPosition);
+  if (MainCamera) {
+    MainCamera->hasFocus = true;
+    MainCamera->focus = target->Position() + Vec3::Up() * 1.1f;
+  }
 }
 
 void CameraBehaviour::UpdateFov() {

@@ -3,6 +3,7 @@
 #include "platform/host_sdl/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "platform/render/actor_renderer.h"
 #include "platform/render/blade_trail.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_batch.h"
@@ -22,6 +24,27 @@ namespace sk {
 namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kFadedAlpha = 0.28f;
+
+// Whether the segment from a to b passes through the box (slab test).
+bool SegmentHitsBox(Vec3 a, Vec3 b, const Bounds& box) {
+  Vec3 lo = box.Min(), hi = box.Max();
+  float t0 = 0, t1 = 1;
+  const float from[3] = {a.x, a.y, a.z}, d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+  const float mn[3] = {lo.x, lo.y, lo.z}, mx[3] = {hi.x, hi.y, hi.z};
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-6f) {
+      if (from[i] < mn[i] || from[i] > mx[i]) return false;
+      continue;
+    }
+    float ta = (mn[i] - from[i]) / d[i], tb = (mx[i] - from[i]) / d[i];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -33,6 +56,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+  if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
 }
@@ -42,6 +67,21 @@ bool GlRenderer::Init(bool es, std::string& error) {
   static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
   if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, litAttributes, es, error)) return false;
   if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
+  static const char* const skyAttributes[] = {"aPosition", nullptr};
+  if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, skyAttributes, es, error)) return false;
+  skyU_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uCameraPos"), sky_.Uniform("uHorizon"),
+           sky_.Uniform("uLightDir"),    sky_.Uniform("uLightColor"), sky_.Uniform("uGround")};
+  {
+    const float tri[9] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};  // one triangle over the whole viewport
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+  }
   GLuint p = lit_.Id();
   litU_ = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
            glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
@@ -142,6 +182,26 @@ void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
   glUniform2f(litU_.fogRange, lighting_.fogStart, lighting_.fogEnd);
   glUniform1f(litU_.fog, fog && lighting_.fog ? 1.0f : 0.0f);
   glUniform1i(litU_.texture, 0);
+}
+
+void GlRenderer::DrawSky(const Camera& camera, const Mat4& viewProj) {
+  glUseProgram(sky_.Id());
+  Mat4 inv = viewProj.Inverse();
+  glUniformMatrix4fv(skyU_.invViewProj, 1, GL_FALSE, inv.m);
+  Vec3 p = camera.Node().Position();
+  glUniform3f(skyU_.cameraPos, p.x, p.y, p.z);
+  // The horizon is the level's haze where it has fog, else the camera's clear colour.
+  Color h = lighting_.fog ? lighting_.fogColor : camera.backgroundColor;
+  glUniform3f(skyU_.horizon, h.r, h.g, h.b);
+  Vec3 d = lighting_.direction.Normalized();
+  glUniform3f(skyU_.lightDir, d.x, d.y, d.z);
+  glUniform3f(skyU_.lightColor, lighting_.color.r, lighting_.color.g, lighting_.color.b);
+  glUniform3f(skyU_.ground, h.r * 0.5f, h.g * 0.56f, h.b * 0.4f);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture) {
@@ -246,10 +306,20 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   SetBlend(E_BlendMode::Opaque);
   BeginLit(viewProj, camPos, fog);
   transparent_.clear();
+  // The hero and the ground just ahead of it, where the next enemies come from.
+  Vec3 focus = cam.focus;
+  Vec3 flatFwd = Vec3{camFwd.x, 0, camFwd.z}.Normalized();
+  Vec3 ahead = focus + flatFwd * 6.0f;
+  bool fadeBetween = cam.hasFocus && !cam.orthographic;
   for (Renderer* r : view.visible) {
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
         if (r->DrawMaterial().IsTransparent()) break;
+        if (fadeBetween &&
+            (SegmentHitsBox(camPos, focus, r->WorldBounds()) || SegmentHitsBox(camPos, ahead, r->WorldBounds()))) {
+          transparent_.push_back({r, Dot(r->WorldBounds().center - camPos, camFwd), true});
+          continue;
+        }
         DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
         continue;
       case Renderer::E_Kind::Actor:
@@ -260,9 +330,10 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
         break;
     }
     float along = Dot(r->WorldBounds().center - camPos, camFwd);
-    transparent_.push_back({r, along});
+    transparent_.push_back({r, along, false});
   }
   DrawShadows(view.visible, viewProj, camPos);
+  if (!cam.orthographic && cam.clearFlags == E_CameraClear::SolidColor) DrawSky(cam, viewProj);
 
   // Far to near; among equals the sorting order decides, later ones on top.
   StableSortSmall(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
@@ -276,6 +347,17 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
       case Renderer::E_Kind::Mesh:
         glEnable(GL_CULL_FACE);
         BeginLit(viewProj, camPos, fog);
+        if (t.faded) {
+          auto& mr = *static_cast<MeshRenderer*>(r);
+          SetBlend(E_BlendMode::Alpha);
+          if (const MeshData* mesh = mr.Mesh()) {
+            const Material& m = mr.DrawMaterial();
+            Color c = m.MainColor();
+            c.a *= kFadedAlpha;
+            DrawMesh(*mesh, Mat4::FromTransform(mr.Node().WorldTransform()), m, c);
+          }
+          break;
+        }
         SetBlend(r->DrawMaterial().Blend());
         DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
         break;

@@ -59,10 +59,12 @@ class GlRenderer {
   struct Transparent {
     Renderer* renderer;
     float distance;
+    bool faded = false;  // an opaque prop between the camera and its focus
   };
 
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog);
+  void DrawSky(const Camera& camera, const Mat4& viewProj);
   void BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture);
   void SetBlend(E_BlendMode mode);
   void DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color);
@@ -84,7 +86,11 @@ class GlRenderer {
   Resources& resources_;
   GlTextures textures_;
   GlyphAtlas font_;
-  GlProgram lit_, quad_;
+  GlProgram lit_, quad_, sky_;
+  struct {
+    GLint invViewProj, cameraPos, horizon, lightDir, lightColor, ground;
+  } skyU_{};
+  GLuint skyVao_ = 0, skyVbo_ = 0;
   struct {
     GLint model, viewProj, tiling, color, tint, texture, useTexture, lit, additive, lightDir, lightColor, ambient,
         cameraPos, fogColor, fogRange, fog;

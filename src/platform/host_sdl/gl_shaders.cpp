@@ -56,13 +56,65 @@ void main() {
   vec3 h = normalize(l + v);
   float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl);
   float hemi = 0.55 + 0.45 * n.y;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
-  vec3 lit = base.rgb * (uAmbient * hemi + uLightColor * diffuse) + uLightColor * specular + uAmbient * rim;
+  // Rim: a cool edge from the sky side that lifts actors off the ground behind them.
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 2.5) * (0.35 + 0.25 * max(n.y, 0.0));
+  vec3 lit = base.rgb * (uAmbient * hemi + uLightColor * diffuse) + uLightColor * specular +
+             (uAmbient + uLightColor * 0.25) * rim * 0.8;
   vec3 rgb = mix(base.rgb, lit, uLit);
   float d = length(uCameraPos - vWorld);
   float f = uFog * clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   rgb = mix(rgb, uFogColor, f);
   fragColor = vec4(rgb, base.a);
+}
+)";
+
+// The sky behind everything: drawn at the far plane after the opaque pass, so only pixels no
+// geometry covered pay for it. Above the horizon a gradient to the zenith with a glow toward the
+// sun; below it distant fields on a plane under the level, fading into the horizon haze.
+const char* const kSkyVertex = R"(
+in vec3 aPosition;
+out vec2 vNdc;
+void main() {
+  vNdc = aPosition.xy;
+  gl_Position = vec4(aPosition.xy, 0.999999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uHorizon;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uGround;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+void main() {
+  vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+  vec3 zenith = mix(uHorizon, vec3(0.22, 0.38, 0.62), 0.55) * 0.9;
+  vec3 rgb;
+  if (dir.y >= 0.0) {
+    rgb = mix(uHorizon, zenith, pow(dir.y, 0.6));
+    float sun = max(dot(dir, -normalize(uLightDir)), 0.0);
+    rgb += uLightColor * (pow(sun, 64.0) * 0.6 + pow(sun, 6.0) * 0.12);
+  } else {
+    // Fields on a plane a little under the level: patches of two tones, fading with distance.
+    float t = (uCameraPos.y + 3.0) / max(-dir.y, 0.02);
+    vec2 p = (uCameraPos + dir * t).xz;
+    float n = noise(p * 0.08) * 0.6 + noise(p * 0.31) * 0.4;
+    vec3 field = uGround * (0.8 + 0.4 * n);
+    float haze = clamp(t / 160.0, 0.0, 1.0);
+    rgb = mix(field, uHorizon, haze * haze * (3.0 - 2.0 * haze));
+  }
+  fragColor = vec4(rgb, 1.0);
 }
 )";
 

@@ -4,9 +4,13 @@
 namespace sk::shaders {
 
 // Lit surfaces: per-pixel wrapped diffuse from the sun, hemispherical ambient, a soft specular
-// and rim, linear distance fog. Attributes: aPosition, aNormal, aUv.
+// and rim, linear distance fog. Attributes: aPosition, aNormal, aUv, aColor (per vertex).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+
+// The sky and distant land where no geometry is, at the far plane. Attribute: aPosition (NDC).
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 
 // Coloured, textured quads (particles, sprites, texts, widgets, blob shadows), with fog for the
 // ones in the world. uMode: 0 texture, 1 font coverage in red, 2 soft round shadow, 3 soft round

@@ -25,7 +25,11 @@ class Camera : public Component {
   int cullingMask = -1;          // bit per layer; -1 sees everything
   ViewRect rect;
   E_CameraClear clearFlags = E_CameraClear::SolidColor;
-  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};  // the horizon colour of the sky it clears to
+  // What the camera is about (the hero): opaque props between the camera and this point draw
+  // faded, so a beam or a wall never hides it. Set by the game's camera each frame.
+  bool hasFocus = false;
+  Vec3 focus;
 
   bool SeesLayer(int layer) const {
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) != 0;
