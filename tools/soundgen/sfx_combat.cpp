@@ -23,7 +23,7 @@ void Thump(Buffer& b, int at, Rng& r, float hz, float decay, float gain) {
 Buffer Swish(Rng& r, float length, float brightness) {
   Buffer b(Frames(length + 0.05f), false);
   Biquad body, edge;
-  float lo = r.Range(300, 500), hi = r.Range(1800, 2600) * brightness;
+  float lo = r.Range(220, 380), hi = r.Range(1600, 2400) * brightness;
   float peak = r.Range(0.35f, 0.55f);
   float edgeHz = r.Range(2200, 3400) * brightness;
   int n = Frames(length);
@@ -32,7 +32,8 @@ Buffer Swish(Rng& r, float length, float brightness) {
     body.Set(BT::BandPass, lo + (hi - lo) * bump, 1.2f);
     edge.Set(BT::BandPass, edgeHz * (0.7f + 0.5f * bump), 9.0f);
     float noise = r.Bipolar();
-    float v = body.Process(noise) * bump * bump + edge.Process(noise) * bump * bump * bump * 0.6f;
+    // The air the blade pushes (the body of the swing) and the edge's whistle at its fastest.
+    float v = body.Process(noise) * bump * bump * 1.6f + edge.Process(noise) * bump * bump * bump * 0.6f;
     b.Add(i, v);
   }
   Normalize(b, 0.8f);
@@ -142,8 +143,8 @@ Buffer Roll(Rng& r) {
     float flutter = 0.6f + 0.4f * std::sin(kTau * 13 * x);
     b.Add(i, cloth.Process(r.Bipolar()) * Bump(x, 0.3f) * flutter);
   }
-  Thump(b, Frames(0.18f), r, 60, 0.06f, 0.5f);
-  Thump(b, Frames(0.45f), r, 75, 0.04f, 0.35f);
+  Thump(b, Frames(0.18f), r, 105, 0.06f, 0.5f);  // shoulder, then hip and feet
+  Thump(b, Frames(0.45f), r, 125, 0.04f, 0.35f);
   Normalize(b, 0.7f);
   return b;
 }
