@@ -26,10 +26,10 @@ struct Entry {
 };
 
 namespace level {
-constexpr float kHit = -14, kClash = -14, kSwish = -18, kStep = -25, kRoll = -21, kBody = -17, kBlade = -19;
-constexpr float kShout = -15, kGrunt = -18, kPain = -16, kDeath = -16, kRoar = -15;
-constexpr float kWorld = -19, kUi = -20, kJingle = -18;
-constexpr float kActionMusic = -25, kCalmMusic = -31;
+constexpr float kHit = -16, kClash = -16, kSwish = -20, kStep = -27, kRoll = -23, kBody = -19, kBlade = -21;
+constexpr float kShout = -17, kGrunt = -20, kPain = -18, kDeath = -18, kRoar = -17;
+constexpr float kWorld = -21, kUi = -22, kJingle = -20;
+constexpr float kActionMusic = -27, kCalmMusic = -33;
 // Highest sample of any sound: a full-scale peak would clip once dithered and resampled.
 constexpr float kPeakCeiling = 0.84f;  // -1.5 dBFS
 }  // namespace level
