@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonInGameMenu final : public GuiElementData {
   }
 
  private:
-  GuiButtonInGameMenu() : GuiElementData({0.95f, 0.9f, 0.05f, 0.1f, 388, 624, 58, 66}) {}
+  GuiButtonInGameMenu() : GuiElementData(HudLayout::ButtonInGameMenu) {}
 };
 
 }  // namespace sk

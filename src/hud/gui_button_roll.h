@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonRoll final : public GuiElementData {
   }
 
  private:
-  GuiButtonRoll() : GuiElementData({0.8f, 0.06f, 0.07f, kSquare, 364, 342, 114, 114}) {}
+  GuiButtonRoll() : GuiElementData(HudLayout::ButtonRoll) {}
 };
 
 }  // namespace sk

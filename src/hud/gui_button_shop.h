@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonShop final : public GuiElementData {
   }
 
  private:
-  GuiButtonShop() : GuiElementData({0.06f, 0.85f, 0.06f, kSquare, 364, 114, 114, 114}) {}
+  GuiButtonShop() : GuiElementData(HudLayout::ButtonShop) {}
 };
 
 }  // namespace sk

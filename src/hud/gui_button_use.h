@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonUse final : public GuiElementData {
   }
 
  private:
-  GuiButtonUse() : GuiElementData({0.87f, 0.14f, 0.07f, kSquare, 484, 228, 114, 114}) {}
+  GuiButtonUse() : GuiElementData(HudLayout::ButtonUse) {}
 };
 
 }  // namespace sk

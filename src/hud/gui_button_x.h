@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonX final : public GuiElementData {
   }
 
  private:
-  GuiButtonX() : GuiElementData({0.92f, 0.35f, 0.07f, kSquare, 364, 114, 114, 114}) {}
+  GuiButtonX() : GuiElementData(HudLayout::ButtonX) {}
 };
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiButtonY final : public GuiElementData {
   }
 
  private:
-  GuiButtonY() : GuiElementData({0.84f, 0.225f, 0.07f, kSquare, 364, 228, 114, 114}) {}
+  GuiButtonY() : GuiElementData(HudLayout::ButtonY) {}
 };
 
 }  // namespace sk

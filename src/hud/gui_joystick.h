@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiJoystick final : public GuiElementData {
   }
 
  private:
-  GuiJoystick() : GuiElementData({0.08f, 0.14f, 0.12f, kSquare, 192, 170, 170, 170}) {}
+  GuiJoystick() : GuiElementData(HudLayout::Joystick) {}
 };
 
 }  // namespace sk

@@ -13,7 +13,7 @@
 #include "hud/gui_message_hajime.h"
 #include "hud/gui_message_round_done.h"
 #include "hud/gui_saving.h"
-#include "hud/hud_screen.h"
+#include "hud/layout/hud_screen.h"
 #include "hud/i_gui_pause.h"
 #include "hud/i_gui_shop.h"
 #include "platform/audio/audio_source.h"
@@ -219,14 +219,22 @@ void GuiManager::HideShopInfo(bool ok) {
 }
 
 void GuiManager::ShowIngameMenu() {
-  Hud.Hide();
-  Controls.FadeOut();
-  Controls.On = false;
   if (IGuiPause* pause = IGuiPause::Instance()) pause->Pause();
+  else OnPaused();
 }
 
 void GuiManager::HideIngameMenu() {
   if (IGuiPause* pause = IGuiPause::Instance()) pause->Resume();
+  else OnResumed();
+}
+
+void GuiManager::OnPaused() {
+  Hud.Hide();
+  Controls.FadeOut();
+  Controls.On = false;
+}
+
+void GuiManager::OnResumed() {
   Hud.Show();
   Controls.FadeIn();
   Controls.On = true;

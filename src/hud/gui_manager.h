@@ -109,8 +109,12 @@ class GuiManager : public Component,
   void HideShop(bool saveResult) override;
   void ShowShopInfo(bool showBuy, int index) override;
   void HideShopInfo(bool ok) override;
-  void ShowIngameMenu();
+  void ShowIngameMenu() override;
   void HideIngameMenu();
+  // The pause menu opened or closed (by the pause picture, Esc, P or pad Start, or its own
+  // buttons): the HUD and the control pictures leave and come back with it.
+  void OnPaused();
+  void OnResumed();
 
   void JoystickDown();
   void JoystickUp();

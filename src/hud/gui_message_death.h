@@ -11,7 +11,7 @@ class GuiMessageDeath final : public GuiElementData {
   }
 
  private:
-  GuiMessageDeath() : GuiElementData({0.334f, 0.508f, 0.36f, 0.148f, 0, 418, 360, 98}) {}
+  GuiMessageDeath() : GuiElementData({0.334f, 0.508f, 0.36f, 0.148f, 0, 418, 360, 98, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiMessageHajime final : public GuiElementData {
   }
 
  private:
-  GuiMessageHajime() : GuiElementData({0.334f, 0.508f, 0.36f, 0.118f, 0, 320, 360, 72}) {}
+  GuiMessageHajime() : GuiElementData({0.334f, 0.508f, 0.36f, 0.118f, 0, 320, 360, 72, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiMessageRoundDone final : public GuiElementData {
   }
 
  private:
-  GuiMessageRoundDone() : GuiElementData({0.334f, 0.508f, 0.36f, 0.118f, 0, 246, 360, 72}) {}
+  GuiMessageRoundDone() : GuiElementData({0.334f, 0.508f, 0.36f, 0.118f, 0, 246, 360, 72, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiScore final : public GuiElementData {
   }
 
  private:
-  GuiScore() : GuiElementData({0, 0, 1, 1, 0, 766, 1024, 768}) {}
+  GuiScore() : GuiElementData({0, 0, 1, 1, 0, 766, 1024, 768, kStretch}) {}
 };
 
 }  // namespace sk

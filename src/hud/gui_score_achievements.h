@@ -11,7 +11,7 @@ class GuiScoreAchievements final : public GuiElementData {
   }
 
  private:
-  GuiScoreAchievements() : GuiElementData({0.405f, 0.038f, 0.227f, 0.47f, 405, 940, 227, 47}) {}
+  GuiScoreAchievements() : GuiElementData({0.405f, 0.038f, 0.227f, 0.47f, 405, 940, 227, 47, kStretch}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiScoreLeaderboard final : public GuiElementData {
   }
 
  private:
-  GuiScoreLeaderboard() : GuiElementData({0.016f, 0.038f, 0.227f, 0.047f, 16, 940, 227, 47}) {}
+  GuiScoreLeaderboard() : GuiElementData({0.016f, 0.038f, 0.227f, 0.047f, 16, 940, 227, 47, kStretch}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiScoreLoading final : public GuiElementData {
   }
 
  private:
-  GuiScoreLoading() : GuiElementData({0.324f, 0.396f, 0.398f, 0.118f, 586, 88, 398, 118}) {}
+  GuiScoreLoading() : GuiElementData({0.324f, 0.396f, 0.398f, 0.118f, 586, 88, 398, 118, kStretch}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundBottom final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundBottom() : GuiElementData({0.112f, 0.112f, 0.8f, 0.006f, 0, 1024, 800, 6}) {}
+  GuiShopBackgroundBottom() : GuiElementData({0.112f, 0.112f, 0.8f, 0.006f, 0, 1024, 800, 6, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundDownBottom final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundDownBottom() : GuiElementData({0.112f, 0.124f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundDownBottom() : GuiElementData({0.112f, 0.124f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundDownMiddle final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundDownMiddle() : GuiElementData({0.112f, 0.126f, 0.8f, 0.058f, 0, 998, 800, 2}) {}
+  GuiShopBackgroundDownMiddle() : GuiElementData({0.112f, 0.126f, 0.8f, 0.058f, 0, 998, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

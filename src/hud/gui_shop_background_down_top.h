@@ -11,7 +11,7 @@ class GuiShopBackgroundDownTop final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundDownTop() : GuiElementData({0.112f, 0.184f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundDownTop() : GuiElementData({0.112f, 0.184f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

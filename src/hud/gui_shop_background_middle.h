@@ -11,7 +11,7 @@ class GuiShopBackgroundMiddle final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundMiddle() : GuiElementData({0.112f, 0.116f, 0.8f, 0.815f, 0, 1016, 800, 2}) {}
+  GuiShopBackgroundMiddle() : GuiElementData({0.112f, 0.116f, 0.8f, 0.815f, 0, 1016, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

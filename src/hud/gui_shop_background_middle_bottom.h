@@ -11,7 +11,7 @@ class GuiShopBackgroundMiddleBottom final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundMiddleBottom() : GuiElementData({0.112f, 0.194f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundMiddleBottom() : GuiElementData({0.112f, 0.194f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundMiddleMiddle final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundMiddleMiddle() : GuiElementData({0.112f, 0.196f, 0.8f, 0.502f, 0, 998, 800, 2}) {}
+  GuiShopBackgroundMiddleMiddle() : GuiElementData({0.112f, 0.196f, 0.8f, 0.502f, 0, 998, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundMiddleTop final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundMiddleTop() : GuiElementData({0.112f, 0.698f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundMiddleTop() : GuiElementData({0.112f, 0.698f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundTop final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundTop() : GuiElementData({0.112f, 0.925f, 0.8f, 0.006f, 0, 1010, 800, 6}) {}
+  GuiShopBackgroundTop() : GuiElementData({0.112f, 0.925f, 0.8f, 0.006f, 0, 1010, 800, 6, kCentre}) {}
 };
 
 }  // namespace sk

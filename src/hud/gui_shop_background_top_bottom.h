@@ -11,7 +11,7 @@ class GuiShopBackgroundTopBottom final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundTopBottom() : GuiElementData({0.112f, 0.71f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundTopBottom() : GuiElementData({0.112f, 0.71f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundTopMiddle final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundTopMiddle() : GuiElementData({0.112f, 0.71f, 0.8f, 0.21f, 0, 998, 800, 2}) {}
+  GuiShopBackgroundTopMiddle() : GuiElementData({0.112f, 0.71f, 0.8f, 0.21f, 0, 998, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopBackgroundTopTop final : public GuiElementData {
   }
 
  private:
-  GuiShopBackgroundTopTop() : GuiElementData({0.112f, 0.92f, 0.8f, 0.002f, 0, 1004, 800, 2}) {}
+  GuiShopBackgroundTopTop() : GuiElementData({0.112f, 0.92f, 0.8f, 0.002f, 0, 1004, 800, 2, kCentre}) {}
 };
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiShopButtonBack final : public GuiElementData {
   }
 
  private:
-  GuiShopButtonBack() : GuiElementData({0.16f, 0.136f, 0.16f, 0.05f, 528, 762, 160, 40}) {}
+  GuiShopButtonBack() : GuiElementData(HudLayout::ShopButtonBack) {}
 };
 
 }  // namespace sk

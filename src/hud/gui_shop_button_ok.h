@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -11,7 +12,7 @@ class GuiShopButtonOk final : public GuiElementData {
   }
 
  private:
-  GuiShopButtonOk() : GuiElementData({0.698f, 0.136f, 0.18f, 0.05f, 330, 694, 180, 40}) {}
+  GuiShopButtonOk() : GuiElementData(HudLayout::ShopButtonOk) {}
 };
 
 }  // namespace sk

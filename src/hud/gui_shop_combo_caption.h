@@ -11,7 +11,7 @@ class GuiShopComboCaption final : public GuiElementData {
   }
 
  private:
-  GuiShopComboCaption() : GuiElementData({0.16f, 0.648f, 0.22f, 0.04f, 0, 824, 230, 40}) {}
+  GuiShopComboCaption() : GuiElementData({0.16f, 0.648f, 0.22f, 0.04f, 0, 824, 230, 40, kCentre}) {}
 };
 
 }  // namespace sk

@@ -11,7 +11,7 @@ class GuiShopKarmaCaption final : public GuiElementData {
   }
 
  private:
-  GuiShopKarmaCaption() : GuiElementData({0.16f, 0.865f, 0.14f, 0.05f, 348, 824, 140, 40}) {}
+  GuiShopKarmaCaption() : GuiElementData({0.16f, 0.865f, 0.14f, 0.05f, 348, 824, 140, 40, kCentre}) {}
 };
 
 }  // namespace sk

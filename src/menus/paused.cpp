@@ -1,6 +1,7 @@
 #include "menus/paused.h"
 
 #include "core/i_mission.h"
+#include "hud/gui_manager.h"
 #include "menus/menu_nodes.h"
 #include "menus/message_table.h"
 #include "platform/game_time.h"
@@ -37,6 +38,13 @@ void paused::Update() {
   else Pause();
 }
 
+// The open shop already holds the game still and takes the controls; a pause over it would
+// resume the level behind the shop.
+bool paused::ShopOpen() {
+  const Game* g = Game::Instance();
+  return g && g->GameState() == E_GameState::Shop;
+}
+
 void paused::HandleMessage(MessageId id, const MessageArg&) {
   static const MessageTable<paused> table{{"Pause", &paused::Pause},
                                           {"Resume", &paused::Resume},
@@ -60,20 +68,24 @@ void paused::SetGameSpeed(float scale) {
 }
 
 void paused::Pause() {
+  if (paused_ || ShopOpen()) return;
   if (ComponentPlayer* p = Player::Instance()) p->KapanUlan();
   SetGameSpeed(0);
   ShowNode(mobileInput, false);
   ShowNode(pauseMenuUI, true);
   ShowNode(hud, false);
+  if (GuiManager* gui = GuiManager::Instance()) gui->OnPaused();
   paused_ = true;
 }
 
 void paused::Resume() {
+  if (!paused_) return;
   SetGameSpeed(newTimeScale);
   ShowNode(mobileInput, true);
   ShowNode(pauseMenuUI, false);
   ShowNode(settingsMenuUI, false);
   ShowNode(hud, true);
+  if (GuiManager* gui = GuiManager::Instance()) gui->OnResumed();
   if (ComponentPlayer* p = Player::Instance()) p->AcilUlan();
   paused_ = false;
 }

@@ -41,6 +41,7 @@ class paused : public Component, public IGuiPause {
 
  private:
   TimedRoutine QuitRoutine();
+  static bool ShopOpen();
   void SetGameSpeed(float scale);
   bool paused_ = false;
   inline static paused* s_paused = nullptr;

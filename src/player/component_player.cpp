@@ -144,16 +144,19 @@ void ComponentPlayer::Update() {
   OnScreenControls::PollAll();  // touches on the on-screen stick and buttons count this frame
   UpdateInputDirection();
 
-  const Input& in = Input::Current();
-  if (in.GetButtonDown(E_VirtualButton::AttackO)) CreateOrderAttack(E_AttackType::O);
-  if (in.GetButtonDown(E_VirtualButton::AttackX)) CreateOrderAttack(E_AttackType::X);
-  if (in.GetButtonDown(E_VirtualButton::Dodge)) CreateOrderDodge();
-  if (in.GetButtonDown(E_VirtualButton::Use)) CreateOrderUse();
-
-  if (InputDirection.SqrMagnitude() > 0) {
-    CreateOrderGoTo();
-  } else if (GOAPGoal* goal = Owner->CurrentGOAPGoal(); goal && goal->GoalType == E_GOAPGoals::E_GOTO) {
-    CreateOrderStop();
+  // The shop and the pause menu take the controls away: what is pressed there (a key, a finger
+  // over a button's spot) gives the hero no order to run once play goes on.
+  if (Controls.InCombatMode()) {
+    const Input& in = Input::Current();
+    if (in.GetButtonDown(E_VirtualButton::AttackO)) CreateOrderAttack(E_AttackType::O);
+    if (in.GetButtonDown(E_VirtualButton::AttackX)) CreateOrderAttack(E_AttackType::X);
+    if (in.GetButtonDown(E_VirtualButton::Dodge)) CreateOrderDodge();
+    if (in.GetButtonDown(E_VirtualButton::Use)) CreateOrderUse();
+    if (InputDirection.SqrMagnitude() > 0) {
+      CreateOrderGoTo();
+    } else if (GOAPGoal* goal = Owner->CurrentGOAPGoal(); goal && goal->GoalType == E_GOAPGoals::E_GOTO) {
+      CreateOrderStop();
+    }
   }
   UpdateHudButtons();
   RefreshHealthBar();

@@ -117,6 +117,10 @@ void ComponentPlayer::UpdateHudButtons() {
     Controls.SwitchToShopMode();
     return;
   }
+  if (Controls.IsDownFirst(B::InGameMenu)) {
+    if (hud) hud->ShowIngameMenu();
+    return;
+  }
   if (!game || game->GameState() != E_GameState::Shop) return;
   // The first button pressed this frame, in the screen's order.
   for (int i = static_cast<int>(B::ShopOk); i <= static_cast<int>(B::ShopInfoBack); ++i) {

@@ -2,8 +2,8 @@
 // Where the touch areas of the hero's controls lie on the screen, in pixels (origin bottom-left,
 // y up): the four combat buttons and the stick at the positions Game keeps (ButtonXPositon ...,
 // each the lower-left corner of its picture), the HUD's shop and menu buttons, and the buttons of
-// the shop screens. Sizes follow the HUD's element records (screen fractions, rounded up to whole
-// pixels; a height of -1 makes the element square). A plain value, rebuilt when the controls are
+// the shop screens. Sizes and places are the HUD layout's (hud/layout/hud_layout.h), the same
+// records the pictures are drawn from. A plain value, rebuilt when the controls are
 // laid out; no state of its own.
 #include <array>
 
@@ -42,9 +42,9 @@ struct ControlsLayout {
   float RoundButtonRadius = 0;  // 0.07 of the screen width
 
   static ElementRect Element(float left, float bottom, float width, float height, int screenW, int screenH);
-  // Game's positions; a position Game leaves at (0, 0) (no scene sets it) falls back to the spot
-  // of the HUD picture, so the controls are usable on any scene.
-  static Positions ControlPositions(const Game* game, int screenW, int screenH);
+  // Game's positions (the HUD layout's corners moved by the scene's offsets); without a Game, the
+  // layout's corners.
+  static Positions ControlPositions(const Game* game);
   static ControlsLayout Build(int screenW, int screenH, const Positions& positions);
 };
 

@@ -19,6 +19,7 @@ class PlayerHud {
   virtual void ShowShopInfo(bool showBuy, int buttonIndex) = 0;
   virtual void HideShopInfo(bool ok) = 0;
   virtual void PlayButtonSound() = 0;
+  virtual void ShowIngameMenu() = 0;  // the pause picture was touched
   virtual void ButtonDown(PlayerControls::E_ButtonsName button) = 0;
   virtual void ButtonUp(PlayerControls::E_ButtonsName button) = 0;
   virtual void ResetControls() = 0;

@@ -72,7 +72,7 @@ void OnScreenControls::Layout() {
   if (w == laidOutWidth_ && h == laidOutHeight_) return;
   laidOutWidth_ = w;
   laidOutHeight_ = h;
-  const ControlsLayout l = ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance(), w, h));
+  const ControlsLayout l = ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance()));
   for (int i = 0; i < buttonCount_; ++i) held_[i].center = l.Buttons[static_cast<size_t>(LayoutIndex(held_[i].button))].Center;
   stickCenter_ = l.JoystickCenter;
   stickRadius_ = std::max(l.JoystickRadius, 1.0f);

@@ -27,7 +27,7 @@ bool PlayerControls::Button::IsInsideButton(const Touch& touch) const {
 void PlayerControls::Start() {
   Input& in = Input::Current();
   const int w = in.ScreenWidth(), h = in.ScreenHeight();
-  Start(ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance(), w, h)));
+  Start(ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance())));
 }
 
 void PlayerControls::Start(const ControlsLayout& layout) {
@@ -115,13 +115,16 @@ void PlayerControls::SetOn(int first, int last, bool on) {
 void PlayerControls::SwitchToCombatMode() {
   SetOn(0, kUse, false);
   Buttons[kShop].On = true;
-  Buttons[kInGameMenu].On = false;
+  // The pause picture is drawn during the fight, so it takes a tap or a click there.
+  Buttons[kInGameMenu].On = true;
+  combatMode_ = true;
   SetOn(kShopOk, kShopInfoBack, false);
   Joystick.On = false;
 }
 
 void PlayerControls::SwitchToShopMode() {
   Reset();
+  combatMode_ = false;
   SetOn(0, kInGameMenu, false);
   SetOn(kShopOk, kShopCombo6, true);
   SetOn(kShopInfoBuy, kShopInfoBack, false);
@@ -129,6 +132,7 @@ void PlayerControls::SwitchToShopMode() {
 }
 
 void PlayerControls::SwitchToShopBuyMode(bool buyEnabled) {
+  combatMode_ = false;
   SetOn(0, kShopCombo6, false);
   Buttons[kShopInfoBuy].On = buyEnabled;
   Buttons[kShopInfoBack].On = true;
@@ -137,6 +141,7 @@ void PlayerControls::SwitchToShopBuyMode(bool buyEnabled) {
 
 void PlayerControls::DisableInput() {
   Reset();
+  combatMode_ = false;
   SetOn(0, kShopInfoBack, false);
   Joystick.On = false;
 }

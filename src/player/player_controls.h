@@ -86,8 +86,12 @@ class PlayerControls {
   Button& Get(E_ButtonsName name) { return Buttons[static_cast<size_t>(name)]; }
   const Button& Get(E_ButtonsName name) const { return Buttons[static_cast<size_t>(name)]; }
   bool IsDownFirst(E_ButtonsName name) const { return Get(name).Status == E_ButtonStatus::DownFirst; }
+  // True between SwitchToCombatMode (or EnableInput) and the next other mode: the hero takes
+  // orders only then, so nothing pressed in the shop or the pause menu reaches the fight.
+  bool InCombatMode() const { return combatMode_; }
 
  private:
+  bool combatMode_ = false;
   void TouchBegin(const Touch& touch);
   void TouchEnd(const Touch& touch);
   void SetOn(int first, int last, bool on);

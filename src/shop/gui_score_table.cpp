@@ -1,7 +1,7 @@
 #include "shop/gui_score_table.h"
 
-#include "hud/gui_rect.h"
-#include "hud/hud_screen.h"
+#include "hud/layout/gui_rect.h"
+#include "hud/layout/hud_screen.h"
 
 namespace sk {
 

@@ -4,7 +4,8 @@
 // back-label object). Screen fractions and HUD atlas pixels as in GuiRect.
 #include <array>
 
-#include "hud/gui_rect.h"
+#include "hud/layout/gui_rect.h"
+#include "hud/layout/hud_layout.h"
 #include "shop/gui_shop_combo_buttons.h"
 
 namespace sk {
@@ -13,16 +14,16 @@ struct GuiShopBuyInfo {
   // Description rows per item: health, sword, combos 1 to 6.
   static constexpr std::array<int, GuiShopComboButtons::kSlots> IUvTop = {406, 464, 58, 116, 174, 232, 290, 348};
 
-  static GuiRect S() { return {0, 0, 1, GuiRect::kSquare, 816, 1022, 1, 1}; }
-  static GuiRect B() { return {0.25f, 0.35f, 0.5f, 0.3f, 512, 784, 512, 230}; }
+  static GuiRect S() { return {0, 0, 1, GuiRect::kSquare, 816, 1022, 1, 1, GuiRect::kStretch}; }
+  static GuiRect B() { return {0.25f, 0.35f, 0.5f, 0.3f, 512, 784, 512, 230, GuiRect::kCentre}; }
   static GuiRect C(int item) {
     int i = Clamp(item);
     return {0.375f, 0.564f, 0.25f, 0.04f, GuiShopComboButtons::CUvLeft[i], GuiShopComboButtons::CUvBottom[i],
-            GuiShopComboButtons::CUvWidth, GuiShopComboButtons::CUvHeight};
+            GuiShopComboButtons::CUvWidth, GuiShopComboButtons::CUvHeight, GuiRect::kCentre};
   }
-  static GuiRect I(int item) { return {0.29f, 0.472f, 0.42f, 0.08f, 602, IUvTop[Clamp(item)], 424, 58}; }
-  static GuiRect Buy() { return {0.652f, 0.345f, 0.08f, 0.118f, 514, 448, 80, 88}; }
-  static GuiRect Back() { return {0.27f, 0.366f, 0.116f, 0.08f, 0, 0, 0, 0}; }
+  static GuiRect I(int item) { return {0.29f, 0.472f, 0.42f, 0.08f, 602, IUvTop[Clamp(item)], 424, 58, GuiRect::kCentre}; }
+  static GuiRect Buy() { return HudLayout::ShopInfoBuy; }
+  static GuiRect Back() { return HudLayout::ShopInfoBack; }
 
   static int Clamp(int item) { return item < 0 ? 0 : (item >= GuiShopComboButtons::kSlots ? GuiShopComboButtons::kSlots - 1 : item); }
 };

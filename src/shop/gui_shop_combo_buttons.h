@@ -5,7 +5,8 @@
 // rounded up, -1 height = square); atlas values are pixels of the HUD atlas.
 #include <array>
 
-#include "hud/gui_rect.h"
+#include "hud/layout/gui_rect.h"
+#include "hud/layout/hud_layout.h"
 
 namespace sk {
 
@@ -21,30 +22,27 @@ struct GuiShopComboButtons {
   static constexpr int CUvHeight = 30;
 
   // Background of slot i.
-  static GuiRect B(int slot) {
-    static constexpr float kBottom[] = {0.716f, 0.488f, 0.346f, 0.204f};
-    return {slot % 2 == 0 ? 0.158f : 0.524f, kBottom[Row(slot)], 0.346f, 0.14f, 0, 984, 346, 80};
-  }
+  static GuiRect B(int slot) { return HudLayout::ShopSlot(slot); }
   // Caption of slot i.
   static GuiRect C(int slot) {
     static constexpr float kBottom[] = {0.766f, 0.56f, 0.42f, 0.28f};
     return {slot % 2 == 0 ? 0.166f : 0.532f, kBottom[Row(slot)], 0.248f, 0.04f, CUvLeft[Index(slot)],
-            CUvBottom[Index(slot)], CUvWidth, CUvHeight};
+            CUvBottom[Index(slot)], CUvWidth, CUvHeight, GuiRect::kCentre};
   }
   // First step icon of combo c (step j sits j icon widths to the right); the atlas is the X icon.
   static GuiRect Icons(int combo) {
-    return {combo % 2 == 0 ? 0.178f : 0.546f, ComboBottom(combo), 0.024f, GuiRect::kSquare, 346, 924, 32, 30};
+    return {combo % 2 == 0 ? 0.178f : 0.546f, ComboBottom(combo), 0.024f, GuiRect::kSquare, 346, 924, 32, 30, GuiRect::kCentre};
   }
   // The big lock of combo c (combos 0 and 1 need no sword level and never show it).
   static GuiRect BigLock(int combo) {
     static constexpr float kLeft[] = {0, 0, 0.304f, 0.668f, 0.304f, 0.668f};
     static constexpr float kBottom[] = {0, 0, 0.38f, 0.38f, 0.24f, 0.24f};
     int c = ComboIndex(combo);
-    return {kLeft[c], kBottom[c], 0.064f, GuiRect::kSquare, 254, 744, 62, 64};
+    return {kLeft[c], kBottom[c], 0.064f, GuiRect::kSquare, 254, 744, 62, 64, GuiRect::kCentre};
   }
   // The price digits of combo c: the left edge of the four-digit row (digit 0 is the rightmost).
   static GuiRect ComboNumbers(int combo) {
-    return {combo % 2 == 0 ? 0.388f : 0.754f, ComboBottom(combo), 0.024f, GuiRect::kSquare, 346, 894, 24, 26};
+    return {combo % 2 == 0 ? 0.388f : 0.754f, ComboBottom(combo), 0.024f, GuiRect::kSquare, 346, 894, 24, 26, GuiRect::kCentre};
   }
 
  private:

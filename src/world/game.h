@@ -20,6 +20,7 @@
 #include "core/game_enums.h"
 #include "core/upgrade_levels.h"
 #include "platform/component.h"
+#include "hud/layout/hud_layout.h"
 #include "platform/math3d.h"
 
 namespace sk {
@@ -90,11 +91,16 @@ class Game : public Component {
   void SetGameState(E_GameState state) { _GameState = state; }
   E_GameType GameType() const { return _GameType; }
   bool FirstTimePlayer() const;
-  Vec2 ButtonXPositon() const { return _ButtonXPositon + ControlsButtonOffset; }
-  Vec2 ButtonOPositon() const { return _ButtonOPositon + ControlsButtonOffset; }
-  Vec2 ButtonRPositon() const { return _ButtonRPositon + ControlsButtonOffset; }
-  Vec2 JoystickPositon() const { return _JoystickPositon + ControlsJoystickOffset; }
-  Vec2 JoystickHatPositon() const { return _JoystickHatPositon + ControlsJoystickOffset; }
+  // Lower-left corners of the control pictures and their touch areas, in pixels: the HUD layout's
+  // corner at the current screen size, moved by the scene's position (an offset) and the player's
+  // customisation offset.
+  Vec2 ButtonXPositon() const { return HudLayout::ButtonX.Corner() + _ButtonXPositon + ControlsButtonOffset; }
+  Vec2 ButtonOPositon() const { return HudLayout::ButtonY.Corner() + _ButtonOPositon + ControlsButtonOffset; }
+  Vec2 ButtonRPositon() const { return HudLayout::ButtonRoll.Corner() + _ButtonRPositon + ControlsButtonOffset; }
+  Vec2 JoystickPositon() const { return HudLayout::Joystick.Corner() + _JoystickPositon + ControlsJoystickOffset; }
+  Vec2 JoystickHatPositon() const {
+    return HudLayout::JoystickHatCorner() + _JoystickHatPositon + ControlsJoystickOffset;
+  }
 
   // Queries.
   static bool IsLowEndHardware() { return false; }

@@ -6,6 +6,7 @@
 #include "hud/gui_button_in_game_menu.h"
 #include "hud/gui_button_shop.h"
 #include "hud/gui_button_x.h"
+#include "hud/layout/hud_layout.h"
 #include "hud/gui_health_bar.h"
 #include "hud/gui_joystick.h"
 #include "hud/gui_joystick_hat.h"
@@ -37,7 +38,14 @@ TEST_F(ElementLayoutTest, PixelRectanglesRoundUpAndFollowTheScreen) {
       {"death message", GuiMessageDeath::Instance(), 1280, 720, 428, 366, 461, 107},
       {"score screen covers everything", GuiScore::Instance(), 1024, 768, 0, 0, 1024, 768},
       {"health fill", &GuiHealthBar::H, 1280, 720, 159, 647, 272, 29},
-      {"stick base", GuiJoystick::Instance(), 800, 480, 64, 68, 96, 96},
+      // Other shapes: the fractions apply to the largest 16:9 frame, each element keeping to its
+      // nearest edges, panels centred, full-screen pictures stretched.
+      {"stick base on 5:3, lower-left", GuiJoystick::Instance(), 800, 480, 64, 63, 96, 96},
+      {"light attack on 21:9 keeps to the right", GuiButtonX::Instance(), 2560, 1080, 640 + 1767, 378, 135, 135},
+      {"light attack on 4:3 stays square", GuiButtonX::Instance(), 1024, 768, 943, 202, 72, 72},
+      {"health frame on 4:3 keeps to the top", &GuiHealthBar::B, 1024, 768, 29, 192 + 473, 369, 96},
+      {"shop OK on 21:9 sits in the centred frame", &HudLayout::ShopButtonOk, 2560, 1080, 320 + 1341, 147, 346, 54},
+      {"score screen on 21:9 stretches", GuiScore::Instance(), 2560, 1080, 0, 0, 2560, 1080},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -167,14 +167,15 @@ TEST_F(GuiControlsTest, GamePositionsPlaceThePictures) {
   SceneNode* n = engine->CreateNode("Game");
   n->SetActive(false);
   Game* g = n->AddComponent<Game>();
-  g->_ButtonXPositon = {1000, 300};
+  // The scene's position and the player's offset both move the picture from the layout's corner.
+  g->_ButtonXPositon = {-30, 20};
   g->ControlsButtonOffset = {-20, 10};
   g->ControlsJoystickOffset = {4, 6};
   n->SetActive(true);
   gui->Controls.Reset();
   gui->Controls.Show();
   Seconds(0.2f);
-  EXPECT_EQ(Corner(X()), Vec2(980, 310));
+  EXPECT_EQ(Corner(X()), Vec2(1178 - 50, 252 + 30));
   gui->JoystickUpdate({0, 0});
   EXPECT_EQ(Corner(GuiJoystickHat::Sprite), Vec2(139, 139));
 }

@@ -30,7 +30,7 @@ Touch T(int finger, P phase, Vec2 at) {
 class ControlsTest : public PlayerTest {
  protected:
   ControlsTest() {
-    layout = ControlsLayout::Build(kW, kH, ControlsLayout::ControlPositions(game, kW, kH));
+    layout = ControlsLayout::Build(kW, kH, ControlsLayout::ControlPositions(game));
     controls.Start(layout);
     hud.calls.clear();
   }
@@ -52,10 +52,10 @@ TEST_F(ControlsTest, LayoutFollowsTheHudElementsOnA1280By720Screen) {
   EXPECT_EQ(b.Left, ok.Left);
   EXPECT_EQ(b.Bottom, ok.Bottom - ok.Height);  // one element height below the picture
   EXPECT_EQ(b.Height, 2 * ok.Height);
-  // Game's positions win once a scene sets them.
-  game->_ButtonXPositon = {100, 200};
-  ControlsLayout moved = ControlsLayout::Build(kW, kH, ControlsLayout::ControlPositions(game, kW, kH));
-  EXPECT_EQ(moved.Buttons[0].Center, Vec2(145, 245));
+  // A scene's position on Game moves the area from the picture's corner, as it moves the picture.
+  game->_ButtonXPositon = {-100, 20};
+  ControlsLayout moved = ControlsLayout::Build(kW, kH, ControlsLayout::ControlPositions(game));
+  EXPECT_EQ(moved.Buttons[0].Center, Vec2(1178 - 100 + 45, 252 + 20 + 45));
 }
 
 // One row per frame: the touches of the frame, then the shop button's status after Update and
@@ -124,8 +124,11 @@ TEST_F(ControlsTest, ModesDecideWhichButtonsTakeTouches) {
       if (controls.Buttons[static_cast<size_t>(i)].On) on.push_back(i);
     return on;
   };
-  EXPECT_EQ(onButtons(), (std::vector<int>{4}));  // combat: only the shop button
+  // Combat: the shop button and the pause picture; the hero takes orders only here.
+  EXPECT_EQ(onButtons(), (std::vector<int>{4, 5}));
+  EXPECT_TRUE(controls.InCombatMode());
   controls.SwitchToShopMode();
+  EXPECT_FALSE(controls.InCombatMode());
   EXPECT_EQ(onButtons(), (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   controls.SwitchToShopBuyMode(false);
   EXPECT_EQ(onButtons(), (std::vector<int>{17}));
@@ -135,10 +138,12 @@ TEST_F(ControlsTest, ModesDecideWhichButtonsTakeTouches) {
   EXPECT_EQ(onButtons(), (std::vector<int>{}));
   controls.DisableInput();
   EXPECT_EQ(onButtons(), (std::vector<int>{}));
+  EXPECT_FALSE(controls.InCombatMode());
   Step({T(0, P::Began, ShopCenter())});
   EXPECT_EQ(Status(B::Shop), S::Up);
   controls.EnableInput();
-  EXPECT_EQ(onButtons(), (std::vector<int>{4}));
+  EXPECT_EQ(onButtons(), (std::vector<int>{4, 5}));
+  EXPECT_TRUE(controls.InCombatMode());
   EXPECT_FALSE(controls.Joystick.On);
 }
 

@@ -37,6 +37,7 @@ class HudStandIn final : public PlayerHud, public GameHud {
   }
   void HideShopInfo(bool ok) override { calls.push_back(ok ? "HideShopInfo ok" : "HideShopInfo back"); }
   void PlayButtonSound() override { calls.push_back("click"); }
+  void ShowIngameMenu() override { calls.push_back("ShowIngameMenu"); }
   void ButtonDown(PlayerControls::E_ButtonsName b) override { calls.push_back("down " + std::to_string(static_cast<int>(b))); }
   void ButtonUp(PlayerControls::E_ButtonsName b) override { calls.push_back("up " + std::to_string(static_cast<int>(b))); }
   void ResetControls() override { calls.push_back("reset"); }

@@ -4,6 +4,13 @@
 // every read from the current screen size, rounding up, so they follow the screen; quads already
 // made keep the size they were made with until someone resizes them.
 //
+// The fractions are those of a 16:9 screen. On another shape they apply to the largest 16:9 frame
+// the screen holds, so pictures keep their shape (a round heart stays round, square buttons stay
+// apart): a HUD element keeps its distance to the nearest screen edges (kEdge: the stick to the
+// lower-left corner, the pause button to the upper-right), a panel of the shop or a message sits
+// in the centred frame (kCentre), and a full-screen picture stretches over the whole screen
+// (kStretch). On a 16:9 screen all three give the same pixels.
+//
 // Atlas rectangles count from the atlas's top-left corner: left edge, lower edge (y downwards),
 // width, height; the field holding the lower edge keeps its historical name `_UvTop`.
 #include "platform/math3d.h"
@@ -12,6 +19,7 @@ namespace sk {
 
 struct GuiRect {
   static constexpr float kSquare = -1;  // as a height: as many pixels high as wide
+  enum E_Anchor : int { kEdge = 0, kCentre = 1, kStretch = 2 };
 
   float _ScreenLeft = 0;
   float _ScreenBottom = 0;
@@ -21,6 +29,13 @@ struct GuiRect {
   int _UvTop = 0;
   int _UvWidth = 0;
   int _UvHeight = 0;
+  E_Anchor anchor = kEdge;
+
+  // The pixel rectangle on a W x H screen (the Screen... reads use the current screen).
+  struct Pixels {
+    int left = 0, bottom = 0, width = 0, height = 0;
+  };
+  Pixels PixelsAt(int screenW, int screenH) const;
 
   int ScreenLeft() const;
   int ScreenBottom() const;

@@ -1,4 +1,4 @@
-#include "hud/hud_screen.h"
+#include "hud/layout/hud_screen.h"
 
 #include "platform/input/input.h"
 
