@@ -27,10 +27,10 @@ class Builder : public nlohmann::json_sax<json> {
   bool start_array(std::size_t) override { return Open(DataValue::MakeArray()); }
   bool end_array() override { return Close(); }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-    error = "byte " + std::to_string(position) + ": " + ex.what();
+    error = "malformed JSON at byte " + std::to_string(position) + ": " + ex.what();
     return false;
   }
-  std::string error;
+  std::string error;  // set when the parse stopped
 
  private:
   DataValue* Insert(DataValue v) {
@@ -51,8 +51,27 @@ class Builder : public nlohmann::json_sax<json> {
     return true;
   }
   bool Open(DataValue v) {
+    if (stack_.size() >= static_cast<size_t>(kMaxDataNesting)) {
+      error = "at " + PointerOfNext() + ": nested deeper than " + std::to_string(kMaxDataNesting) + " levels";
+      return false;
+    }
     stack_.push_back(Insert(std::move(v)));
     return true;
+  }
+  // The JSON pointer of the value about to be added to the innermost open container.
+  std::string PointerOfNext() const {
+    std::string pointer;
+    auto segment = [&pointer](std::string_view s) {
+      pointer += '/';
+      for (char ch : s) pointer += ch == '~' ? "~0" : ch == '/' ? "~1" : std::string(1, ch);
+    };
+    for (size_t i = 0; i < stack_.size(); ++i) {
+      const DataValue& c = *stack_[i];
+      const bool innermost = i + 1 == stack_.size();
+      if (c.IsArray()) segment(std::to_string(innermost ? c.Items().size() : c.Items().size() - 1));
+      else segment(innermost ? std::string_view(key_) : std::string_view(c.Members().back().first));
+    }
+    return pointer.empty() ? "/" : pointer;
   }
   bool Close() {
     stack_.pop_back();
@@ -69,7 +88,8 @@ bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out,
   Builder builder(out);
   bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, false);
   if (!ok) {
-    error = std::string(fileName) + ": malformed JSON at " + (builder.error.empty() ? std::string("end") : builder.error);
+    error = std::string(fileName) + ": " + (builder.error.empty() ? std::string("malformed JSON at end") : builder.error);
+    out = DataValue();  // what was built so far goes
     return false;
   }
   return true;

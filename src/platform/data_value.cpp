@@ -1,9 +1,33 @@
 #include "platform/data_value.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace sk {
+
+DataValue::~DataValue() {
+  if (items_.empty() && members_.empty()) return;
+  // Children are moved into a flat list and emptied one by one, so each destructor call below
+  // finds no children of its own: the depth of the tree never becomes depth of the stack.
+  std::vector<DataValue> pending;
+  MoveChildrenTo(pending);
+  while (!pending.empty()) {
+    DataValue last = std::move(pending.back());
+    pending.pop_back();
+    last.MoveChildrenTo(pending);
+  }
+}
+
+void DataValue::MoveChildrenTo(std::vector<DataValue>& out) {
+  for (DataValue& item : items_) out.push_back(std::move(item));
+  for (auto& member : members_) out.push_back(std::move(member.second));
+  items_.clear();
+  members_.clear();
+}
 
 DataValue DataValue::MakeBool(bool b) {
   DataValue v;
@@ -53,12 +77,33 @@ const char* DataValue::TypeName(E_Type t) {
   return "?";
 }
 
-bool ReadTextFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+bool ReadTextFile(const std::string& path, std::string& out, std::string* error, size_t limit) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ": " + why;
+    return false;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("cannot be read (not a regular file)");
+  }
+  if (static_cast<unsigned long long>(st.st_size) > limit) {
+    ::close(fd);
+    return fail(std::to_string(st.st_size) + " bytes, more than the " + std::to_string(limit) +
+                " a data file may hold");
+  }
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(done);  // a file that shrank while read is taken as it is now
   return true;
 }
 

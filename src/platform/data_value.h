@@ -1,7 +1,9 @@
 #pragma once
 // A parsed data file (scene, template, clip library, layout) as a small tree of our own, so that
 // only one translation unit sees the JSON library. Objects keep their member order.
-// ParseJson reports errors with the file name and the JSON pointer of the fault.
+// ParseJson reports errors with the file name and the JSON pointer of the fault. Data files are
+// read with a size cap and parsed to a nesting limit, and a tree is torn down without recursion,
+// so no file, however deep or large, can overflow the stack or exhaust memory.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,11 @@ class DataValue {
   enum class E_Type { Null, Bool, Number, String, Array, Object };
 
   DataValue() = default;
+  ~DataValue();  // iterative: a deep tree does not recurse
+  DataValue(DataValue&&) noexcept = default;
+  DataValue& operator=(DataValue&&) noexcept = default;
+  DataValue(const DataValue&) = default;
+  DataValue& operator=(const DataValue&) = default;
   static DataValue MakeBool(bool b);
   static DataValue MakeNumber(double d, bool integer);
   static DataValue MakeString(std::string s);
@@ -42,6 +49,8 @@ class DataValue {
   static const char* TypeName(E_Type t);
 
  private:
+  void MoveChildrenTo(std::vector<DataValue>& out);
+
   E_Type type_ = E_Type::Null;
   bool bool_ = false;
   bool integer_ = false;
@@ -51,10 +60,17 @@ class DataValue {
   std::vector<std::pair<std::string, DataValue>> members_;
 };
 
+// Arrays and objects inside each other deeper than this are refused (real files use under 10).
+inline constexpr int kMaxDataNesting = 256;
+// The largest data file read whole (the largest shipped one is well under 1 MiB).
+inline constexpr size_t kMaxDataFileBytes = 16u << 20;
+
 // Parses JSON text; on failure returns false and sets `error` to "<file>: <what>" (with the
-// byte offset for syntax errors).
+// byte offset for syntax errors, the JSON pointer for nesting past kMaxDataNesting).
 bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out, std::string& error);
-// Reads a whole file; false when it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& out);
+// Reads a whole regular file of at most `limit` bytes; false when it cannot, with the reason
+// ("<file>: cannot be read (...)", "<file>: ... bytes, more than ...") in `error` when given.
+bool ReadTextFile(const std::string& path, std::string& out, std::string* error = nullptr,
+                  size_t limit = kMaxDataFileBytes);
 
 }  // namespace sk

@@ -48,8 +48,8 @@ const DataValue* Resources::LoadData(std::string_view kind, std::string_view pat
   }
   std::string text, error;
   auto doc = std::make_unique<DataValue>();
-  if (!ReadTextFile(file, text) || !ParseJson(text, file, *doc, error)) {
-    Log("%s", error.empty() ? (file + ": cannot be read").c_str() : error.c_str());
+  if (!ReadTextFile(file, text, &error) || !ParseJson(text, file, *doc, error)) {
+    Log("%s", error.c_str());
     cache_.emplace(key, nullptr);
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "platform/scene_manager.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include "platform/engine.h"
@@ -13,7 +15,11 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
   std::string file = engine.Res().ContentDir() + "/scenes/build.json";
   std::string text, error;
   DataValue doc;
-  if (!ReadTextFile(file, text)) return;  // no build list: scenes load by name only
+  if (::access(file.c_str(), F_OK) != 0) return;  // no build list: scenes load by name only
+  if (!ReadTextFile(file, text, &error)) {
+    Log("%s", error.c_str());
+    return;
+  }
   if (!ParseJson(text, file, doc, error)) {
     Log("%s", error.c_str());
     return;
@@ -106,8 +112,8 @@ bool SceneManager::Step(SceneLoadOperation& op, bool untilBuilt) {
   do {
     switch (op.stage_) {
       case 0:
-        if (!ReadTextFile(op.path_, op.text_)) {
-          Fail(op, op.path_ + ": cannot be read");
+        if (std::string error; !ReadTextFile(op.path_, op.text_, &error)) {
+          Fail(op, error);
           return false;
         }
         op.stage_ = 1;

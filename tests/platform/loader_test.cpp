@@ -151,6 +151,29 @@ TEST_F(LoaderTest, BadFilesNameTheFileAndPointerAndKeepTheOldScene) {
   }
 }
 
+TEST_F(LoaderTest, FilesTooDeepOrTooLargeAreRefusedWithTheirName) {
+  std::string deep = R"({"nodes": [{"name": "X", "components": [{"type": "Probe", "weights": )";
+  for (int i = 0; i < 100000; ++i) deep += "[";
+  Write("scenes/deep.json", deep);  // unterminated as well: the depth is found first
+  ASSERT_TRUE(engine->Scenes().LoadSceneNow("other"));
+  EXPECT_FALSE(engine->Scenes().LoadSceneNow("deep"));
+  EXPECT_NE(engine->Scenes().LastError().find("deep.json: at /nodes/0/components/0/weights/0/0"), std::string::npos)
+      << engine->Scenes().LastError().substr(0, 200);
+  EXPECT_NE(engine->Scenes().LastError().find("nested deeper than 256 levels"), std::string::npos);
+
+  Write("scenes/huge.json", R"({"nodes": [], "pad": ")" + std::string(kMaxDataFileBytes, 'x') + "\"}");
+  EXPECT_FALSE(engine->Scenes().LoadSceneNow("huge"));
+  EXPECT_NE(engine->Scenes().LastError().find("huge.json: " + std::to_string(kMaxDataFileBytes + 24) + " bytes, more than"),
+            std::string::npos)
+      << engine->Scenes().LastError();
+  EXPECT_NE(engine->FindNode("Other"), nullptr) << "the previous scene stays";
+
+  Write("templates/Enemies/Deep.json", "{\"name\": \"Deep\", \"children\": " + std::string(300, '[') + std::string(300, ']') + "}");
+  log.Clear();
+  EXPECT_EQ(engine->Res().LoadTemplate("Enemies/Deep"), nullptr);
+  EXPECT_TRUE(log.Contains("Deep.json: at /children"));
+}
+
 TEST_F(LoaderTest, RequiredReferencesAndKindsAreCheckedOnceTheFileIsBuilt) {
   // The scene sets what the template left open, and points into the instance by "<id>/<inner id>".
   Write("scenes/wired.json", R"({"nodes": [

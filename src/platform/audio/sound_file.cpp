@@ -13,11 +13,18 @@ std::unique_ptr<SoundClip> LoadSoundFile(const std::string& file, std::string na
     Log("%s: cannot open the sound file", file.c_str());
     return nullptr;
   }
+  constexpr std::streamoff kMaxSoundFileBytes = 256 << 20;  // ten minutes of CD audio is about 100 MiB
   bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
   std::string error;
   std::unique_ptr<SoundClip> clip;
   in.seekg(0, std::ios::end);
-  const auto size = static_cast<size_t>(std::max<std::streamoff>(0, in.tellg()));
+  const std::streamoff length = in.tellg();
+  if (length > kMaxSoundFileBytes) {
+    Log("%s: %lld bytes, more than the %lld a sound file may hold", file.c_str(), static_cast<long long>(length),
+        static_cast<long long>(kMaxSoundFileBytes));
+    return nullptr;
+  }
+  const auto size = static_cast<size_t>(std::max<std::streamoff>(0, length));
   in.seekg(0);
   if (decode == E_SoundDecode::LengthOnly && !ogg) {
     // The chunks before the samples are small; 4 KB reaches the data chunk of any file we make.

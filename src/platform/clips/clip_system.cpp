@@ -79,10 +79,7 @@ bool ReadLibrary(const DataValue& doc, const std::string& file, std::string_view
 bool ClipSystem::LoadLibraryFile(const std::string& file, std::string_view name, ClipLibrary& out,
                                  std::string& error) {
   std::string text;
-  if (!ReadTextFile(file, text)) {
-    error = file + ": cannot be read";
-    return false;
-  }
+  if (!ReadTextFile(file, text, &error)) return false;
   DataValue doc;
   if (!ParseJson(text, file, doc, error)) return false;
   return ReadLibrary(doc, file, name, out, error);

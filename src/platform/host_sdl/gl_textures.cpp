@@ -32,9 +32,12 @@ GLuint GlTextures::Get(std::string_view path) {
   std::string file = resources_.Resolve("textures", path, ".png");
   Image img;
   GLuint id = White();
-  if (file.empty() || !LoadImageFile(file, img)) {
+  std::string error;
+  if (file.empty()) {
     Log("texture \"%.*s\" not found (looked for textures/%.*s.png); drawing white", static_cast<int>(path.size()),
         path.data(), static_cast<int>(path.size()), path.data());
+  } else if (!LoadImageFile(file, img, &error)) {
+    Log("texture \"%.*s\": %s; drawing white", static_cast<int>(path.size()), path.data(), error.c_str());
   } else {
     FlipRows(img);
     glGenTextures(1, &id);

@@ -6,13 +6,31 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/data_value.h"
+
 namespace sk {
 
-bool LoadImageFile(const std::string& path, Image& out) {
+bool LoadImageFile(const std::string& path, Image& out, std::string* error) {
   out = {};
+  std::string bytes, why;
+  if (!ReadTextFile(path, bytes, &why, kMaxImageFileBytes)) {
+    if (error) *error = why;
+    return false;
+  }
+  auto fail = [&](const std::string& reason) {
+    if (error) *error = path + ": " + reason;
+    return false;
+  };
+  const auto* raw = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, n = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!data) return false;
+  // The header is checked first, so a small file claiming a huge picture allocates nothing.
+  if (!stbi_info_from_memory(raw, size, &w, &h, &n)) return fail(std::string("not a readable image (") + stbi_failure_reason() + ")");
+  if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide)
+    return fail(std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSide) +
+                " a side");
+  stbi_uc* data = stbi_load_from_memory(raw, size, &w, &h, &n, 4);
+  if (!data) return fail(std::string("not a readable image (") + stbi_failure_reason() + ")");
   out.width = w;
   out.height = h;
   out.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

@@ -16,8 +16,12 @@ struct Image {
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4; }
 };
 
-// False (and an empty image) when the file is missing or not an image stb can read.
-bool LoadImageFile(const std::string& path, Image& out);
+// False (and an empty image) when the file is missing, larger than kMaxImageFileBytes, claims
+// more than kMaxImageSide pixels a side, or is not an image stb can read; the reason, naming the
+// file, goes to `error` when given.
+inline constexpr size_t kMaxImageFileBytes = 64u << 20;
+inline constexpr int kMaxImageSide = 8192;
+bool LoadImageFile(const std::string& path, Image& out, std::string* error = nullptr);
 bool WritePng(const std::string& path, const Image& image);
 void FlipRows(Image& image);
 
