@@ -417,7 +417,7 @@ void FlowGame::PadPress(SDL_GameControllerButton button) {
 void FlowGame::TapControl(int button) {
   const RenderWorld& world = engine_->System<RenderWorld>();
   const int w = world.TargetWidth(), h = world.TargetHeight();
-  const ControlsLayout layout = ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance(), w, h));
+  const ControlsLayout layout = ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance()));
   const ControlsLayout::Area& a = layout.Buttons[static_cast<size_t>(button)];
   Vec2 c = a.useRadius ? a.Center : Vec2{a.Left + a.Width / 2, a.Bottom + a.Height / 2};
   TapAt(c.x, static_cast<float>(h - 1) - c.y);
