@@ -266,7 +266,9 @@ bool ReadWav(const std::string& file, Signal& out, std::string& error) {
   if (!clip) return error = file + ": " + error, false;
   out.rate = clip->Frequency();
   out.channels = clip->Channels();
-  out.samples.assign(clip->Data(), clip->Data() + static_cast<size_t>(clip->Frames()) * clip->Channels());
+  out.samples.resize(static_cast<size_t>(clip->Frames()) * clip->Channels());
+  for (int i = 0; i < clip->Frames(); ++i)
+    for (int c = 0; c < clip->Channels(); ++c) out.samples[static_cast<size_t>(i * clip->Channels() + c)] = clip->Sample(i, c);
   return true;
 }
 

@@ -16,6 +16,53 @@ constexpr int kScratchFrames = 1024;
 constexpr float kMinDb = -80.0f;
 constexpr float kMaxDb = 20.0f;
 float ClampDb(float db) { return std::isnan(db) ? 0.0f : Clamp(db, kMinDb, kMaxDb); }
+
+// Where a voice is in its clip and how its gain moves, for one block.
+struct MixCursor {
+  double pos, step;
+  float cl, cr, incL, incR, rampToL, rampToR;
+  int ramp;
+  bool loop, stopping;
+};
+
+// Adds frames [first, frames) of a clip stored as float or 16-bit samples (times `scale`) into
+// `out`, interpolating between frames; true when the voice ends.
+template <class T>
+bool MixSamples(const T* d, float scale, int n, bool stereo, MixCursor& c, float* out, int first, int frames) {
+  for (int i = first; i < frames; ++i) {
+    int i0 = static_cast<int>(c.pos);
+    int i1 = i0 + 1 < n ? i0 + 1 : (c.loop ? 0 : i0);
+    float frac = static_cast<float>(c.pos - i0);
+    float sl, sr;
+    if (stereo) {
+      float l0 = static_cast<float>(d[2 * i0]) * scale, l1 = static_cast<float>(d[2 * i1]) * scale;
+      float r0 = static_cast<float>(d[2 * i0 + 1]) * scale, r1 = static_cast<float>(d[2 * i1 + 1]) * scale;
+      sl = l0 + (l1 - l0) * frac;
+      sr = r0 + (r1 - r0) * frac;
+    } else {
+      float s0 = static_cast<float>(d[i0]) * scale, s1 = static_cast<float>(d[i1]) * scale;
+      sl = sr = s0 + (s1 - s0) * frac;
+    }
+    out[2 * i] += sl * c.cl;
+    out[2 * i + 1] += sr * c.cr;
+    if (c.ramp > 0) {
+      c.cl += c.incL;
+      c.cr += c.incR;
+      if (--c.ramp == 0) {
+        c.cl = c.rampToL;
+        c.cr = c.rampToR;
+        if (c.stopping) return true;
+      }
+    }
+    c.pos += c.step;
+    if (c.pos >= n) {
+      if (!c.loop) return true;
+      do c.pos -= n;
+      while (c.pos >= n);
+    }
+  }
+  return false;
+}
 }  // namespace
 
 AudioMixer::AudioMixer() {
@@ -290,8 +337,9 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
   }
 
   const float* d = v.clip->Data();
+  const int16_t* pcm = v.clip->Pcm16();
   const int n = v.clip->Frames();
-  if (!d) {  // a silent clip: the voice keeps its time and ends when an audible one would
+  if (!d && !pcm) {  // a silent clip: the voice keeps its time and ends when an audible one would
     double pos = v.position + v.step * (frames - first);
     bool ended = v.stopping && v.rampLeft <= frames - first;
     if (pos >= n) {
@@ -305,51 +353,14 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
     if (ended) v.active = false;
     return;
   }
+  MixCursor c{v.position, v.step, v.curL, v.curR, v.incL, v.incR, v.rampToL, v.rampToR, v.rampLeft, v.loop, v.stopping};
   const bool stereo = v.clip->Channels() == 2;
-  double pos = v.position;
-  const double step = v.step;
-  float cl = v.curL, cr = v.curR;
-  int ramp = v.rampLeft;
-  bool finished = false;
-  for (int i = first; i < frames; ++i) {
-    int i0 = static_cast<int>(pos);
-    int i1 = i0 + 1 < n ? i0 + 1 : (v.loop ? 0 : i0);
-    float frac = static_cast<float>(pos - i0);
-    float sl, sr;
-    if (stereo) {
-      sl = d[2 * i0] + (d[2 * i1] - d[2 * i0]) * frac;
-      sr = d[2 * i0 + 1] + (d[2 * i1 + 1] - d[2 * i0 + 1]) * frac;
-    } else {
-      sl = sr = d[i0] + (d[i1] - d[i0]) * frac;
-    }
-    out[2 * i] += sl * cl;
-    out[2 * i + 1] += sr * cr;
-    if (ramp > 0) {
-      cl += v.incL;
-      cr += v.incR;
-      if (--ramp == 0) {
-        cl = v.rampToL;
-        cr = v.rampToR;
-        if (v.stopping) {
-          finished = true;
-          break;
-        }
-      }
-    }
-    pos += step;
-    if (pos >= n) {
-      if (!v.loop) {
-        finished = true;
-        break;
-      }
-      do pos -= n;
-      while (pos >= n);
-    }
-  }
-  v.position = pos;
-  v.curL = cl;
-  v.curR = cr;
-  v.rampLeft = ramp;
+  bool finished = d ? MixSamples(d, 1.0f, n, stereo, c, out, first, frames)
+                    : MixSamples(pcm, 1.0f / 32768.0f, n, stereo, c, out, first, frames);
+  v.position = c.pos;
+  v.curL = c.cl;
+  v.curR = c.cr;
+  v.rampLeft = c.ramp;
   if (finished) v.active = false;
 }
 

@@ -18,6 +18,20 @@ SoundClip::SoundClip(std::string name, int channels, int sampleRate, std::vector
   frames_ = static_cast<int>(samples_.size() / static_cast<size_t>(channels));
 }
 
+SoundClip::SoundClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)) {
+  if ((channels != 1 && channels != 2) || sampleRate <= 0) {
+    Log("SoundClip '%s': unsupported format (%d channels, %d Hz); the clip is empty", name_.c_str(), channels,
+        sampleRate);
+    return;
+  }
+  channels_ = channels;
+  sampleRate_ = sampleRate;
+  pcm16_ = std::move(samples);
+  pcm16_.resize(pcm16_.size() - pcm16_.size() % static_cast<size_t>(channels));
+  frames_ = static_cast<int>(pcm16_.size() / static_cast<size_t>(channels));
+}
+
 SoundClip::SoundClip(std::string name, int channels, int sampleRate, int frames) : name_(std::move(name)) {
   if ((channels != 1 && channels != 2) || sampleRate <= 0 || frames < 0) {
     Log("SoundClip '%s': unsupported format (%d channels, %d Hz); the clip is empty", name_.c_str(), channels,

@@ -102,15 +102,16 @@ std::unique_ptr<SoundClip> DecodeWav(std::span<const uint8_t> bytes, std::string
   size_t at = 0, dataSize = 0;
   if (!FindData(bytes, bytes.size(), f, at, dataSize, error)) return nullptr;
   size_t frames = dataSize / static_cast<size_t>(f.blockAlign);
-  std::vector<float> samples(frames * static_cast<size_t>(f.channels));
-  const int bytesPerSample = f.bits / 8;
+  const size_t count = frames * static_cast<size_t>(f.channels);
   const uint8_t* data = bytes.data() + at;
-  if (f.bits == 16) {  // what the game ships: a tight loop the compiler vectorises
-    for (size_t i = 0; i < samples.size(); ++i)
-      samples[i] = static_cast<int16_t>(data[2 * i] | (data[2 * i + 1] << 8)) * (1.0f / 32768.0f);
-  } else {
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = ReadSample(data + i * bytesPerSample, f);
+  if (f.bits == 16) {  // what the game ships: kept as it is stored, a copy
+    std::vector<int16_t> pcm(count);
+    for (size_t i = 0; i < count; ++i) pcm[i] = static_cast<int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    return std::make_unique<SoundClip>(std::move(name), f.channels, f.sampleRate, std::move(pcm));
   }
+  std::vector<float> samples(count);
+  const int bytesPerSample = f.bits / 8;
+  for (size_t i = 0; i < count; ++i) samples[i] = ReadSample(data + i * bytesPerSample, f);
   return std::make_unique<SoundClip>(std::move(name), f.channels, f.sampleRate, std::move(samples));
 }
 

@@ -129,6 +129,34 @@ TEST(AudioMixer, ResampledLoopIsContinuousAcrossTheSeam) {
   EXPECT_NEAR(Left(out, 128), Left(out, 0), 1e-5f);  // one period later
 }
 
+// A clip kept as 16-bit samples plays as its float twin does: resampled, looped, in stereo.
+TEST(AudioMixer, SixteenBitClipsPlayAsFloatOnes) {
+  for (int channels : {1, 2}) {
+    std::vector<int16_t> pcm;
+    std::vector<float> flt;
+    for (int i = 0; i < 90 * channels; ++i) {
+      auto v = static_cast<int16_t>(std::lround(std::sin(i * 0.37f) * 20000 * (i % 2 && channels == 2 ? -1 : 1)));
+      pcm.push_back(v);
+      flt.push_back(v / 32768.0f);
+    }
+    SoundClip a("pcm", channels, 36000, pcm), b("float", channels, 36000, flt);
+    ASSERT_EQ(a.Frames(), b.Frames());
+    for (SoundClip* clip : {&a, &b}) ASSERT_FALSE(clip->Silent());
+    std::vector<float> outs[2];
+    int k = 0;
+    for (const SoundClip* clip : {&a, &b}) {
+      AudioMixer mixer;
+      VoiceDef d = Def(clip);
+      d.loop = true;
+      d.pitch = 0.8f;
+      mixer.Play(d);
+      outs[k++] = RenderFrames(mixer, 400, 77);
+    }
+    for (size_t i = 0; i < outs[0].size(); ++i) ASSERT_NEAR(outs[0][i], outs[1][i], 1e-6f) << channels << " ch, " << i;
+    EXPECT_GT(*std::max_element(outs[0].begin(), outs[0].end()), 0.3f);
+  }
+}
+
 TEST(AudioMixer, DelayedPlayStartsOnTheExactFrame) {
   AudioMixer mixer;
   auto clip = MakeClip(200, [](int i) { return 0.1f + 0.001f * i; });

@@ -27,7 +27,9 @@ TEST(SoundDecoder, WavFormats) {
     EXPECT_EQ(clip->Frequency(), 22050);
     EXPECT_EQ(clip->Frames(), static_cast<int>(kRamp.size()) / c.channels);
     for (size_t i = 0; i < kRamp.size(); ++i)
-      EXPECT_NEAR(clip->Data()[i], kRamp[i], c.tolerance + 1e-7f) << c.bits << " bits, sample " << i;
+      EXPECT_NEAR(clip->Sample(static_cast<int>(i) / c.channels, static_cast<int>(i) % c.channels), kRamp[i],
+                  c.tolerance + 1e-7f)
+          << c.bits << " bits, sample " << i;
   }
 }
 
@@ -76,6 +78,7 @@ TEST(SoundDecoder, AProbeKnowsTheLengthWithoutTheSamples) {
     ASSERT_TRUE(decoded && probed) << error;
     EXPECT_TRUE(probed->Silent());
     EXPECT_EQ(probed->Data(), nullptr);
+    EXPECT_EQ(probed->Pcm16(), nullptr);
     EXPECT_EQ(probed->Channels(), decoded->Channels());
     EXPECT_EQ(probed->Frequency(), decoded->Frequency());
     EXPECT_EQ(probed->Frames(), decoded->Frames());
