@@ -43,6 +43,7 @@ UiNavigator& UiNavigator::Of() { return Engine::Current()->System<UiNavigator>()
 void UiNavigator::BeforeSceneChange() {
   historyCount_ = 0;
   heldDir_ = E_Dir::None;
+  held_ = false;  // whoever held the keys belongs to the scene that goes
 }
 
 bool UiNavigator::Reachable(const UiWidget& w, const RenderWorld& world) const {
