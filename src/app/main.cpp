@@ -32,12 +32,18 @@ bool HasDisplay() {
   return (x && *x) || (w && *w);
 }
 
+sk::AutoplayPilot::E_Skill PilotSkill(const sk::AppOptions& options) {
+  sk::AutoplayPilot::E_Skill skill = sk::AutoplayPilot::E_Skill::Perfect;
+  sk::AutoplayPilot::ParseSkill(options.pilotSkill.c_str(), skill);  // checked by the option parser
+  return skill;
+}
+
 int RunHeadless(sk::Engine& engine, const sk::AppOptions& options) {
   sk::HeadlessHost host;
   sk::HeadlessOptions ho;
   ho.frames = options.frames;
   ho.untilQuit = options.untilQuit;
-  sk::AutoplayPilot pilot;
+  sk::AutoplayPilot pilot(PilotSkill(options), options.seed);
   sk::HeadlessResult r;
   if (options.autoplay)
     r = host.Run(engine, ho, [&pilot](sk::Engine& e, int64_t f) { pilot.BeforeFrame(e, f); });
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
     host.frames = options.frames;
     host.screenshot = options.screenshot;
     host.fullscreen = options.fullscreen;
-    sk::AutoplayPilot pilot;
+    sk::AutoplayPilot pilot(PilotSkill(options), options.seed);
     if (options.autoplay) host.beforeFrame = [&pilot](sk::Engine& e, int64_t f) { pilot.BeforeFrame(e, f); };
     return sk::RunSdlHost(engine, host);
   }

@@ -35,6 +35,7 @@ const char* UsageText() {
          "  --autoplay          the pilot plays the level\n"
          "  --fullscreen        start in full screen (the game also remembers the last choice)\n"
          "  --window WxH        the same as --size\n"
+         "  --pilot-skill S     how well the pilot fights: perfect (default), average or poor\n"
          "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
          "  --help              this text\n";
 }
@@ -86,7 +87,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       }
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
-    } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot") {
+    } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot" ||
+               a == "--pilot-skill") {
       const char* v = value(argv[i]);
       if (!v) return false;
       if (!*v) {
@@ -97,6 +99,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       else if (a == "--data-dir") out.dataDir = v;
       else if (a == "--content-dir") out.contentDir = v;
       else if (a == "--dump-clip") out.dumpClip = v;
+      else if (a == "--pilot-skill") {
+        const std::string_view skill = v;
+        if (skill != "perfect" && skill != "average" && skill != "poor") {
+          error = std::string("option --pilot-skill needs perfect, average or poor, not '") + v + "'";
+          return false;
+        }
+        out.pilotSkill = v;
+      }
       else out.screenshot = v;
     } else {
       error = "unknown option '" + std::string(a) + "'";

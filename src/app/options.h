@@ -21,6 +21,7 @@ struct AppOptions {
   bool tracePlanner = false;
   bool autoplay = false;  // the pilot plays
   bool fullscreen = false;
+  std::string pilotSkill = "perfect";  // how well: perfect, average or poor
   std::vector<std::string> extra;  // options later subsystems parse themselves
 };
 

@@ -1,6 +1,8 @@
 #include "player/autoplay_pilot.h"
 
 #include "core/agent.h"
+#include "core/agent_action.h"
+#include "core/agent_action_attack.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/input/input.h"
@@ -12,15 +14,63 @@
 #include "world/load_next_level.h"
 #include "world/mission.h"
 
+#include <cstring>
+
 namespace sk {
 
 namespace {
-constexpr float kStrikeGap = 0.2f;     // seconds between presses: faster than the strokes, so chains buffer
 constexpr float kStrikeDistance = 2.6f;  // closer than this, stop and strike; the planner closes the rest
 constexpr float kRollHealth = 0.5f;    // share of health under which a blow makes the pilot roll
 constexpr float kRollGap = 1.5f;
 constexpr float kStuckWindow = 1.5f;   // seconds of walking without getting 0.5 m further
+constexpr float kThreatReach = 1.0f;   // metres beyond an enemy's weapon range at which its stroke is a threat
+
+// Perfect presses faster than the strokes (so chains buffer) and rolls out of nearly every stroke.
+const AutoplayPilot::Skill kSkills[] = {
+    {0.2f, 0.8f, 0.0f, 1.0f, true},     // Perfect
+    {0.2f, 0.55f, 0.05f, 0.8f, true},   // Average
+    {0.45f, 0.1f, 0.3f, 0.0f, false},   // Poor
+};
 }  // namespace
+
+const AutoplayPilot::Skill& AutoplayPilot::SkillOf(E_Skill skill) {
+  const int i = static_cast<int>(skill);
+  return kSkills[i >= 0 && i < 3 ? i : 0];
+}
+
+bool AutoplayPilot::ParseSkill(const char* text, E_Skill& out) {
+  static const char* const names[] = {"perfect", "average", "poor"};
+  for (int i = 0; i < 3; ++i)
+    if (text && std::strcmp(text, names[i]) == 0) {
+      out = static_cast<E_Skill>(i);
+      return true;
+    }
+  return false;
+}
+
+AutoplayPilot::AutoplayPilot(E_Skill skill, uint64_t seed)
+    : skill_(&SkillOf(skill)), random_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+
+float AutoplayPilot::Draw() {
+  // splitmix64: the pilot's own draws leave the game's sequence as it would be without it.
+  uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+const void* AutoplayPilot::IncomingStroke(const Agent& enemy, const Agent& hero) const {
+  if (Distance(enemy.Position(), hero.Position()) > enemy.BlackBoard.WeaponRange + kThreatReach) return nullptr;
+  for (const AgentAction* a : enemy.BlackBoard.m_ActiveActions) {
+    const bool stroke = a->Type == AgentAction::E_Type::E_ATTACK || a->Type == AgentAction::E_Type::E_ATTACK_WHIRL ||
+                        a->Type == AgentAction::E_Type::E_ATTACK_ROLL;
+    if (!stroke || !a->IsActive()) continue;
+    if (a->Type == AgentAction::E_Type::E_ATTACK && static_cast<const AgentActionAttack*>(a)->AttackPhaseDone) continue;
+    return a;
+  }
+  return nullptr;
+}
 
 void AutoplayPilot::Press(Input& in, E_VirtualButton button) {
   in.SetVirtualButton(button, true);
@@ -86,7 +136,28 @@ void AutoplayPilot::BeforeFrame(int64_t, Input& in) {
   lastHealth_ = bb.Health;
   const Agent* enemy = NearestEnemy(*player);
 
-  if (hurt && bb.Health < kRollHealth * bb.RealMaxHealth() && now >= nextRoll_) {
+  // Half-second windows of standing still, as a distracted player does.
+  if (now >= nextHesitationCheck_) {
+    nextHesitationCheck_ = now + 0.5f;
+    if (Draw() < skill_->hesitation) hesitateUntil_ = now + 0.5f;
+  }
+  if (enemy && now < hesitateUntil_) return;
+  // A stroke coming: judged once, rolled out of by the skill's share.
+  const void* stroke = enemy ? IncomingStroke(*enemy, *hero) : nullptr;
+  if (!stroke) {
+    lastStroke_ = nullptr;  // pooled actions come back: a later stroke may have the same address
+  } else if (stroke != lastStroke_) {
+    lastStroke_ = stroke;
+    if (Draw() < skill_->dodgeChance && now >= nextRoll_ && enemy) {
+      const Vec3 away = hero->Position() - enemy->Position();
+      // Sideways, out of the arc but still in reach, so the answer can follow the enemy's stroke.
+      Steer(in, *player, Cross(Vec3::Up(), away) * (Draw() < 0.5f ? 1.0f : -1.0f) + away * 0.3f);
+      Press(in, E_VirtualButton::Dodge);
+      nextRoll_ = now + 0.6f;
+      return;
+    }
+  }
+  if (skill_->backsOffHurt && hurt && bb.Health < kRollHealth * bb.RealMaxHealth() && now >= nextRoll_) {
     if (enemy) Steer(in, *player, hero->Position() - enemy->Position());
     Press(in, E_VirtualButton::Dodge);
     nextRoll_ = now + kRollGap;
@@ -122,10 +193,13 @@ void AutoplayPilot::Fight(Input& in, ComponentPlayer& player, const Agent& enemy
   if (owned == 0) owned = 1;
   const size_t step = player.ComboProgress.size() % ComponentPlayer::kMaxComboLength;
   if (step == 0 && !player.ComboProgress.empty()) ++chain_;
+  // A guard is broken by the O chain (its strokes break blocks): a skilled pilot starts one
+  // against an enemy that blocks, instead of striking into the guard.
+  if (step == 0 && enemy.IsBlocking() && Draw() < skill_->guardBreakChance) chain_ = 1;
   const ComponentPlayer::Combo& combo = player.PlayerComboAttacks[static_cast<size_t>(chain_ % owned)];
   const E_AttackType type = combo.ComboSteps[step].AttackType;
   Press(in, type == E_AttackType::O ? E_VirtualButton::AttackO : E_VirtualButton::AttackX);
-  nextStrike_ = now + kStrikeGap;
+  nextStrike_ = now + skill_->strikeGap;
 }
 
 bool AutoplayPilot::Travel(Input& in, ComponentPlayer& player, float now) {
