@@ -15,43 +15,89 @@ HITS = ["Sfx/hit1", "Sfx/hit2", "Sfx/hit3", "Sfx/hit4"]
 CLASH = ["Sfx/clash1", "Sfx/clash2", "Sfx/clash3"]
 ROLLS = ["Sfx/roll1", "Sfx/roll2"]
 
+# Combat moods run on a 0..100 scale: the step-back and block goals weigh fear and dodge by 0.01
+# (full fear or dodge gives their whole ceiling), the kill goal weighs rage and berserk as shares
+# of their maximum (a quarter at least). Rates are per second; the bowman's own rule adds its
+# fear and rage once per physics step (0.02 s) instead. Difficulty scales rage and berserk rates
+# by 0.8 (Easy) and 1.2 (Hard) and the enemies' blows by 1.2 on Hard.
+#   swordsmen close in, strike every few seconds, block when the hero faces them and a blow
+#     lands (dodge), and answer blocked blows with a counter once berserk passes 87.5 (the kill
+#     goal must beat the running block's 0.7): one blocked blow adds 2 x BerserkBlockModificator;
+#   peasants harass: quick rage, fear after each stroke makes them step back, then in again;
+#   bowmen keep their distance: the hero within 3.5 m fills their fear in a second, and shoot;
+#   double swordsmen strike and whirl when berserk passes 75;
+#   the mini-boss strikes and rolls at the hero when berserk passes 75;
+#   Orochi strikes, taunts and deals its berserk blow when berserk passes 75, and answers three
+#     hits in one injury with its counter.
+SWORDSMAN = {"RageMin": 0, "RageMax": 100, "RageModificator": 30, "RageInjuryModificator": 10,
+             "DodgeMin": 0, "DodgeMax": 100, "DodgeModificator": 2.5, "DodgeInjuryModificator": 14,
+             "DodgeAttackModificator": 4, "GOAP_BlockDelay": 4,
+             "FearMin": 0, "FearMax": 100, "FearInjuryModificator": 12,
+             "BerserkMin": 0, "BerserkMax": 100, "BerserkModificator": 1, "BerserkBlockModificator": 45,
+             "BerserkAttackModificator": -30, "GOAP_KillTargetDelay": 3.4}
+SWORDSMAN_EASY = dict(SWORDSMAN, RageModificator=18, DodgeModificator=1.5, DodgeInjuryModificator=10,
+                      BerserkBlockModificator=40)
+PEASANT = {"RageMin": 0, "RageMax": 100, "RageModificator": 35, "RageInjuryModificator": 30,
+           "FearMin": 0, "FearMax": 100, "FearModificator": 4, "FearInjuryModificator": 35,
+           "FearAttackModificator": 55, "GOAP_KillTargetDelay": 2.4}
+PEASANT_EASY = dict(PEASANT, RageModificator=20, RageInjuryModificator=20, FearAttackModificator=60,
+                    GOAP_KillTargetDelay=3.2)
+BOWMAN = {"RageMin": 0, "RageMax": 100, "RageModificator": 0.5, "GOAP_KillTargetDelay": 4,
+          "FearMin": 0, "FearMax": 100, "FearModificator": 2, "FearInjuryModificator": 40}
+DOUBLE_SWORDSMAN = {"RageMin": 0, "RageMax": 100, "RageModificator": 28, "RageInjuryModificator": 10,
+                    "FearMin": 0, "FearMax": 100, "FearInjuryModificator": 10,
+                    "BerserkMin": 0, "BerserkMax": 100, "BerserkModificator": 7, "BerserkInjuryModificator": 12,
+                    "GOAP_KillTargetDelay": 3.4}
+MINI_BOSS = {"RageMin": 0, "RageMax": 100, "RageModificator": 15,
+             "BerserkMin": 0, "BerserkMax": 100, "BerserkModificator": 9, "BerserkInjuryModificator": 5,
+             "GOAP_KillTargetDelay": 3.5}
+OROCHI = {"RageMin": 0, "RageMax": 100, "RageModificator": 15,
+          "BerserkMin": 0, "BerserkMax": 100, "BerserkModificator": 6, "BerserkInjuryModificator": 3,
+          "GOAP_KillTargetDelay": 3.5}
+
+
+def tuned(base, moods):
+    out = dict(base)
+    out.update(moods)
+    return out
+
+
 # name, enemy type, clip table component, clip library, state machine, weapon, weapon kind,
 # palette (cloth, armor, skin), blackboard tuning, experience
 ENEMIES = [
     ("EnemySwordsMan", "SwordsMan", "AnimSetEnemySwordsMan", "SwordsMan", "Swordsman", "Katana", "Sword",
      ([0.22, 0.24, 0.3], [0.5, 0.12, 0.1], [0.84, 0.66, 0.5]),
-     {"MaxHealth": 100, "WeaponRange": 2.0, "CombatRange": 4.0, "MaxRunSpeed": 3.6, "MaxWalkSpeed": 1.5,
-      "RageMin": 0, "RageMax": 1, "RageModificator": 0.05, "BerserkMin": 0, "BerserkMax": 1,
-      "BerserkModificator": 0.02}, 30),
+     tuned({"MaxHealth": 70, "WeaponRange": 2.0, "CombatRange": 4.0, "MaxRunSpeed": 3.6, "MaxWalkSpeed": 1.5},
+           SWORDSMAN), 30),
     ("EnemySwordsManEasy", "SwordsManLow", "AnimSetEnemySwordsMan", "SwordsMan", "Swordsman", "Katana", "Sword",
      ([0.3, 0.3, 0.28], [0.35, 0.3, 0.22], [0.84, 0.66, 0.5]),
-     {"MaxHealth": 60, "WeaponRange": 2.0, "CombatRange": 4.0, "MaxRunSpeed": 3.2, "MaxWalkSpeed": 1.4,
-      "RageMin": 0, "RageMax": 1, "RageModificator": 0.03}, 20),
+     tuned({"MaxHealth": 45, "WeaponRange": 2.0, "CombatRange": 4.0, "MaxRunSpeed": 3.2, "MaxWalkSpeed": 1.4},
+           SWORDSMAN_EASY), 20),
     ("EnemyPeasant", "Peasant", "AnimSetEnemyPeasant", "Peasant", "Peasant", "Katana", "Sword",
      ([0.45, 0.38, 0.25], [0.4, 0.33, 0.2], [0.8, 0.62, 0.46]),
-     {"MaxHealth": 50, "WeaponRange": 1.8, "CombatRange": 3.5, "MaxRunSpeed": 3.8, "MaxWalkSpeed": 1.5,
-      "FearMin": 0, "FearMax": 1, "FearInjuryModificator": 0.3, "RageMin": 0, "RageMax": 1,
-      "RageInjuryModificator": 0.2, "FearAttackModificator": 0.1}, 15),
+     tuned({"MaxHealth": 35, "WeaponRange": 1.8, "CombatRange": 3.5, "MaxRunSpeed": 3.8, "MaxWalkSpeed": 1.5},
+           PEASANT), 15),
     ("EnemyPeasantEasy", "PeasantLow", "AnimSetEnemyPeasant", "Peasant", "Peasant", "Katana", "Sword",
      ([0.5, 0.44, 0.3], [0.42, 0.36, 0.24], [0.8, 0.62, 0.46]),
-     {"MaxHealth": 35, "WeaponRange": 1.8, "CombatRange": 3.5, "MaxRunSpeed": 3.4, "MaxWalkSpeed": 1.4}, 10),
+     tuned({"MaxHealth": 25, "WeaponRange": 1.8, "CombatRange": 3.5, "MaxRunSpeed": 3.4, "MaxWalkSpeed": 1.4},
+           PEASANT_EASY), 10),
     ("EnemyDoubleSwordsman", "TwoSwordsMan", "AnimSetEnemyDoubleSwordsman", "DoubleSwordsMan", "DoubleSwordsman",
      "Katana", "TwoSwords", ([0.12, 0.12, 0.14], [0.55, 0.45, 0.12], [0.82, 0.64, 0.48]),
-     {"MaxHealth": 140, "WeaponRange": 2.2, "CombatRange": 4.5, "MaxRunSpeed": 4.0, "MaxWalkSpeed": 1.6,
-      "BerserkMin": 0, "BerserkMax": 1, "BerserkModificator": 0.04}, 50),
+     tuned({"MaxHealth": 100, "WeaponRange": 2.2, "CombatRange": 4.5, "MaxRunSpeed": 4.0, "MaxWalkSpeed": 1.6},
+           DOUBLE_SWORDSMAN), 50),
     ("EnemyBowman", "Bowman", "AnimSetEnemyArcher", "Archer", "Archer", "Bow", "Bow",
      ([0.2, 0.32, 0.2], [0.3, 0.25, 0.15], [0.82, 0.64, 0.48]),
-     {"MaxHealth": 45, "WeaponRange": 12.0, "CombatRange": 14.0, "MaxRunSpeed": 3.6, "MaxWalkSpeed": 1.5,
-      "FearMin": 0, "FearMax": 1, "FearModificator": 0.02, "FearInjuryModificator": 0.3,
-      "RageMin": 0, "RageMax": 1, "RageModificator": 0.02}, 25),
+     tuned({"MaxHealth": 30, "WeaponRange": 12.0, "CombatRange": 14.0, "MaxRunSpeed": 3.6, "MaxWalkSpeed": 1.5},
+           BOWMAN), 25),
     ("EnemyMiniBoss", "MiniBoss01", "AnimSetEnemyMiniBoss", "MiniBoss", "MiniBoss01", "Katana", "Sword",
      ([0.35, 0.08, 0.08], [0.2, 0.2, 0.22], [0.78, 0.6, 0.45]),
-     {"MaxHealth": 400, "WeaponRange": 2.4, "CombatRange": 5.0, "MaxRunSpeed": 4.2, "MaxWalkSpeed": 1.6,
-      "CriticalAllowed": False, "KnockDown": False, "KnockDownDamageDeadly": False}, 200),
+     # No knockdown action: it must never be knocked down, or its reaction goal has nothing to plan.
+     tuned({"MaxHealth": 200, "WeaponRange": 2.4, "CombatRange": 5.0, "MaxRunSpeed": 4.2, "MaxWalkSpeed": 1.6,
+            "CriticalAllowed": False, "KnockDown": False, "KnockDownDamageDeadly": False}, MINI_BOSS), 200),
     ("EnemyBossOrochi", "BossOrochi", "AnimSetEnemyBossOrochi", "Orochi", "BossOrochi", "Katana", "TwoSwords",
      ([0.08, 0.1, 0.08], [0.14, 0.32, 0.24], [0.6, 0.7, 0.55]),
-     {"MaxHealth": 1200, "WeaponRange": 3.0, "CombatRange": 6.0, "MaxRunSpeed": 3.5, "MaxWalkSpeed": 1.5,
-      "CriticalAllowed": False, "KnockDown": False, "Invulnerable": False}, 1000),
+     tuned({"MaxHealth": 360, "WeaponRange": 3.0, "CombatRange": 6.0, "MaxRunSpeed": 3.5, "MaxWalkSpeed": 1.5,
+            "CriticalAllowed": False, "KnockDown": False, "Invulnerable": False}, OROCHI), 1000),
 ]
 
 # The enemy component that makes each template its kind; every enemy also gets its eyes and the
