@@ -8,7 +8,6 @@
 namespace sk {
 
 namespace {
-constexpr int kFirstShopItem = static_cast<int>(PlayerControls::E_ButtonsName::ShopHealth);
 constexpr int kShopOk = static_cast<int>(PlayerControls::E_ButtonsName::ShopOk);
 constexpr int kShopCombo6 = static_cast<int>(PlayerControls::E_ButtonsName::ShopCombo6);
 constexpr int kShopInfoBuy = static_cast<int>(PlayerControls::E_ButtonsName::ShopInfoBuy);
@@ -83,9 +82,11 @@ bool PlayerControls::FingerIdInUse(const Touch& touch) const {
 void PlayerControls::TouchBegin(const Touch& touch) {
   if (FingerIdInUse(touch)) return;
   const Game* game = Game::Instance();
-  // The shop items do not exist in survival: its shop sells nothing item by item.
-  const int end = game && game->GameType() == E_GameType::Survival ? kFirstShopItem : kButtonCount;
-  for (int i = 0; i < end; ++i) {
+  // Survival's shop shows no health or sword item, but sells its combos (and their buy dialog).
+  const bool survival = game && game->GameType() == E_GameType::Survival;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (survival && (i == static_cast<int>(E_ButtonsName::ShopHealth) || i == static_cast<int>(E_ButtonsName::ShopSword)))
+      continue;
     Button& b = Buttons[static_cast<size_t>(i)];
     if (!b.On || b.FingerId != -1 || !b.IsInsideButton(touch)) continue;
     b.FingerId = touch.fingerId;

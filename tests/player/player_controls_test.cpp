@@ -159,20 +159,33 @@ TEST_F(ControlsTest, ResetDropsFingersWithoutAReleaseNotice) {
   EXPECT_TRUE(hud.calls.empty());
 }
 
-TEST_F(ControlsTest, SurvivalShopTakesNoItemTouches) {
+// Survival's shop has no health or sword item but sells its combos: those and the buy dialog take
+// touches there.
+TEST_F(ControlsTest, SurvivalShopTakesCombosButNoHealthOrSword) {
   controls.SwitchToShopMode();
-  const PlayerControls::Button& health = controls.Get(B::ShopHealth);
-  const Vec2 inHealth{health.Left + health.Width / 2, health.Bottom + health.Height / 2};
-  const PlayerControls::Button& ok = controls.Get(B::ShopOk);
-  const Vec2 inOk{ok.Left + ok.Width / 2, ok.Bottom + ok.Height / 2};
-
+  auto centre = [&](B b) {
+    const PlayerControls::Button& x = controls.Get(b);
+    return x.useRadius ? x.Center : Vec2{x.Left + x.Width / 2, x.Bottom + x.Height / 2};
+  };
   game->_GameType = E_GameType::Survival;
-  Step({T(0, P::Began, inHealth), T(1, P::Began, inOk)});
+  Step({T(0, P::Began, centre(B::ShopHealth)), T(1, P::Began, centre(B::ShopOk))});
   EXPECT_EQ(Status(B::ShopHealth), S::Up);
-  EXPECT_EQ(Status(B::ShopOk), S::DownFirst);  // below the items' index, still taken
+  EXPECT_EQ(Status(B::ShopOk), S::DownFirst);
+  Step({T(0, P::Ended, centre(B::ShopHealth)), T(1, P::Ended, centre(B::ShopOk))});
+  Step({T(2, P::Began, centre(B::ShopSword))});
+  EXPECT_EQ(Status(B::ShopSword), S::Up);
+  Step({T(2, P::Ended, centre(B::ShopSword))});
+  Step({T(3, P::Began, centre(B::ShopCombo2))});
+  EXPECT_EQ(Status(B::ShopCombo2), S::DownFirst) << "survival combos can be bought";
+  Step({T(3, P::Ended, centre(B::ShopCombo2))});
+  controls.SwitchToShopBuyMode(true);
+  Step({T(4, P::Began, centre(B::ShopInfoBuy))});
+  EXPECT_EQ(Status(B::ShopInfoBuy), S::DownFirst);
+  Step({T(4, P::Ended, centre(B::ShopInfoBuy))});
 
+  controls.SwitchToShopMode();
   game->_GameType = E_GameType::SinglePlayer;
-  Step({T(2, P::Began, inHealth)});
+  Step({T(5, P::Began, centre(B::ShopHealth))});
   EXPECT_EQ(Status(B::ShopHealth), S::DownFirst);
 }
 
