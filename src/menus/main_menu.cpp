@@ -22,13 +22,20 @@ void NewGameAt(E_GameDifficulty difficulty) {
   if (Game* g = Game::Instance()) g->StartNewGame(difficulty);
 }
 
+// Whether the slot a resume entry loads holds a save (what Game::IsResumePossible asks, read
+// from the store so that the menu needs no Game to decide).
+bool SlotSaved(E_GameType type) {
+  KeyValueStore* s = Store();
+  return s && s->GetInt(std::string(EnumName(type)) + "SaveExist", 0) == 1;
+}
+
 }  // namespace
 
 void MainMenu::Awake() {
-  KeyValueStore* s = Store();
-  bool resume = s && (s->HasKey("ResumeGameButtonCheck") ||
-                      s->GetInt(std::string(EnumName(E_GameType::ChapterOnly)) + "SaveExist", 0) == 1);
-  ShowNode(ResumeGameButton, resume);
+  // Each resume entry shows exactly when the slot its flow loads holds a save: the story resume
+  // loads the SinglePlayer slot, the survival resume the Survival slot.
+  ShowNode(ResumeGameButton, SlotSaved(E_GameType::SinglePlayer));
+  ShowNode(ResumeSurvivalButton, SlotSaved(E_GameType::Survival));
 }
 
 void MainMenu::Start() {

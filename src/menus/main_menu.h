@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: story entries (resume, new game at three difficulties), the dialogs around them,
+// The main menu: story entries (resume, new game at three difficulties), the survival resume, the dialogs around them,
 // the coming-soon note, the settings sub-panels with their underlines, interface sounds, the
 // particles that appear after a moment and the menu music fading in. It only toggles objects,
 // plays sounds and calls Game's flows.
@@ -13,6 +13,7 @@ class AudioSource;
 class MainMenu : public Component {
  public:
   NodeHandle ResumeGameButton;
+  NodeHandle ResumeSurvivalButton;  // shown when the survival slot holds a save
   NodeHandle CameraAnimator;  // the node whose clip player animates the menu camera
   NodeHandle ComingSoon;
   NodeHandle PanelControls, PanelVideo, PanelGame, PanelKeyBindings, PanelMovement, PanelCombat, PanelGeneral;

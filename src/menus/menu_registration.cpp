@@ -41,6 +41,7 @@ namespace {
 void RegisterMainMenu(ComponentRegistry& r) {
   r.Register<MainMenu>("MainMenu")
       .Field("ResumeGameButton", &MainMenu::ResumeGameButton)
+      .Field("ResumeSurvivalButton", &MainMenu::ResumeSurvivalButton)
       .Field("CameraAnimator", &MainMenu::CameraAnimator)
       .Field("ComingSoon", &MainMenu::ComingSoon)
       .Field("PanelControls", &MainMenu::PanelControls)

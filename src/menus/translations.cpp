@@ -15,6 +15,7 @@ std::span<const TranslationRow<Translations>> Translations::Rows() {
       {"newgameno", &Translations::newgameno, "Hayır", "No"},
       {"chapter", &Translations::chapter, "BÖLÜM MODU", "CHAPTER MODE"},
       {"arena", &Translations::arena, "ARENA MODU", "SURVIVAL MODE"},
+      {"continuesurvival", &Translations::continuesurvival, "ARENAYA DEVAM ET", "CONTINUE SURVIVAL"},
       {"multiplayera", &Translations::multiplayera, "ALTIN KAZAN", "EARN COINS"},
       {"settings", &Translations::settings, "AYARLAR", "SETTINGS"},
       {"settingstext", &Translations::settingstext, "AYARLAR", "SETTINGS"},

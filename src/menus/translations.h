@@ -6,7 +6,7 @@ namespace sk {
 
 class Translations : public TranslationComponent<Translations> {
  public:
-  NodeHandle setfpsmode, showfpscounter, story, newgame, continuegame, newgametext, newgamesavelost,
+  NodeHandle setfpsmode, showfpscounter, story, newgame, continuegame, continuesurvival, newgametext, newgamesavelost,
       newgameyes, newgameno, chapter, arena, multiplayera, settings, settingstext, audio, audiotext,
       musicvolume, sfxvolume, settingsback, exit, exittext, yes, no, comingsoon, languageselect, langtur,
       langeng;

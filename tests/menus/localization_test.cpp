@@ -69,7 +69,7 @@ void CheckTable(const char* type, size_t expectedCount) {
 class LocalizationTest : public MenuTest {};
 
 TEST_F(LocalizationTest, EveryScreenHasEveryLabelInBothLanguages) {
-  CheckTable<Translations>("Translations", 27);
+  CheckTable<Translations>("Translations", 28);
   CheckTable<TranslationsChapters>("TranslationsChapters", 7);
   CheckTable<TranslationsComics>("TranslationsComics", 31);
   CheckTable<TranslationsComingSoon>("TranslationsComingSoon", 3);

@@ -18,7 +18,8 @@ class MainMenuTest : public MenuTest {
     root->SetActive(false);  // fields first, then Awake
     menu = root->AddComponent<MainMenu>();
     for (auto [field, name] : std::initializer_list<std::pair<NodeHandle MainMenu::*, const char*>>{
-             {&MainMenu::ResumeGameButton, "Resume"}, {&MainMenu::ComingSoon, "ComingSoon"},
+             {&MainMenu::ResumeGameButton, "Resume"}, {&MainMenu::ResumeSurvivalButton, "ResumeSurvival"},
+             {&MainMenu::ComingSoon, "ComingSoon"},
              {&MainMenu::areYouSure, "areYouSure"}, {&MainMenu::playCampaign, "playCampaign"},
              {&MainMenu::startANewGame, "startANewGame"}, {&MainMenu::startNewGame, "startNewGame"},
              {&MainMenu::Particles, "Particles"},
@@ -69,20 +70,29 @@ TEST_F(MainMenuTest, StoryButtonsCallTheirFlows) {
   }
 }
 
-TEST_F(MainMenuTest, ResumeButtonFollowsTheHardGameMarkOrTheChapterSave) {
+// Each resume entry follows the slot its flow really loads: the story resume loads the
+// SinglePlayer slot, the survival resume the Survival slot. The hard-game mark and a chapter
+// save open nothing to resume.
+TEST_F(MainMenuTest, ResumeEntriesFollowTheSlotsTheyLoad) {
   struct Case {
     bool mark;
-    int chapterSave;  // -1: absent
-    bool shown;
-  } cases[] = {{false, -1, false}, {true, -1, true}, {false, 1, true}, {false, 0, false}, {true, 0, true}};
+    int chapterSave, storySave, survivalSave;  // -1: absent
+    bool story, survival;
+  } cases[] = {
+      {false, -1, -1, -1, false, false}, {true, 1, -1, -1, false, false}, {false, -1, 1, -1, true, false},
+      {false, -1, 0, -1, false, false},  {false, -1, -1, 1, false, true}, {true, -1, 1, 1, true, true},
+  };
   for (const Case& c : cases) {
     engine = std::make_unique<Engine>();
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
     if (c.mark) Store().SetString("ResumeGameButtonCheck", "Active");
     if (c.chapterSave >= 0) Store().SetInt("ChapterOnlySaveExist", c.chapterSave);
+    if (c.storySave >= 0) Store().SetInt("SinglePlayerSaveExist", c.storySave);
+    if (c.survivalSave >= 0) Store().SetInt("SurvivalSaveExist", c.survivalSave);
     MakeMenu();
     Start();
-    EXPECT_EQ(Shown("Resume"), c.shown) << c.mark << " " << c.chapterSave;
+    EXPECT_EQ(Shown("Resume"), c.story) << c.mark << c.chapterSave << c.storySave << c.survivalSave;
+    EXPECT_EQ(Shown("ResumeSurvival"), c.survival) << c.mark << c.chapterSave << c.storySave << c.survivalSave;
   }
 }
 

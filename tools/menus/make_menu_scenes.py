@@ -175,6 +175,7 @@ def main_column():
         ("ChapterMode", "CHAPTER MODE", "chapter",
          dict(command=command("StartChaptersSubMenu", "menu", show=["chapters"], hide=others("chapters")))),
         ("Survival", "SURVIVAL MODE", "arena", dict(message="StartDojo", target="menu")),
+        ("ResumeSurvival", "CONTINUE SURVIVAL", "continuesurvival", dict(message="StartResumeDojo", target="menu")),
         ("EarnCoins", "EARN COINS", "multiplayera",
          dict(command=command("PlayClick", "menu", show=["earnCoins"], hide=others("earnCoins")))),
         ("Settings", "SETTINGS", "settings",
@@ -182,7 +183,7 @@ def main_column():
         ("Exit", "EXIT", "exit", dict(command=command("AreYouSure", "menu", hide=others("areYouSure")))),
     ]
     out = []
-    y = 168
+    y = 200
     for name, text, nid, how in rows:
         out.append(button(name + "Button", text, a, [0, y], size, nid=nid, pivot=piv, font=30, **how))
         y -= 68
@@ -431,14 +432,15 @@ def delete_dialog():
     ], active=False)
 
 
-TRANSLATED = ["setfpsmode", "showfpscounter", "story", "newgame", "continuegame", "newgametext", "newgamesavelost",
+TRANSLATED = ["setfpsmode", "showfpscounter", "story", "newgame", "continuegame", "continuesurvival", "newgametext", "newgamesavelost",
               "newgameyes", "newgameno", "chapter", "arena", "multiplayera", "settings", "settingstext", "audio",
               "audiotext", "musicvolume", "sfxvolume", "settingsback", "exit", "exittext", "yes", "no", "comingsoon",
               "languageselect", "langtur", "langeng"]
 
 
 def main_menu_scene():
-    menu = {"type": "MainMenu", "ResumeGameButton": ref("continuegame"), "CameraAnimator": ref("camera"),
+    menu = {"type": "MainMenu", "ResumeGameButton": ref("continuegame"),
+            "ResumeSurvivalButton": ref("continuesurvival"), "CameraAnimator": ref("camera"),
             "ComingSoon": ref("comingsoon"), "hoverSound": ref("hover"), "sfxhoversound": ref("hover"),
             "clickSound": ref("click"), "areYouSure": ref("areYouSure"), "startANewGame": ref("startANewGame"),
             "startNewGame": ref("startNewGame"), "playCampaign": ref("playCampaign"),
