@@ -64,15 +64,15 @@ TEST_F(Scenes, EveryLevelPausesAndResumesFromItsPanel) {
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_FALSE(controls->ActiveSelf());
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    engine->FindNode("settingsButton")->GetComponent<UiButton>()->Click();
+    engine->FindNode("SettingsButton")->GetComponent<UiButton>()->Click();
     Frames(1);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(settings->ActiveSelf());
-    engine->FindNode("pauseSettingsBack")->GetComponent<UiButton>()->Click();
+    engine->FindNode("PauseSettingsBack")->GetComponent<UiButton>()->Click();
     Frames(1);
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_FALSE(settings->ActiveSelf());
-    engine->FindNode("resumeButton")->GetComponent<UiButton>()->Click();
+    engine->FindNode("ResumeButton")->GetComponent<UiButton>()->Click();
     Frames(2);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(controls->ActiveSelf());

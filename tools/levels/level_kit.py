@@ -275,7 +275,7 @@ def pause_panel():
     mid = [0.5, 0.5]
 
     def button(node_id, text, y, message, extra=None, **focus):
-        n = {"id": node_id, "name": node_id, "components": [
+        n = {"id": node_id, "name": node_id[0].upper() + node_id[1:], "components": [
             widget("UiButton", mid, [0, y], [360, 64], 52, text=text, fontSize=30, message=message,
                    target=ref("pause"), **focus)]}
         if extra:
