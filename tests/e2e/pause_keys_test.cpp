@@ -49,9 +49,9 @@ TEST_F(PauseKeys, KeysAndAPadDriveThePauseMenu) {
 
   Key(kScanEscape);
   ASSERT_TRUE(pause->IsPaused());
-  EXPECT_EQ(Focused(), "resumeButton");
+  EXPECT_EQ(Focused(), "ResumeButton");
   Key(kScanDown);
-  EXPECT_EQ(Focused(), "settingsButton");
+  EXPECT_EQ(Focused(), "SettingsButton");
   Key(kScanReturn);
   EXPECT_TRUE(Shown("PauseSettings"));
   Key(kScanEscape);
@@ -72,7 +72,7 @@ TEST_F(PauseKeys, KeysAndAPadDriveThePauseMenu) {
   // Space presses the focused Resume; the same press is not the hero's roll.
   Key(kScanP);
   ASSERT_TRUE(pause->IsPaused());
-  ASSERT_EQ(Focused(), "resumeButton");
+  ASSERT_EQ(Focused(), "ResumeButton");
   auto* watch = engine->CreateNode("Watch")->AddComponent<DodgeWatch>();
   Frames(1);
   Key(kScanSpace);

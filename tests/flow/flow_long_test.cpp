@@ -51,7 +51,7 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Step(5);
   ASSERT_NE(game.Find("PauseMenu"), nullptr);
   game.Picture("paused");
-  ASSERT_TRUE(game.Click("resumeButton"));
+  ASSERT_TRUE(game.Click("ResumeButton"));
   game.Step(5);
   EXPECT_EQ(game.Find("PauseMenu"), nullptr);
 
