@@ -33,6 +33,11 @@ GuiRect::Pixels GuiRect::PixelsAt(int w, int h) const {
     const float heightFraction = fh > 0 ? static_cast<float>(p.height) / static_cast<float>(fh) : 0;
     if (_ScreenBottom + heightFraction / 2 > 0.5f) p.bottom += h - fh;
   }
+  if (anchor != kStretch) {
+    // Rounding every value up can push an element that ends at the frame's edge one pixel out.
+    if (p.left + p.width > w) p.left = w - p.width;
+    if (p.bottom + p.height > h) p.bottom = h - p.height;
+  }
   return p;
 }
 

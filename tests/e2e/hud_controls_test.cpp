@@ -1,0 +1,170 @@
+// The HUD of a shipped level as a player's thumbs meet it, at every screen size the game ships
+// for: each control picture is inside the screen and clear of the others, and a touch at the
+// centre of the drawn picture fires that control (not the layout's idea of where it is); the
+// pause picture pauses; the shop takes the input while it is open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/agent.h"
+#include "hud/gui_button_in_game_menu.h"
+#include "hud/gui_button_roll.h"
+#include "hud/gui_button_x.h"
+#include "hud/gui_button_y.h"
+#include "hud/gui_health_bar.h"
+#include "hud/gui_joystick.h"
+#include "hud/gui_joystick_hat.h"
+#include "hud/gui_manager.h"
+#include "hud/gui_shop_button_ok.h"
+#include "hud/layout/hud_layout.h"
+#include "level_fixture.h"
+#include "menus/paused.h"
+#include "platform/game_time.h"
+#include "platform/input/input.h"
+#include "platform/render/sprite_quad.h"
+#include "platform/render/ui_button.h"
+
+namespace sk {
+namespace {
+
+struct Size {
+  int w, h;
+};
+const Size kSizes[] = {{1280, 720}, {1280, 800}, {1920, 1080}, {960, 540}, {1024, 768}, {2560, 1080}, {1334, 750}};
+
+struct Box {
+  float left, bottom, right, top;
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+class HudControls : public test::TestLevel {
+ protected:
+  void Start(Size s) {
+    mission = nullptr;
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
+    game = engine->CreateNode("Game")->AddComponent<Game>();
+    In().Feed(InputEvent::Screen(s.w, s.h));
+    Load("level01");
+    Frames(70);  // the fade from black and the pictures' slide in
+    size = s;
+  }
+  Input& In() { return Input::Current(); }
+  // Where the player sees a quad: the HUD camera maps its batch's node-local pixels to the screen.
+  Box Drawn(const SpriteQuad* q) const {
+    const Vec3 c = q->Center();
+    const Vec3 ui = GuiManager::Instance()->DefaultSpriteUI.Get()->Node().Position();
+    const float x = c.x - ui.x + static_cast<float>(size.w) / 2, y = c.y - ui.y + static_cast<float>(size.h) / 2;
+    return {x - q->width / 2, y - q->height / 2, x + q->width / 2, y + q->height / 2};
+  }
+  static Vec2 Centre(const Box& b) { return {(b.left + b.right) / 2, (b.bottom + b.top) / 2}; }
+  void Down(Vec2 at, int finger = 3) { In().Feed(InputEvent::Finger(InputEvent::E_Kind::FingerDown, finger, at)); }
+  void Up(Vec2 at, int finger = 3) { In().Feed(InputEvent::Finger(InputEvent::E_Kind::FingerUp, finger, at)); }
+  void Tap(Vec2 at) {
+    Down(at);
+    Frames(1);
+    Up(at);
+    Frames(1);
+  }
+  Vec3 HeroAt() { return mission->PlayerAgent()->Node().Position(); }
+  Size size{1280, 720};
+};
+
+TEST_F(HudControls, PicturesStayOnScreenApartAndTakeTheTouchAtTheirCentre) {
+  for (Size s : kSizes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Start(s);
+    struct Picture {
+      const char* name;
+      const SpriteQuad* quad;
+    };
+    const Picture pictures[] = {{"light attack", GuiButtonX::Instance()->Sprite},
+                                {"heavy attack", GuiButtonY::Instance()->Sprite},
+                                {"roll", GuiButtonRoll::Instance()->Sprite},
+                                {"stick", GuiJoystick::Instance()->Sprite},
+                                {"pause", GuiButtonInGameMenu::Instance()->Sprite},
+                                {"health frame", GuiManager::Instance()->Hud.SpriteHealthBackground}};
+    std::vector<Box> boxes;
+    for (const Picture& p : pictures) {
+      ASSERT_NE(p.quad, nullptr) << p.name;
+      EXPECT_TRUE(p.quad->visible) << p.name;
+      const Box b = Drawn(p.quad);
+      EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= s.w && b.top <= s.h)
+          << p.name << " at " << b.left << "," << b.bottom << " to " << b.right << "," << b.top;
+      for (size_t i = 0; i < boxes.size(); ++i) EXPECT_FALSE(b.Overlaps(boxes[i])) << p.name << " over " << pictures[i].name;
+      boxes.push_back(b);
+    }
+    // The hat sits inside the stick base.
+    const Box hat = Drawn(GuiJoystickHat::Sprite), base = boxes[3];
+    EXPECT_TRUE(hat.left >= base.left && hat.right <= base.right && hat.bottom >= base.bottom && hat.top <= base.top);
+
+    const struct {
+      int picture;
+      E_VirtualButton button;
+    } buttons[] = {{0, E_VirtualButton::AttackX}, {1, E_VirtualButton::AttackO}, {2, E_VirtualButton::Dodge}};
+    for (const auto& b : buttons) {
+      const Vec2 at = Centre(boxes[static_cast<size_t>(b.picture)]);
+      Down(at);
+      Frames(1);
+      EXPECT_TRUE(In().GetButton(b.button)) << pictures[b.picture].name;
+      Up(at);
+      Frames(20);
+    }
+    // A thumb on the stick's centre, pushed right, walks right.
+    const Vec2 stick = Centre(base);
+    Down(stick);
+    Frames(1);
+    In().Feed(InputEvent::Finger(InputEvent::E_Kind::FingerMove, 3, stick + Vec2{(base.right - base.left) * 0.4f, 0}));
+    Frames(2);
+    EXPECT_GT(In().GetAxis(E_VirtualAxis::Horizontal), 0.5f);
+    Up(stick);
+    Frames(2);
+
+    // The pause picture pauses; the panel's resume brings the HUD back.
+    Tap(Centre(boxes[4]));
+    ASSERT_NE(paused::Instance(), nullptr);
+    EXPECT_TRUE(paused::Instance()->IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    engine->FindNode("ResumeButton")->GetComponent<UiButton>()->Click();
+    Frames(20);
+    EXPECT_FALSE(paused::Instance()->IsPaused());
+    EXPECT_TRUE(GuiButtonX::Instance()->Sprite->visible);
+  }
+}
+
+TEST_F(HudControls, TheOpenShopTakesTheInputAndGivesNoneToTheFight) {
+  for (Size s : {Size{1280, 720}, Size{2560, 1080}, Size{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Start(s);
+    const Box roll = Drawn(GuiButtonRoll::Instance()->Sprite);
+    Tap(HudLayout::ButtonShop.Center());
+    Frames(30);  // the shop opens over 0.3 s
+    ASSERT_EQ(game->GameState(), E_GameState::Shop);
+    // Esc twice over the open shop neither pauses nor resumes the level behind it.
+    for (int i = 0; i < 2; ++i) {
+      In().Feed(InputEvent::Key(kScanEscape, true));
+      Frames(1);
+      In().Feed(InputEvent::Key(kScanEscape, false));
+      Frames(1);
+    }
+    EXPECT_FALSE(paused::Instance()->IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(game->GameState(), E_GameState::Shop);
+    // OK, touched where the roll picture was: the shop closes and the hero stays where he stood.
+    const Vec3 before = HeroAt();
+    const GuiShopButtonOk& ok = *GuiShopButtonOk::Instance();
+    Vec2 at = Centre(roll);
+    if (!(at.x > ok.ScreenLeft() && at.x < ok.ScreenLeft() + ok.ScreenWidth() && at.y > ok.ScreenBottom() - ok.ScreenHeight() &&
+          at.y < ok.ScreenBottom() + ok.ScreenHeight()))
+      at = {static_cast<float>(ok.ScreenLeft() + ok.ScreenWidth() * 3 / 4), static_cast<float>(ok.ScreenBottom())};
+    Tap(at);
+    EXPECT_NE(game->GameState(), E_GameState::Shop);
+    Frames(90);
+    EXPECT_LT((HeroAt() - before).Magnitude(), 0.5f) << "the tap that closed the shop made the hero move";
+  }
+}
+
+}  // namespace
+}  // namespace sk
