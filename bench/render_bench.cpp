@@ -2,7 +2,7 @@
 // dressed as a helmeted swordsman would be (face, helmet, plates, skirt), and blob shadows, 500 live particles, a HUD sprite batch and text, drawn at 1280x720 into an
 // offscreen framebuffer on Mesa's software rasteriser (so GPU time is CPU time). One iteration
 // is one frame: engine tick (visibility, particle simulation) plus drawing, finished with
-// glFinish. The "fps" counter is frames per second; the goal is at least 60.
+// glFinish, with sun shadows off and at their highest setting. The "fps" counter is frames per second; the goal is at least 60.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -155,6 +155,7 @@ void BM_LevelFrame(benchmark::State& state) {
   BuildLevel(engine);
   RenderWorld& world = engine.System<RenderWorld>();
   world.SetTargetSize(kWidth, kHeight);
+  world.SetShadowQuality(static_cast<int>(state.range(0)));
   GlRenderer renderer(engine.Res());
   if (!renderer.Init(false, error)) {
     state.SkipWithError(error.c_str());
@@ -179,7 +180,8 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["particles"] = particles;
   state.counters["visible"] = world.ViewCount() > 0 ? static_cast<double>(world.Views()[0].visible.size()) : 0;
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// The argument is the "Shadows" option: 0 off (what a new player starts with), 2 high.
+BENCHMARK(BM_LevelFrame)->ArgName("shadows")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 }  // namespace sk

@@ -1,5 +1,7 @@
 #include "menus/quality_settings.h"
 
+#include "platform/render/render_world.h"
+
 #include <climits>
 
 #include "platform/key_value_store.h"
@@ -15,6 +17,7 @@ void QualitySettings::ApplyShadows(int level) {
   if (level < 0 || level > 2) return;
   shadowCascades = kCascades[level];
   shadowDistance = kDistance[level];
+  RenderWorld::Of().SetShadowQuality(level);
 }
 
 void QualitySettings::ApplyTextures(int level) {

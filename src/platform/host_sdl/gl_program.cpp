@@ -6,7 +6,7 @@ namespace sk {
 namespace {
 
 GLuint Compile(GLenum type, const char* source, bool es, std::string& error) {
-  const char* header = es ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+  const char* header = es ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\nprecision mediump sampler2DShadow;\n"
                           : "#version 330 core\n";
   const char* parts[] = {header, source};
   GLuint s = glCreateShader(type);

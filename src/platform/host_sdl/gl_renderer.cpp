@@ -56,6 +56,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
@@ -65,8 +67,27 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(bool es, std::string& error) {
   static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
   static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
-  if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, litAttributes, es, error)) return false;
+  for (int v = 0; v < 2; ++v) {
+    std::string fragment = std::string(v ? "#define SHADOWS 1\n" : "") + shaders::kLitFragment;
+    GlProgram& lit = litVariants_[v];
+    if (!lit.Build(shaders::kLitVertex, fragment.c_str(), litAttributes, es, error)) return false;
+    GLuint p = lit.Id();
+    litVariantU_[v] = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
+                       glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
+                       glGetUniformLocation(p, "uTint"),      glGetUniformLocation(p, "uTexture"),
+                       glGetUniformLocation(p, "uUseTexture"), glGetUniformLocation(p, "uLit"),
+                       glGetUniformLocation(p, "uAdditive"),  glGetUniformLocation(p, "uLightDir"),
+                       glGetUniformLocation(p, "uLightColor"), glGetUniformLocation(p, "uAmbient"),
+                       glGetUniformLocation(p, "uCameraPos"), glGetUniformLocation(p, "uFogColor"),
+                       glGetUniformLocation(p, "uFogRange"),  glGetUniformLocation(p, "uFog")};
+    shadowVariantU_[v] = {lit.Uniform("uShadowMap"), lit.Uniform("uShadowMatrix"), lit.Uniform("uShadowTexel")};
+  }
+  litU_ = litVariantU_[0];
+  shadowU_ = shadowVariantU_[0];
   if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
+  static const char* const depthAttributes[] = {"aPosition", nullptr};
+  if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, depthAttributes, es, error)) return false;
+  depthU_ = {depth_.Uniform("uModel"), depth_.Uniform("uViewProj")};
   static const char* const skyAttributes[] = {"aPosition", nullptr};
   if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, skyAttributes, es, error)) return false;
   skyU_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uCameraPos"), sky_.Uniform("uHorizon"),
@@ -82,16 +103,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
   }
-  GLuint p = lit_.Id();
-  litU_ = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
-           glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
-           glGetUniformLocation(p, "uTint"),      glGetUniformLocation(p, "uTexture"),
-           glGetUniformLocation(p, "uUseTexture"), glGetUniformLocation(p, "uLit"),
-           glGetUniformLocation(p, "uAdditive"),  glGetUniformLocation(p, "uLightDir"),
-           glGetUniformLocation(p, "uLightColor"), glGetUniformLocation(p, "uAmbient"),
-           glGetUniformLocation(p, "uCameraPos"), glGetUniformLocation(p, "uFogColor"),
-           glGetUniformLocation(p, "uFogRange"),  glGetUniformLocation(p, "uFog")};
-  p = quad_.Id();
+  GLuint p = quad_.Id();
   quadU_ = {glGetUniformLocation(p, "uViewProj"), glGetUniformLocation(p, "uTexture"),
             glGetUniformLocation(p, "uMode"),     glGetUniformLocation(p, "uCameraPos"),
             glGetUniformLocation(p, "uFogColor"), glGetUniformLocation(p, "uFogRange"),
@@ -171,7 +183,10 @@ void GlRenderer::SetBlend(E_BlendMode mode) {
 }
 
 void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
-  glUseProgram(lit_.Id());
+  int variant = shadowOn_ ? 1 : 0;
+  litU_ = litVariantU_[variant];
+  shadowU_ = shadowVariantU_[variant];
+  glUseProgram(litVariants_[variant].Id());
   glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, viewProj.m);
   Vec3 d = lighting_.direction.Normalized();
   glUniform3f(litU_.lightDir, d.x, d.y, d.z);
@@ -182,6 +197,16 @@ void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
   glUniform2f(litU_.fogRange, lighting_.fogStart, lighting_.fogEnd);
   glUniform1f(litU_.fog, fog && lighting_.fog ? 1.0f : 0.0f);
   glUniform1i(litU_.texture, 0);
+  if (!shadowOn_) return;
+  // The shadow sampler keeps unit 1: a unit may not serve two sampler types.
+  glUniform1i(shadowU_.map, 1);
+  glUniformMatrix4fv(shadowU_.matrix, 1, GL_FALSE, shadowMatrix_.m);
+  glUniform1f(shadowU_.texel, 1.0f / static_cast<float>(shadowSize_));
+  {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glActiveTexture(GL_TEXTURE0);
+  }
 }
 
 void GlRenderer::DrawSky(const Camera& camera, const Mat4& viewProj) {
@@ -261,6 +286,7 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
   }
   quadVboOffset_ = 0;
+  targetFbo_ = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   // Bars around the landscape band, and a base colour where no camera draws.
   glDisable(GL_SCISSOR_TEST);
@@ -278,6 +304,7 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
 
 void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport& area) {
   Camera& cam = *view.camera;
+  shadowOn_ = !cam.orthographic && RenderShadowMap(world, cam, world.ShadowQuality());
   GlViewport vp{area.x + static_cast<int>(cam.rect.x * static_cast<float>(area.width)),
                 area.y + static_cast<int>(cam.rect.y * static_cast<float>(area.height)),
                 std::max(1, static_cast<int>(cam.rect.width * static_cast<float>(area.width))),
@@ -293,7 +320,6 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   } else if (cam.clearFlags == E_CameraClear::DepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  (void)world;
   Mat4 viewProj = cam.ViewProjection(view.aspect);
   Vec3 camPos = cam.Node().Position();
   Vec3 camFwd = cam.Node().Forward();

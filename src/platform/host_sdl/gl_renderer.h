@@ -65,6 +65,9 @@ class GlRenderer {
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog);
   void DrawSky(const Camera& camera, const Mat4& viewProj);
+  // Renders the sun's depth around what the camera looks at; false when shadows are off.
+  bool RenderShadowMap(RenderWorld& world, const Camera& camera, int quality);
+  void DrawDepth(const MeshData& mesh, const Mat4& model);
   void BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture);
   void SetBlend(E_BlendMode mode);
   void DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color);
@@ -86,15 +89,33 @@ class GlRenderer {
   Resources& resources_;
   GlTextures textures_;
   GlyphAtlas font_;
-  GlProgram lit_, quad_, sky_;
+  GlProgram quad_, sky_;
   struct {
     GLint invViewProj, cameraPos, horizon, lightDir, lightColor, ground;
   } skyU_{};
   GLuint skyVao_ = 0, skyVbo_ = 0;
+  GlProgram depth_;
   struct {
+    GLint model, viewProj;
+  } depthU_{};
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 0;
+  bool shadowOn_ = false;  // for the view being drawn
+  Mat4 shadowMatrix_;
+  GLuint targetFbo_ = 0;
+  struct LitUniforms {
     GLint model, viewProj, tiling, color, tint, texture, useTexture, lit, additive, lightDir, lightColor, ambient,
         cameraPos, fogColor, fogRange, fog;
-  } litU_{};
+  };
+  struct ShadowUniforms {
+    GLint map, matrix, texel;
+  };
+  // The lit program without and with sun shadows: a frame without shadows runs no shadow code.
+  GlProgram litVariants_[2];
+  LitUniforms litVariantU_[2]{};
+  ShadowUniforms shadowVariantU_[2]{};
+  LitUniforms litU_{};  // of the variant in use
+  ShadowUniforms shadowU_{};
   struct {
     GLint viewProj, texture, mode, cameraPos, fogColor, fogRange, fog;
   } quadU_{};

@@ -59,7 +59,7 @@ void GlRenderer::DrawShadows(const std::vector<Renderer*>& visible, const Mat4& 
     if (!a->blobShadow) continue;
     Vec3 c = a->ShadowCenter();
     float s = a->shadowRadius;
-    Color col{0.0f, 0.0f, 0.02f, 0.85f * a->tint.a};
+    Color col{0.0f, 0.0f, 0.02f, (shadowOn_ ? 0.4f : 0.85f) * a->tint.a};  // contact shade under the real one
     PushQuad(c + Vec3{-s, 0, -s}, c + Vec3{s, 0, -s}, c + Vec3{s, 0, s}, c + Vec3{-s, 0, s}, {0, 0}, {1, 1}, col);
   }
   if (quadScratch_.empty()) return;

@@ -43,6 +43,25 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFog;
 out vec4 fragColor;
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
+// 1 in sunlight, 0 in shadow; four filtered taps (each a 2x2 compare) soften the edge.
+float sunlight(vec3 n, vec3 l) {
+  vec4 s = uShadowMatrix * vec4(vWorld + n * 0.03, 1.0);
+  vec3 p = s.xyz / s.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, l), 0.0, 1.0));
+  float d = p.z - bias;
+  float o = uShadowTexel * 0.75;
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-o, -o), d)) + texture(uShadowMap, vec3(p.xy + vec2(o, -o), d)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-o, o), d)) + texture(uShadowMap, vec3(p.xy + vec2(o, o), d));
+  return lit * 0.25;
+}
+#else
+float sunlight(vec3 n, vec3 l) { return 1.0; }
+#endif
 void main() {
   vec4 base = uColor * vColor;
   if (uUseTexture > 0.5) base *= texture(uTexture, vUv);
@@ -52,9 +71,10 @@ void main() {
   vec3 l = -normalize(uLightDir);
   vec3 v = normalize(uCameraPos - vWorld);
   float ndl = dot(n, l);
-  float diffuse = max((ndl + 0.3) / 1.3, 0.0);
+  float sun = uLit > 0.5 ? sunlight(n, l) : 1.0;
+  float diffuse = max((ndl + 0.3) / 1.3, 0.0) * mix(0.3, 1.0, sun);
   vec3 h = normalize(l + v);
-  float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl);
+  float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl) * sun;
   float hemi = 0.55 + 0.45 * n.y;
   // Rim: a cool edge from the sky side that lifts actors off the ground behind them.
   float rim = pow(1.0 - max(dot(n, v), 0.0), 2.5) * (0.35 + 0.25 * max(n.y, 0.0));
@@ -66,6 +86,19 @@ void main() {
   rgb = mix(rgb, uFogColor, f);
   fragColor = vec4(rgb, base.a);
 }
+)";
+
+// Depth from the sun for the shadow map.
+const char* const kDepthVertex = R"(
+in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 // The sky behind everything: drawn at the far plane after the opaque pass, so only pixels no
@@ -109,7 +142,7 @@ void main() {
     // Fields on a plane a little under the level: patches of two tones, fading with distance.
     float t = (uCameraPos.y + 3.0) / max(-dir.y, 0.02);
     vec2 p = (uCameraPos + dir * t).xz;
-    float n = noise(p * 0.08) * 0.6 + noise(p * 0.31) * 0.4;
+    float n = noise(p * 0.12);
     vec3 field = uGround * (0.8 + 0.4 * n);
     float haze = clamp(t / 160.0, 0.0, 1.0);
     rgb = mix(field, uHorizon, haze * haze * (3.0 - 2.0 * haze));

@@ -8,6 +8,10 @@ namespace sk::shaders {
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 
+// Depth only, from the sun, into the shadow map. Attribute: aPosition.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+
 // The sky and distant land where no geometry is, at the far plane. Attribute: aPosition (NDC).
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

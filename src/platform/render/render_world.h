@@ -55,6 +55,9 @@ class RenderWorld : public EngineSystem {
   const std::vector<CameraView>& Views() const { return views_; }
   int ViewCount() const { return viewCount_; }
   LightingState Lighting() const;
+  // Sun shadows: 0 none (blob shadows only), 1 low, 2 high. The quality settings set it.
+  void SetShadowQuality(int quality) { shadowQuality_ = quality < 0 ? 0 : quality > 2 ? 2 : quality; }
+  int ShadowQuality() const { return shadowQuality_; }
 
   // The topmost live, raycast-target widget under a screen pixel (origin lower-left), or null.
   UiWidget* WidgetAt(Vec2 screen) const;
@@ -78,6 +81,7 @@ class RenderWorld : public EngineSystem {
   Handle<UiWidget> focused_;
   std::vector<CameraView> views_;
   int viewCount_ = 0;
+  int shadowQuality_ = 0;
   int targetWidth_ = 1280;
   int targetHeight_ = 720;
 };

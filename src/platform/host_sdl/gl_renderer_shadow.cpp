@@ -1,0 +1,127 @@
+// The sun's shadow map: one orthographic depth view around what the camera looks at, snapped to
+// whole texels so shadows do not crawl as the camera follows the hero. Low quality covers a
+// smaller area at 1024 texels, high a larger one at 2048; off costs nothing but a uniform.
+#include <cmath>
+
+#include "platform/host_sdl/gl_renderer.h"
+#include "platform/log.h"
+#include "platform/render/actor_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+namespace {
+
+struct ShadowLevel {
+  int size;
+  float halfExtent;  // metres around the centre
+};
+constexpr ShadowLevel kLevels[3] = {{0, 0}, {1024, 13}, {2048, 19}};
+constexpr float kLightDistance = 60;
+
+// Where the camera looks: its focus, else where its forward ray meets the ground.
+Vec3 ShadowCentre(const Camera& camera) {
+  if (camera.hasFocus) return camera.focus;
+  Vec3 p = camera.Node().Position(), f = camera.Node().Forward();
+  if (f.y < -0.05f) return p + f * (-p.y / f.y);
+  return p + f * 10.0f;
+}
+
+}  // namespace
+
+void GlRenderer::DrawDepth(const MeshData& mesh, const Mat4& model) {
+  const GpuMesh& g = Upload(mesh);
+  glUniformMatrix4fv(depthU_.model, 1, GL_FALSE, model.m);
+  glBindVertexArray(g.vao);
+  glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int quality) {
+  if (quality <= 0 || quality > 2) return false;
+  const ShadowLevel& level = kLevels[quality];
+  if (shadowSize_ != level.size) {
+    if (!shadowTex_) glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, level.size, level.size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+      Log("shadows are off: the shadow map framebuffer is incomplete (0x%x)", status);
+      glDeleteFramebuffers(1, &shadowFbo_);
+      glDeleteTextures(1, &shadowTex_);
+      shadowFbo_ = shadowTex_ = 0;
+      shadowSize_ = 0;
+      world.SetShadowQuality(0);
+      return false;
+    }
+    shadowSize_ = level.size;
+  }
+
+  Vec3 dir = lighting_.direction.Normalized();
+  Quat rot = LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
+  // Snap the centre to whole texels in the light's plane.
+  Vec3 centre = rot.Inverse() * ShadowCentre(camera);
+  float texel = 2 * level.halfExtent / static_cast<float>(level.size);
+  centre.x = std::floor(centre.x / texel) * texel;
+  centre.y = std::floor(centre.y / texel) * texel;
+  centre = rot * centre;
+  Mat4 viewProj = Mat4::Orthographic(level.halfExtent, level.halfExtent, 0.5f, 2 * kLightDistance) *
+                  Mat4::View(centre - dir * kLightDistance, rot);
+  shadowMatrix_ = viewProj;
+  Frustum frustum = Frustum::FromViewProjection(viewProj);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // thin pieces (hat brims, floors) cast from either side
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(depth_.Id());
+  glUniformMatrix4fv(depthU_.viewProj, 1, GL_FALSE, viewProj.m);
+  for (Renderer* r : world.Renderers()) {
+    bool actor = r->Kind() == Renderer::E_Kind::Actor;
+    if (!actor && r->Kind() != Renderer::E_Kind::Mesh) continue;
+    if (!r->Node().ActiveInHierarchy()) continue;
+    Bounds b = r->WorldBounds();
+    if (b.IsEmpty() || !frustum.Intersects(b.center, b.extents)) continue;
+    if (actor) {
+      auto* a = static_cast<ActorRenderer*>(r);
+      if (a->tint.a < 0.5f) continue;
+      for (int i = 0; i < a->PartCount(); ++i)
+        if (a->PartShown(i)) DrawDepth(*a->Part(i).mesh, Mat4::FromTransform(a->Part(i).world));
+    } else {
+      auto* m = static_cast<MeshRenderer*>(r);
+      if (m->DrawMaterial().IsTransparent() || !m->DrawMaterial().Lit()) continue;
+      if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  return true;
+}
+
+}  // namespace sk
