@@ -2,6 +2,7 @@
 
 #include "hud/game_gui.h"
 #include "hud/gui_manager.h"
+#include "hud/hud_caption.h"
 #include "hud/sprite_ui.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component_registry.h"
@@ -34,6 +35,13 @@ void RegisterHudComponents() {
       .Field("ShopUi", &GuiManager::ShopUi)
       .Field("backText", &GuiManager::backText)
       .Field("Audio", &GuiManager::Audio).Required().Kind<AudioSource>();
+  r.RegisterEnum<HudCaption::E_Element>(
+      {"ButtonX", "ButtonY", "ButtonRoll", "ButtonUse", "Joystick", "ButtonShop", "ButtonInGameMenu"});
+  r.RegisterEnum<HudCaption::E_Side>({"Above", "Below", "Left", "Right"});
+  r.Register<HudCaption>("HudCaption")
+      .Field("element", &HudCaption::element)
+      .Field("side", &HudCaption::side)
+      .Field("gap", &HudCaption::gap);
   r.Register<GameGui>("GameGui").Field("CurrentHp", &GameGui::CurrentHp).Field("TotalHp", &GameGui::TotalHp);
 }
 

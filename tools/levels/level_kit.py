@@ -338,15 +338,15 @@ def hud_extras():
     the translations of all of it."""
     saving = {"id": "savingIndicator", "name": "SavingIndicator", "active": False, "children": [
         {"id": "savingLabel", "name": "SavingLabel", "components": [
-            widget("UiLabel", [0.04, 0.76], [0, 0], [200, 40], 40, pivot=[0, 0], text="Saving...", fontSize=26,
+            widget("UiLabel", [0.04, 0.7], [0, 0], [200, 40], 40, pivot=[0, 0], text="Saving...", fontSize=26,
                    color=[0.95, 0.78, 0.35, 1], alignment="MiddleLeft")]}]}
 
     def support_line(node_id, text, y):
         return {"id": node_id, "name": node_id, "components": [
-            widget("UiLabel", [0.5, 0.3], [0, y], [700, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
+            widget("UiLabel", [0.5, 0.74], [0, y], [540, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
                    alignment="MiddleCenter")]}
     support = {"id": "supportNote", "name": "SupportNote", "components": [
-        widget("UiImage", [0.5, 0.3], [0, 0], [720, 120], 40, color=[0, 0, 0, 0.55])], "children": [
+        widget("UiImage", [0.5, 0.74], [0, 0], [560, 120], 40, color=[0, 0, 0, 0.55])], "children": [
         support_line("support", "You Can Support Us", 36), support_line("support2", "By Clicking On Ads ", 0),
         support_line("support3", "That Are Our Only Revenue.", -36)]}
     return [

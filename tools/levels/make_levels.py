@@ -220,19 +220,21 @@ def tutorial():
 
 
 def tutorial_captions():
-    """What each control does, written beside its picture (the pictures' places are the HUD's
-    element fractions: stick, light and heavy attack, roll, the shop under the heart, pause)."""
-    def caption(field, text, anchor, pivot):
+    """What each control does, written beside its picture; HudCaption keeps each caption on its
+    picture's edge at every screen size (the shop is the heart of the health frame)."""
+    def caption(field, text, element, side):
+        pivot = {"Above": [0.5, 0], "Below": [0.5, 1], "Left": [1, 0.5], "Right": [0, 0.5]}[side]
+        align = {"Above": "MiddleCenter", "Below": "MiddleCenter", "Left": "MiddleRight", "Right": "MiddleLeft"}[side]
         return {"id": "caption_" + field, "name": "Caption_" + field, "components": [
-            widget("UiLabel", anchor, [0, 0], [220, 36], 30, pivot=pivot, text=text, fontSize=24,
-                   color=[1, 0.92, 0.7, 1], alignment="MiddleCenter" if pivot[0] == 0.5 else
-                   ("MiddleRight" if pivot[0] == 1 else "MiddleLeft"))]}
-    labels = [("direction", "Direction", [0.14, 0.37], [0.5, 0]),
-              ("lightattack", "Light Attack", [0.99, 0.49], [1, 0]),
-              ("heavyattack", "Heavy Attack", [0.835, 0.29], [1, 0.5]),
-              ("dodge", "Dodge", [0.795, 0.12], [1, 0.5]),
-              ("shop", "Shop", [0.09, 0.815], [0.5, 1]),
-              ("pause", "Pause", [0.945, 0.95], [1, 0.5])]
+            widget("UiLabel", [0.5, 0.5], [0, 0], [220, 36], 30, pivot=pivot, text=text, fontSize=24,
+                   color=[1, 0.92, 0.7, 1], alignment=align),
+            {"type": "HudCaption", "element": element, "side": side}]}
+    labels = [("direction", "Direction", "Joystick", "Above"),
+              ("lightattack", "Light Attack", "ButtonX", "Left"),
+              ("heavyattack", "Heavy Attack", "ButtonY", "Left"),
+              ("dodge", "Dodge", "ButtonRoll", "Left"),
+              ("shop", "Shop", "ButtonShop", "Below"),
+              ("pause", "Pause", "ButtonInGameMenu", "Left")]
     fields = {field: ref("caption_" + field) for field, _, _, _ in labels}
     return [{"id": "tutorialCaptions", "name": "TutorialCaptions",
              "components": [dict({"type": "TranslationsTutorial"}, **fields)],

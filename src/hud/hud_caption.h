@@ -1,0 +1,22 @@
+#pragma once
+// A text widget that stays beside one of the HUD's control pictures (the tutorial's captions):
+// each frame its widget's anchor is put on the picture's edge named by `side`, in the picture's
+// current pixels, so the caption follows the HUD layout at every screen size. The widget's pivot
+// says which of its points meets that edge. No allocation.
+#include "platform/component.h"
+
+namespace sk {
+
+class HudCaption : public Component {
+ public:
+  enum class E_Element : uint8_t { ButtonX, ButtonY, ButtonRoll, ButtonUse, Joystick, ButtonShop, ButtonInGameMenu };
+  enum class E_Side : uint8_t { Above, Below, Left, Right };
+
+  E_Element element = E_Element::ButtonX;
+  E_Side side = E_Side::Above;
+  float gap = 6;  // reference pixels between the picture and the caption
+
+  void LateUpdate() override;
+};
+
+}  // namespace sk
