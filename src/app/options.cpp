@@ -36,6 +36,9 @@ const char* UsageText() {
          "  --fullscreen        start in full screen (the game also remembers the last choice)\n"
          "  --window WxH        the same as --size\n"
          "  --pilot-skill S     how well the pilot fights: perfect (default), average or poor\n"
+         "  --record FILE       write this run's input into FILE, to be replayed exactly\n"
+         "  --replay FILE       play FILE back (headless without a display) and check its state hashes\n"
+         "  --state-hash N      print the game's state hash every N frames (stored too when recording)\n"
          "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
          "  --help              this text\n";
 }
@@ -63,6 +66,15 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
     } else if (a == "--fullscreen") {
       out.fullscreen = true;
 
+    } else if (a == "--state-hash") {
+      const char* v = value(argv[i]);
+      int64_t n = 0;
+      if (!v) return false;
+      if (!ParseInt(v, n) || n < 1 || n > (int64_t{1} << 31)) {
+        error = std::string("option --state-hash needs a whole number of frames >= 1, not '") + v + "'";
+        return false;
+      }
+      out.stateHash = n;
     } else if (a == "--seed" || a == "--frames") {
       const char* v = value(argv[i]);
       int64_t n = 0;
@@ -88,7 +100,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
     } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot" ||
-               a == "--pilot-skill") {
+               a == "--pilot-skill" || a == "--record" || a == "--replay") {
       const char* v = value(argv[i]);
       if (!v) return false;
       if (!*v) {
@@ -107,11 +119,17 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
         }
         out.pilotSkill = v;
       }
+      else if (a == "--record") out.record = v;
+      else if (a == "--replay") out.replay = v;
       else out.screenshot = v;
     } else {
       error = "unknown option '" + std::string(a) + "'";
       return false;
     }
+  }
+  if (!out.record.empty() && !out.replay.empty()) {
+    error = "--record and --replay do not go together (a replay plays a recording; it records nothing new)";
+    return false;
   }
   return true;
 }

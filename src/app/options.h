@@ -22,6 +22,9 @@ struct AppOptions {
   bool autoplay = false;  // the pilot plays
   bool fullscreen = false;
   std::string pilotSkill = "perfect";  // how well: perfect, average or poor
+  std::string record;  // write this run's input as a replay
+  std::string replay;  // play a replay back
+  int64_t stateHash = 0;  // print (and store when recording) the state hash every N frames
   std::vector<std::string> extra;  // options later subsystems parse themselves
 };
 

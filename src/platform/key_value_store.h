@@ -69,6 +69,8 @@ class KeyValueStore {
   static constexpr int kMaxRetryGap = 128;  // frames, about two seconds
 
   using Value = std::variant<int, float, std::string>;
+  // Everything stored, as reads see it (buffered writes included).
+  const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 
  protected:
   // Writes the pending changes (possibly none, for a save point alone) in one transaction, synced

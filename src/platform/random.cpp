@@ -23,6 +23,7 @@ uint64_t Next() {
 }  // namespace
 
 void Random::Seed(uint64_t seed) { S().s = seed; }
+uint64_t Random::StateWord() { return S().s; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

@@ -20,6 +20,8 @@ class Random {
   static void InjectInt(int value);
   static void InjectFloat(float fraction);
   static void ClearInjected();
+  // The generator's position, for state hashes (two runs that drew alike have equal ones).
+  static uint64_t StateWord();
 };
 
 }  // namespace sk

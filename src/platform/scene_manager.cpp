@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -105,10 +105,12 @@ void SceneManager::Fail(SceneLoadOperation& op, std::string error) {
 }
 
 // Advances a load. With `untilBuilt` the whole build runs now; otherwise one stage, and the node
-// build for at most asyncSliceSeconds. Returns true when the scene is ready to switch.
+// build for about asyncSliceSeconds. The slice is a count of nodes, not a reading of the clock,
+// so a load takes the same frames on every machine and a replayed run stays the same run.
 bool SceneManager::Step(SceneLoadOperation& op, bool untilBuilt) {
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
+  constexpr float kNodesBuiltPerSecond = 4000;  // a typical node with its components
+  size_t slice = static_cast<size_t>(std::max(1.0f, asyncSliceSeconds * kNodesBuiltPerSecond));
+  size_t built = 0;
   do {
     switch (op.stage_) {
       case 0:
@@ -150,7 +152,7 @@ bool SceneManager::Step(SceneLoadOperation& op, bool untilBuilt) {
           op.staged_.push_back(std::move(node));
           ++op.nextNode_;
           op.progress_ = 0.2f + 0.7f * static_cast<float>(op.nextNode_) / static_cast<float>(total);
-          if (!untilBuilt && std::chrono::duration<float>(Clock::now() - start).count() >= asyncSliceSeconds) return false;
+          if (!untilBuilt && ++built >= slice) return false;
         }
         if (!op.ctx_->ResolveRefs()) {
           Fail(op, op.ctx_->Error());

@@ -67,7 +67,8 @@ class SceneManager {
   const std::string& LastError() const { return lastError_; }
   int LoadCount() const { return loadCount_; }
 
-  // Time budget of one async build step, seconds of real time (at least one node per step).
+  // Budget of one async build step in seconds of a typical machine, spent as a fixed count of
+  // nodes (at least one per step) so that loads are deterministic.
   float asyncSliceSeconds = 0.004f;
 
   void BeginFrame();

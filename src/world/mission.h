@@ -70,6 +70,7 @@ class Mission : public Component, public IMission, public IPlannerZone {
   void ActivatePlayerAt(GameZoneBaze& zone);
   void StartZone(GameZoneBaze& zone);
   RoutineId musicRoutine_;
+  bool musicStarted_ = false;  // a track was started by the fade and not stopped since
   Handle<Agent> player_;
 };
 

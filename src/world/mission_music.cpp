@@ -13,10 +13,13 @@ void Mission::SetNewMusic(const SoundClip* clip, float volume, float fadeOutTime
 TimedRoutine Mission::MusicFade(const SoundClip* clip, float volume, float fadeOutTime, float fadeInTime) {
   AudioSource* music = Music.Get();
   if (!music) co_return;
-  if (music->IsPlaying()) {
+  // Whether a track was started, not whether the device still plays it: the game never reads
+  // real-time audio state, so a replayed run takes the same turns.
+  if (musicStarted_) {
     if (fadeOutTime <= 0) {
       music->volume = 0;
       music->Stop();
+      musicStarted_ = false;
     } else {
       float v0 = music->volume;
       while (music->volume > 0) {
@@ -26,11 +29,13 @@ TimedRoutine Mission::MusicFade(const SoundClip* clip, float volume, float fadeO
         if (!(music = Music.Get())) co_return;
       }
       music->Stop();
+      musicStarted_ = false;
     }
   }
   if (!clip) co_return;
   music->clip = clip;
   music->Play();
+  musicStarted_ = true;
   if (fadeInTime <= 0) {
     music->volume = volume;
     co_return;
@@ -52,6 +57,7 @@ TimedRoutine Mission::FadeOutMusic(float time) {
   (void)time;
   music->volume = MaxMusicVolume;
   music->Stop();
+  musicStarted_ = false;
   co_return;
 }
 

@@ -160,7 +160,7 @@ void SdlHost::SetFullScreen(bool on) {
 void SdlHost::HandleEvent(const SDL_Event& e) {
   if (options_.onEvent) options_.onEvent(e);
   Input& input = engine_.System<Input>();
-  TranslateSdlEvent(e, input);
+  if (!options_.replayFrame) TranslateSdlEvent(e, input);
   switch (e.type) {
     case SDL_QUIT: running_ = false; break;
     case SDL_KEYDOWN:
@@ -191,7 +191,7 @@ bool SdlHost::Frame(float deltaTime, bool draw, const std::string& screenshot) {
   if (area.width != knownWidth_ || area.height != knownHeight_) {
     knownWidth_ = area.width;
     knownHeight_ = area.height;
-    input.Feed(InputEvent::Screen(area.width, area.height));
+    if (!options_.replayFrame) input.Feed(InputEvent::Screen(area.width, area.height));
   }
   engine_.Tick(deltaTime);
   if (draw || !screenshot.empty()) {
@@ -221,8 +221,10 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
     float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
     last = now;
     if (options.beforeFrame) options.beforeFrame(engine, frame);
+    if (options.replayFrame) dt = options.replayFrame(engine, frame);
+    else if (fixedStep) dt = 1.0f / 60.0f;
     bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
-    if (!host.Frame(fixedStep ? 1.0f / 60.0f : dt, true, lastFrame ? options.screenshot : std::string())) break;
+    if (!host.Frame(dt, true, lastFrame ? options.screenshot : std::string())) break;
   }
   const bool shotFailed = host.ScreenshotFailed();
   host.Close();

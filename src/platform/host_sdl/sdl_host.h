@@ -41,6 +41,9 @@ struct SdlHostOptions {
   std::function<void(const SDL_Event&)> onEvent;
   // Runs before each frame's tick (the autoplay pilot, scripted input).
   std::function<void(Engine&, int64_t frame)> beforeFrame;
+  // A replay: feeds a recorded frame's input and returns its delta time. The devices' own input
+  // is then not fed (the window's close and resize still act).
+  std::function<float(Engine&, int64_t frame)> replayFrame;
 };
 
 // The window size the game opens with: the wanted size (1280 x 720 when none), scaled down at

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/game_time.h"
+#include "platform/input/input_recording.h"
 #include "platform/log.h"
 
 namespace sk {
@@ -16,6 +18,7 @@ Input& Input::Current() {
 
 void Input::Feed(const InputEvent& e) {
   using K = InputEvent::E_Kind;
+  if (recorder_) recorder_->OnFeed(e);
   switch (e.kind) {
     case K::KeyDown:
     case K::KeyUp:
@@ -89,6 +92,7 @@ void Input::Feed(const InputEvent& e) {
 }
 
 void Input::EndOfFrame() {
+  if (recorder_) recorder_->OnEndOfFrame(Time::UnscaledDeltaTime());
   for (ButtonState& b : buttons_) b.down = b.up = false;
   interrupted_ = false;
   lastKey_ = kScanNone;

@@ -23,6 +23,8 @@
 
 namespace sk {
 
+class InputRecorder;
+
 enum class E_ScreenOrientation : uint8_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 class Input : public EngineSystem {
@@ -81,6 +83,9 @@ class Input : public EngineSystem {
     return screenWidth_ >= screenHeight_ ? E_ScreenOrientation::LandscapeLeft : E_ScreenOrientation::Portrait;
   }
 
+  // While set, every fed event and every frame's end is also given to the recorder (replays).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
   const InputBindings& Bindings() const { return bindings_; }
   void SetBindings(const InputBindings& bindings);  // applies at once
   int BindingsRevision() const { return bindingsRevision_; }  // rises with every SetBindings
@@ -115,6 +120,7 @@ class Input : public EngineSystem {
 
   InputBindings bindings_;
   int bindingsRevision_ = 0;
+  InputRecorder* recorder_ = nullptr;
   bool keys_[kScancodeCount] = {};
   bool keysPressed_[kScancodeCount] = {};
   bool padPressed_[kPadButtonCount] = {};

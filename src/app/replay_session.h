@@ -1,0 +1,56 @@
+#pragma once
+// Recording and replaying a run from the command line (--record, --replay, --state-hash): the
+// header of a new recording, the checks a replay must pass before it plays (its file, then the
+// game data it was made on), the state hashes printed and compared every N frames, and the
+// headless loop that plays a replay back.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/input/input_recording.h"
+
+namespace sk {
+
+class AutoplayPilot;
+class Engine;
+
+// A fingerprint of the game data a run depends on: scenes, templates and clip libraries.
+std::string ContentVersion(const std::string& contentDir);
+
+class ReplaySession {
+ public:
+  // Starts recording into `path` (saved by Finish); hashes every `hashInterval` frames if > 0.
+  void Record(Engine& engine, const std::string& path, const ReplayHeader& header);
+  // Reads and checks a replay file; false with a message for the player when it cannot be read.
+  bool Open(const std::string& path, std::string& error);
+  // Refuses a replay made on other game data (it would not play the same run).
+  bool MatchesContent(const std::string& contentVersion, std::string& error) const;
+  const ReplayHeader& Header() const { return replay_.Header(); }
+  void PrintHashesEvery(int frames) { printInterval_ = frames; }
+
+  // Before frame `frame` (0-based) runs: prints, stores or checks the hash of the state the
+  // frames so far left. False once a replay has diverged from its recording.
+  bool BeforeFrame(Engine& engine, int64_t frame);
+  int64_t FrameCount() const { return replay_.FrameCount(); }
+  // Feeds frame `frame` of the replay into the engine's input; returns its delta time.
+  float FeedFrame(Engine& engine, int64_t frame) const;
+  // Plays the whole replay headless; returns the exit code (0 played through and matched).
+  int PlayHeadless(Engine& engine, AutoplayPilot* pilot);
+  // After the last frame: the final hash check; saves a recording. The exit code (0 when fine).
+  int Finish(Engine& engine, int64_t frames);
+
+ private:
+  bool CheckHash(Engine& engine, int64_t frames);
+
+  std::unique_ptr<InputRecorder> recorder_;
+  std::string recordPath_;
+  std::string replayPath_;
+  InputReplay replay_;
+  bool replaying_ = false;
+  int hashInterval_ = 0;
+  int printInterval_ = 0;
+  int64_t matched_ = 0;
+  int64_t divergedAt_ = -1;
+};
+
+}  // namespace sk
