@@ -1,0 +1,276 @@
+// Mutation fuzzing of every loader that reads files from outside the program: scenes, the build
+// list, templates, clip libraries, sounds, images and the save store. Each seed is mutated with a
+// fixed random sequence (bit flips, bytes of syntax, cut and copied ranges, deep nesting, extreme
+// numbers) and fed to the loader, which must neither crash nor trip a sanitizer, and must say why
+// when it refuses a file. By default a short deterministic pass over the corpus (CI); with
+// SK_FUZZ_SECONDS=<n> each target runs fresh random cases for n seconds (scripts/fuzz).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/audio/sound_decoder.h"
+#include "platform/clips/clip_library.h"
+#include "platform/clips/clip_system.h"
+#include "platform/engine.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/render/image.h"
+#include "platform/resources.h"
+#include "platform/scene_manager.h"
+#include "platform/sqlite_key_value_store.h"
+#include "registration.h"
+
+namespace sk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// One to four edits drawn from what breaks parsers: flipped bits, syntax bytes, cut, copied and
+// dropped ranges, a run of openers, numbers at the edges of every type.
+std::string Mutate(std::string bytes, std::mt19937_64& random) {
+  static const char* const kTokens[] = {"[", "]", "{", "}", "\"", ",", ":", "\\", "\\u0000", "1e999", "-1e999",
+                                        "NaN", "-2147483649", "4294967296", "18446744073709551616", "null",
+                                        "true", "\"\"", "0.0000000001", "-0", "\xff\xfe", "\xc3\x28"};
+  auto pick = [&](size_t n) { return n ? static_cast<size_t>(random() % n) : 0; };
+  const int edits = 1 + static_cast<int>(random() % 4);
+  for (int e = 0; e < edits; ++e) {
+    const size_t at = pick(bytes.size() + 1);
+    switch (random() % 8) {
+      case 0:
+        if (!bytes.empty()) bytes[pick(bytes.size())] ^= static_cast<char>(1u << (random() % 8));
+        break;
+      case 1: bytes.insert(at, kTokens[pick(std::size(kTokens))]); break;
+      case 2: bytes.erase(at, pick(64)); break;
+      case 3: {
+        const size_t from = pick(bytes.size()), len = pick(128);
+        bytes.insert(at, bytes.substr(from, len));
+        break;
+      }
+      case 4: bytes.resize(at); break;
+      case 5: bytes.insert(at, std::string(1 + pick(400), "[{"[random() % 2])); break;
+      case 6:
+        if (!bytes.empty()) bytes[pick(bytes.size())] = static_cast<char>(random());
+        break;
+      default: {
+        // A number in place of the next digit run.
+        const size_t digit = bytes.find_first_of("0123456789", at);
+        if (digit != std::string::npos) bytes.replace(digit, 1, kTokens[9 + pick(10)]);
+        break;
+      }
+    }
+  }
+  return bytes;
+}
+
+// A scratch content folder whose scenes and templates are the fuzzed files; everything they name
+// is looked up in the shipped content.
+class LoaderFuzz : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterAllComponents(); }
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("sk-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(dir_ / "scenes");
+    fs::create_directories(dir_ / "templates" / "Fuzz");
+    Engine shipped;
+    shippedContent_ = shipped.Res().ContentDir();
+    generated_ = shipped.Res().GeneratedDir();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<Engine> MakeEngine() {
+    EngineConfig config;
+    config.contentDir = dir_.string();
+    config.generatedDir = shippedContent_;
+    auto engine = std::make_unique<Engine>(config);
+    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
+    return engine;
+  }
+
+  // The smallest file of a kind among the generated content (sounds and textures are generated).
+  std::string Smallest(const char* kind, const char* ext) {
+    std::string best;
+    uintmax_t size = UINTMAX_MAX;
+    for (const fs::path& root : {fs::path(generated_) / kind, fs::path(shippedContent_) / kind}) {
+      if (!fs::exists(root)) continue;
+      for (const auto& f : fs::recursive_directory_iterator(root)) {
+        if (f.is_regular_file() && f.path().extension() == ext && f.file_size() < size) {
+          size = f.file_size();
+          best = f.path().string();
+        }
+      }
+    }
+    return best;
+  }
+
+  // Runs `load` on mutations of `seed`; returns how many cases ran. The load returns the reason
+  // it refused a case (empty when it took it).
+  int Run(const char* target, const std::string& seed, const std::function<std::string(const std::string&)>& load) {
+    const char* seconds = std::getenv("SK_FUZZ_SECONDS");
+    const double budget = seconds ? std::atof(seconds) : 0;
+    std::mt19937_64 random(budget > 0 ? std::random_device{}() : std::hash<std::string>{}(target));
+    const auto start = std::chrono::steady_clock::now();
+    int cases = 0, refused = 0;
+    for (;; ++cases) {
+      if (budget > 0 ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget
+                     : cases >= kCiCases)
+        break;
+      const std::string input = cases == 0 ? seed : Mutate(seed, random);
+      LogCapture quiet;
+      const std::string reason = load(input);
+      if (!reason.empty()) ++refused;
+      if (HasFailure()) {
+        WriteAll(dir_.parent_path() / (std::string("sk-fuzz-failure-") + target), input);
+        ADD_FAILURE() << target << ": case " << cases << " kept in /tmp/sk-fuzz-failure-" << target;
+        break;
+      }
+    }
+    std::printf("fuzz %-12s %7d cases, %7d refused with a reason\n", target, cases, refused);
+    return cases;
+  }
+
+  static constexpr int kCiCases = 300;
+  fs::path dir_;
+  std::string shippedContent_, generated_;
+};
+
+std::string Corpus(const char* name) { return ReadAll(fs::path(SK_SOURCE_DIR) / "tests/fuzz/corpus" / name); }
+
+TEST_F(LoaderFuzz, Scenes) {
+  auto engine = MakeEngine();
+  Run("scene", Corpus("scene.json"), [&](const std::string& bytes) -> std::string {
+    WriteAll(dir_ / "scenes" / "fuzz.json", bytes);
+    if (!engine->Scenes().LoadSceneNow("fuzz")) {
+      EXPECT_NE(engine->Scenes().LastError().find("fuzz.json"), std::string::npos) << engine->Scenes().LastError();
+      return engine->Scenes().LastError();
+    }
+    for (int i = 0; i < 2; ++i) engine->Tick(1.0f / 60);  // the components start on what they read
+    return {};
+  });
+}
+
+TEST_F(LoaderFuzz, BuildList) {
+  Run("build list", Corpus("build_list.json"), [&](const std::string& bytes) -> std::string {
+    WriteAll(dir_ / "scenes" / "build.json", bytes);
+    auto engine = MakeEngine();  // the list is read when the engine starts
+    return engine->Scenes().SceneCount() == 0 ? "empty" : "";
+  });
+}
+
+TEST_F(LoaderFuzz, Templates) {
+  auto engine = MakeEngine();
+  int serial = 0;
+  Run("template", Corpus("template.json"), [&](const std::string& bytes) -> std::string {
+    const std::string path = "Fuzz/T" + std::to_string(serial++);  // templates are cached by path
+    WriteAll(dir_ / "templates" / (path + ".json"), bytes);
+    LogCapture log;
+    SceneNode* node = engine->Res().Instantiate(path);
+    if (!node) {
+      EXPECT_FALSE(log.Lines().empty());
+      if (!log.Lines().empty()) {
+        EXPECT_NE(log.Lines()[0].find(path), std::string::npos) << log.Lines()[0];
+      }
+      return log.Lines().empty() ? "?" : log.Lines()[0];
+    }
+    engine->Destroy(node);
+    engine->Tick(1.0f / 60);
+    return {};
+  });
+}
+
+TEST_F(LoaderFuzz, ClipLibraries) {
+  Engine engine;
+  Run("clips", Corpus("clip_library.json"), [&](const std::string& bytes) -> std::string {
+    const fs::path file = dir_ / "clips.json";
+    WriteAll(file, bytes);
+    ClipLibrary library;
+    std::string error;
+    if (ClipSystem::LoadLibraryFile(file.string(), "Fuzz", library, error)) return {};
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    return error;
+  });
+}
+
+TEST_F(LoaderFuzz, Sounds) {
+  const std::string seed = Smallest("sounds", ".wav");
+  ASSERT_FALSE(seed.empty());
+  Run("wav", ReadAll(seed), [&](const std::string& bytes) -> std::string {
+    std::string error;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    auto clip = DecodeWav({data, bytes.size()}, "fuzz", error);
+    auto probe = ProbeWav({data, std::min<size_t>(bytes.size(), 4096)}, bytes.size(), "fuzz", error);
+    if (!clip) {
+      EXPECT_FALSE(error.empty());
+    }
+    return clip ? std::string() : error;
+  });
+}
+
+TEST_F(LoaderFuzz, Images) {
+  const std::string seed = Smallest("textures", ".png");
+  ASSERT_FALSE(seed.empty());
+  Run("png", ReadAll(seed), [&](const std::string& bytes) -> std::string {
+    const fs::path file = dir_ / "fuzz.png";
+    WriteAll(file, bytes);
+    Image image;
+    std::string error;
+    if (LoadImageFile(file.string(), image, &error)) {
+      EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+      return {};
+    }
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    return error;
+  });
+}
+
+TEST_F(LoaderFuzz, StoredValues) {
+  const std::string path = (dir_ / "steel-karma.db").string();
+  {
+    SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path);
+    ASSERT_TRUE(r.store);
+    r.store->SetInt("SinglePlayerMoney", 1200);
+    r.store->SetFloat("MusicVolume", -12.5f);
+    r.store->SetString("Language", "English");
+    for (int i = 0; i < 60; ++i) r.store->SetString("key" + std::to_string(i), std::string(50, 'v'));
+  }
+  const std::string seed = ReadAll(path);
+  Run("store", seed, [&](const std::string& bytes) -> std::string {
+    fs::remove_all(dir_ / "aside");
+    for (const auto& f : fs::directory_iterator(dir_))
+      if (f.path().filename().string().rfind("steel-karma.db", 0) == 0) fs::remove(f.path());
+    WriteAll(path, bytes);
+    SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path);
+    if (!r.store) {
+      EXPECT_FALSE(r.message.empty());
+      return r.message;
+    }
+    // Whatever survived reads back through the checked reads, and the store still takes a save.
+    r.store->ReadInt("SinglePlayerMoney", 0, 0, 1 << 30);
+    r.store->ReadFloat("MusicVolume", 0, -80, 0);
+    r.store->ReadChoice("Language", "English", {"English", "Turkish"});
+    r.store->SetInt("after", 1);
+    r.store->RequestSavePoint();
+    EXPECT_TRUE(r.store->Commit());
+    return r.status == SqliteKeyValueStore::E_OpenStatus::Recovered ? r.movedAsideTo : std::string();
+  });
+}
+
+}  // namespace
+}  // namespace sk
