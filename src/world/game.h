@@ -117,6 +117,10 @@ class Game : public Component {
   int GetUnlockedHealth() const;
   int GetUnlockedSword() const;
   bool IsResumePossible(E_GameType type) const;
+  // While the store cannot write (disk full, read-only file): the HUD's saving indicator shows
+  // kSaveFailingNotice for as long as this holds. Nothing is lost meanwhile; the store retries.
+  bool SaveFailing() const;
+  static constexpr const char* kSaveFailingNotice = "progress not saved";
   bool IsGameCenterPlayerLogged() const { return GameCenterPlayerIsLogged; }
   // Prices of the next level (a level of 0, nothing stored yet, counts as One).
   int NextHealthPrice() const;

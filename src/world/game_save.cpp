@@ -126,6 +126,11 @@ bool Game::FirstTimePlayer() const {
   return !s || s->GetInt("firstTime", 0) == 0;
 }
 
+bool Game::SaveFailing() const {
+  KeyValueStore* s = Store();
+  return s && s->SaveFailing();
+}
+
 bool Game::IsResumePossible(E_GameType type) const {
   KeyValueStore* s = Store();
   return s && s->GetInt(std::string(EnumName(type)) + "SaveExist", 0) == 1;

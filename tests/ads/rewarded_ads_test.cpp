@@ -1,5 +1,7 @@
 #include "ads/rewarded_ads.h"
 
+#include <climits>
+
 #include "ads_fixture.h"
 #include "platform/key_value_store.h"
 #include "platform/render/ui_label.h"
@@ -64,6 +66,9 @@ TEST_F(RewardedAdsTest, EarnedRewardCreditsFiveHundredToTheCurrentSlot) {
       {E_GameType::SinglePlayer, "SinglePlayerMoney", false, 0, 300, 800},
       {E_GameType::ChapterOnly, "ChapterOnlyMoney", true, 10, 999, 510},
       {E_GameType::Survival, "SurvivalMoney", true, 0, 0, 500},
+      // A damaged balance reads through the checked read: negative as 0, the top stays the top.
+      {E_GameType::ChapterOnly, "ChapterOnlyMoney", true, -5000, 20, 500},
+      {E_GameType::ChapterOnly, "ChapterOnlyMoney", true, INT_MAX, 20, Game::kMaxMoney},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);

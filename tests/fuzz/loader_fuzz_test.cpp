@@ -241,7 +241,14 @@ TEST_F(LoaderFuzz, Images) {
 }
 
 TEST_F(LoaderFuzz, StoredValues) {
-  const std::string path = (dir_ / "steel-karma.db").string();
+  // On a memory file system where there is one: save points sync, and syncs are the cost here.
+  const fs::path storeDir = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / dir_.filename() : dir_ / "store";
+  fs::create_directories(storeDir);
+  struct Cleanup {
+    fs::path dir;
+    ~Cleanup() { fs::remove_all(dir); }
+  } cleanup{storeDir};
+  const std::string path = (storeDir / "steel-karma.db").string();
   {
     SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path);
     ASSERT_TRUE(r.store);
@@ -252,8 +259,7 @@ TEST_F(LoaderFuzz, StoredValues) {
   }
   const std::string seed = ReadAll(path);
   Run("store", seed, [&](const std::string& bytes) -> std::string {
-    fs::remove_all(dir_ / "aside");
-    for (const auto& f : fs::directory_iterator(dir_))
+    for (const auto& f : fs::directory_iterator(storeDir))
       if (f.path().filename().string().rfind("steel-karma.db", 0) == 0) fs::remove(f.path());
     WriteAll(path, bytes);
     SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path);

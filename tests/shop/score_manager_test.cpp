@@ -1,5 +1,6 @@
 #include "shop/score_manager.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,22 @@ TEST_F(ScoreTest, DifficultyScalesTheStoredScore) {
     EXPECT_EQ(Shown(m->FinalScore), c.expected);
     Close(m);
   }
+}
+
+TEST_F(ScoreTest, LifetimeTotalsStopAtTheTopAndADamagedTotalReadsAsTheNearestValid) {
+  KeyValueStore& store = *engine->Store();
+  store.SetInt("uniqueSkillCount", INT_MAX - 1);
+  store.SetInt("koCount", -40);
+  store.SetString("death", "many");
+  SetStats({500, 3, 2, 1, 4, 5, 6});
+  log.Clear();
+  Close(Open());
+  EXPECT_EQ(store.GetInt("uniqueSkillCount"), INT_MAX);  // not wrapped negative
+  EXPECT_EQ(store.GetInt("koCount"), 2);                 // -40 read as 0, plus this level's 2
+  EXPECT_EQ(store.GetInt("death"), 6);
+  EXPECT_EQ(log.Count("koCount"), 1);
+  EXPECT_EQ(log.Count("death"), 1);
+  EXPECT_TRUE(store.SavePointRequested() || static_cast<MemoryKeyValueStore&>(store).savePoints > 0);
 }
 
 TEST_F(ScoreTest, LifetimeTotalsGrowOnEveryVisit) {

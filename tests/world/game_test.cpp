@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/key_value_store.h"
 #include "platform/scene_manager.h"
 #include "support/engine_fixture.h"
@@ -160,6 +162,47 @@ TEST_F(GameTest, UnlocksOnlyGoUp) {
   EXPECT_EQ(Store().GetInt("Sword "), 4);
   game->UnlockCombo(1, E_ComboLevel::Two);
   EXPECT_EQ(Store().GetInt("Combo 1"), 2);
+}
+
+TEST_F(GameTest, SavesThePlayerSeesAreSavePointsAndAFailingStoreShows) {
+  auto& store = static_cast<MemoryKeyValueStore&>(Store());
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> act;
+  };
+  const Case cases[] = {
+      {"zone-entry save", [](Game& g) { g.Save_Save(); }},
+      {"cleared save", [](Game& g) { g.Save_Clear(); }},
+      {"unlocked sword", [](Game& g) { g.UnlockSword(E_SwordLevel::Two); }},
+      {"unlocked mission", [](Game& g) { g.UnlockMission(2); }},
+      {"purchase", [](Game& g) {
+         g.SetMoney(100000);
+         g.BuyHealthLevel();
+       }},
+      {"main menu", [](Game& g) { g.LoadMainMenu(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = store.savePoints;
+    c.act(*game);
+    EXPECT_TRUE(store.SavePointRequested());
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.savePoints, before + 1);
+  }
+  // Ordinary writes (statistics during play) are not.
+  game->SaveStatistics();
+  EXPECT_FALSE(store.SavePointRequested());
+
+  store.failWith = "disk full";
+  game->Save_Save();
+  log.Clear();
+  for (int frame = 0; frame < 300; ++frame) engine->Tick(1.0f / 60);
+  EXPECT_TRUE(game->SaveFailing());
+  EXPECT_EQ(log.Count("could not save"), 1);
+  store.failWith.clear();
+  for (int frame = 0; frame < KeyValueStore::kMaxRetryGap + 1 && game->SaveFailing(); ++frame) engine->Tick(1.0f / 60);
+  EXPECT_FALSE(game->SaveFailing());
+  EXPECT_EQ(Store().GetInt("ChapterOnlySaveExist"), 1);
 }
 
 }  // namespace
