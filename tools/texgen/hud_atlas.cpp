@@ -32,9 +32,9 @@ const Rect kComboNames[] = {{684, 554, 170, 88}, {854, 554, 170, 88}, {856, 936,
 const char* const kComboNameText[][2] = {{"RISING", "BLADE"},  {"IRON", "STORM"},    {"CRIMSON", "FAN"},
                                          {"THUNDER", "STEP"}, {"HUNDRED", "CUTS"}, {"DRAGON", "FALL"}};
 const Rect kBlood[] = {{0, 84, 84, 84}, {0, 168, 84, 84}, {84, 84, 84, 84}, {84, 168, 84, 84}};
-// Shop and score screens: placeholders until their art exists.
-const Rect kPanels[] = {{348, 824, 140, 40},  {0, 824, 230, 40},   {330, 694, 180, 40}, {528, 762, 160, 40},
-                        {405, 940, 227, 47},  {16, 940, 227, 47},  {799, 940, 227, 47}, {586, 88, 398, 118}};
+// The shop's caption plates and buttons. The score screen's cells are its own atlas's
+// ("Gui/ScoreScreen"); painted here they covered the stick hat's cell.
+const Rect kPanels[] = {{348, 824, 140, 40}, {0, 824, 230, 40}, {330, 694, 180, 40}, {528, 762, 160, 40}};
 const Rect kShopStrips{0, 1024, 800, 30};  // the shop background rows 994..1024
 // The shop: item plate, captions (health, sword, combos 1-6), step icons, the big lock, the
 // price digits, the buy dialog's panel, descriptions and buy button, and the dimmer's pixel.
