@@ -11,7 +11,7 @@ class GuiScoreContinue final : public GuiElementData {
   }
 
  private:
-  GuiScoreContinue() : GuiElementData({0.799f, 0.038f, 0.227f, 0.077f, 799, 940, 227, 47, kStretch}) {}
+  GuiScoreContinue() : GuiElementData({0.757f, 0.038f, 0.227f, 0.077f, 797, 940, 227, 47, kStretch}) {}
 };
 
 }  // namespace sk

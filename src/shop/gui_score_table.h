@@ -9,17 +9,18 @@ struct GuiScoreTable {
   struct Column {
     float left, bottom, digitWidth, digitHeight;
   };
-  static constexpr Column Count{0.58f, 0.685f, 0.016f, 0.041f};
-  static constexpr Column Score{0.764f, 0.685f, 0.016f, 0.041f};
-  static constexpr Column Final{0.764f, 0.27f, 0.02f, 0.05f};
+  // Sized so a digit stands as tall as the captions' capitals, centred on the caption's row.
+  static constexpr Column Count{0.58f, 0.6835f, 0.021f, 0.044f};
+  static constexpr Column Score{0.764f, 0.6835f, 0.021f, 0.044f};
+  static constexpr Column Final{0.764f, 0.262f, 0.028f, 0.066f};
   static constexpr float RowHeight = 0.041f;
 
   // Atlas cells (pixels: left, lower edge from the top, width, height).
   struct Cell {
     int left, lower, width, height;
   };
-  static constexpr Cell GuiScoreNumbers{2, 837, 16, 32};       // glyph 0 of the row digits
-  static constexpr Cell GuiScoreNumbersFinal{2, 805, 24, 35};  // glyph 0 of the final digits
+  static constexpr Cell GuiScoreNumbers{2, 837, 22, 26};       // glyph 0 of the row digits
+  static constexpr Cell GuiScoreNumbersFinal{2, 805, 30, 40};  // glyph 0 of the final digits
   static constexpr Cell GuiScoreBlack{1020, 828, 1, 1};        // the fade, stretched
 
   static int Left(const Column& c);

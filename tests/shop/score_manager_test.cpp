@@ -136,11 +136,12 @@ TEST_F(ScoreTest, ZeroIsASingleDigitAndNoLeadingZerosAreDrawn) {
 TEST_F(ScoreTest, MinusSitsJustLeftOfTheShownDigits) {
   SetStats({0, 0, 0, 0, 6, 0, 0});  // blocked hits: -30 on row 6
   ScoreManager* m = Open();
-  // Score column: left ceil(0.764 x 1280) = 978, digits 21 wide; row 6 is 6 x 30 below 494.
-  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Sprites[0]), Vec2(978, 314));
-  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Sprites[1]), Vec2(957, 314));
-  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Minus), Vec2(978 - 2 * 21, 314));
-  EXPECT_EQ(m->BlockedScore.Minus->width, 21);
+  // Score column: left ceil(0.764 x 1280) = 978, digits ceil(0.021 x 1280) = 27 wide; row 6 is
+  // 6 x 30 below ceil(0.6835 x 720) = 493.
+  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Sprites[0]), Vec2(978, 313));
+  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Sprites[1]), Vec2(951, 313));
+  EXPECT_EQ(ui->SpriteCorner(m->BlockedScore.Minus), Vec2(978 - 2 * 27, 313));
+  EXPECT_EQ(m->BlockedScore.Minus->width, 27);
 }
 
 TEST_F(ScoreTest, DifficultyScalesTheStoredScore) {

@@ -52,8 +52,8 @@ for key, text, row in ROWS:
         captions.append(caption(key, text, row_centre(row), 30 if row == 0 else 26, GOLD if row == 0 else PAPER))
 captions.append(caption("score", "Score", FINAL_BOTTOM + FINAL_H / 2, 34, GOLD))
 
-# The continue plate of the atlas: left .799, bottom .038, .227 x .077 of the screen.
-cont_left, cont_bottom, cont_w, cont_h = 0.799, 0.038, 0.227, 0.077
+# The continue plate of the atlas: left .757, bottom .038, .227 x .077 of the screen (inside it).
+cont_left, cont_bottom, cont_w, cont_h = 0.757, 0.038, 0.227, 0.077
 
 scene = {"nodes": [
     # Run-long objects, so the screen can be opened directly; copies from earlier scenes win.

@@ -3,6 +3,7 @@
 // is given by its left edge and lower edge): the background fills rows 0..766 and is stretched
 // over the whole screen, so its rows and boxes are drawn where the screen's numbers land.
 // Captions are not painted: the screen's labels carry them in the player's language.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -76,7 +77,9 @@ void PaintDigits(Canvas& c, const Lettering& text, int left, int lower, int widt
   const char* glyphs[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int g = 0; g < 10; ++g) {
     int x0 = left + g * width;
-    text.Centred(c, glyphs[g], x0, lower - height, x0 + width, lower, static_cast<float>(height), kPaper, kGold, 1.5f);
+    // A digit of DejaVu Bold is about 0.7 em wide: the em that fills the cell's width.
+    float px = std::min(static_cast<float>(width) / 0.7f, static_cast<float>(height) * 1.3f);
+    text.Centred(c, glyphs[g], x0, lower - height, x0 + width, lower, px, kPaper, kGold, 1.5f);
   }
   if (minus) {
     int x0 = left + 10 * width, mid = lower - height / 2;
@@ -90,11 +93,13 @@ Canvas Paint() {
   if (!text.Available()) std::fprintf(stderr, "sk_scoregen: no DejaVu Bold font; the digits stay blank\n");
   PaintBackground(c);
   PaintLoadingPlate(c);
-  PaintPlate(c, 799, 940, 225, 47);  // continue (the cell reaches 2 pixels past the atlas)
+  PaintPlate(c, 797, 940, 227, 47);  // continue
   PaintPlate(c, 405, 940, 227, 47);  // achievements and leaderboard, kept for the layout
   PaintPlate(c, 16, 940, 227, 47);
-  PaintDigits(c, text, 2, 837, 16, 32, true);    // row digits
-  PaintDigits(c, text, 2, 805, 24, 35, false);   // final digits
+  // Cells as in the score table's layout; each glyph fills its cell's width, so digits sit as
+  // close as text does and stand as tall as the captions' capitals.
+  PaintDigits(c, text, 2, 837, 22, 26, true);    // row digits
+  PaintDigits(c, text, 2, 805, 30, 40, false);   // final digits
   c.FillRect(1014, 820, 1024, 836, Rgb{1, 1, 1});  // the fade pixel (1020, 827) with a margin
   return c;
 }
