@@ -32,7 +32,7 @@ struct Sound {
 const std::vector<Sound>& Sounds() {
   static const std::vector<Sound> sounds = [] {
     std::vector<Sound> out;
-    fs::path dir = fs::path(SK_TEST_BINARY_DIR) / "content" / "sounds";
+    fs::path dir = fs::path(SK_TEST_GENERATED_DIR) / "sounds";  // this tree's, or the one it reuses
     std::ifstream manifest(dir / "manifest.txt");
     std::string path, rest;
     while (manifest >> path && std::getline(manifest, rest)) {
