@@ -247,6 +247,11 @@ LOOKS = {
         piece("head", "Cone", "straw", (0, 0.19, 0), radius=0.4, radiusEnd=0.025, length=0.17, segments=20),
         piece("head", "Cylinder", "straw", (0, 0.19, 0), radius=0.4, length=0.012, segments=20),
     ] + skirt("cloth", 0.44, 0.27) + sash("straw", tails=False) + sleeves("cloth", 0.09),
+    # Village lads: no hat, a headcloth, a short tunic over bare shins.
+    "PeasantLow": face() + fists() + hair_cap() + topknot() + [
+        piece("head", "Cylinder", "straw", (0, 0.175, -0.005), (-6, 0, 0), radius=0.131, length=0.04),
+        piece("head", "RoundBox", "straw", (0.06, 0.2, -0.1), (20, 0, 30), size=(0.04, 0.09, 0.02), round=0.4),
+    ] + skirt("cloth", 0.22, 0.22) + sash("straw", tails=False),
     # Swordsmen: lacquered helmet with a gold crest, shoulder plates and an armour skirt.
     "SwordsMan": face() + fists() + kabuto("armor") + shoulder_plates("armor") + skirt("armor", 0.3, 0.27, 0.18) +
     sash("cloth", tails=False) + [
@@ -309,7 +314,7 @@ LOOK_SLOTS = {
     "BossOrochi": {"hair": [0.9, 0.9, 0.86], "accent": [0.35, 0.05, 0.12], "trim": [0.78, 0.74, 0.6]},
 }
 LOOK_SCALE = {"MiniBoss01": 1.15, "BossOrochi": 1.3}
-LOOK_OF = {"PeasantLow": "Peasant"}
+LOOK_OF = {}
 
 
 def rig(look, colors):
@@ -404,13 +409,27 @@ def write(path, data):
 HERO_COLORS = ([0.85, 0.85, 0.82], [0.15, 0.15, 0.18], [0.86, 0.67, 0.52])
 
 
-def gallery_scene(entries, clip="idle"):
-    """A developer scene with every look in a row on a plain floor, facing the camera, playing `clip`
-    (the gallery tool renders it; no game logic runs there)."""
+# The clip each library plays for a gallery pose (a pose its library lacks falls back to idle).
+GALLERY_POSES = {
+    "idle": {},
+    "attack": {"Player": "attackX", "SwordsMan": "attackA", "Peasant": "attackPeasant", "DoubleSwordsMan": "attackA",
+               "Archer": "bowFire", "MiniBoss": "attackA", "Orochi": "attackX"},
+    "block": {lib: "blockLoop" for lib in ["Player", "SwordsMan", "Peasant", "DoubleSwordsMan", "Archer", "MiniBoss",
+                                          "Orochi"]},
+    "death": {lib: "death01" for lib in ["Player", "SwordsMan", "Peasant", "DoubleSwordsMan", "Archer", "MiniBoss",
+                                        "Orochi"]},
+}
+GALLERY_SPACING = 1.6
+
+
+def gallery_scene(entries, pose="idle", actors=True):
+    """A developer scene with every look in a row on a plain floor, facing the camera, in `pose`
+    (the gallery tool renders it; no game logic runs there). Without actors it is the empty
+    backdrop the tool takes silhouettes against."""
     nodes = [
         {"name": "Environment", "rotation": [50, -30, 0], "components": [
             {"type": "Light", "color": [1.0, 0.95, 0.85], "intensity": 1.0, "ambientColor": [0.4, 0.4, 0.45]}]},
-        {"name": "Camera", "position": [0, 1.5, -10.5], "rotation": [5, 0, 0], "components": [
+        {"name": "Camera", "position": [0, 1.5, -13.5], "rotation": [4, 0, 0], "components": [
             {"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 60,
              "backgroundColor": [0.55, 0.6, 0.68, 1]}]},
         {"name": "Floor", "components": [{"type": "MeshFilter", "shape": "Floor", "size": [40, 1, 20]},
@@ -418,11 +437,12 @@ def gallery_scene(entries, clip="idle"):
         {"name": "Materials", "components": [ACTOR_MATERIALS, {"type": "MaterialLibrary", "materials": [
             {"name": "galleryFloor", "color": [0.45, 0.42, 0.38, 1]}]}]},
     ]
-    for i, (look, library, weapon_kind, colors) in enumerate(entries):
-        x = (i - (len(entries) - 1) / 2) * 1.25
+    for i, (look, library, weapon_kind, colors) in enumerate(entries if actors else []):
+        x = (i - (len(entries) - 1) / 2) * GALLERY_SPACING
+        clip = GALLERY_POSES[pose].get(library, "idle")
         nodes.append({"name": look, "position": [x, 0, 0], "rotation": [0, 180, 0], "components": [
             {"type": "ClipPlayer", "libraries": [library], "clip": clip, "rigRoot": "Rig"},
-            {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
+            {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "blobShadow": False,
              "material": "actorOpaque"}, ACTOR_MATERIALS], "children": [rig(look, colors)]})
     return {"nodes": nodes}
 
@@ -442,9 +462,14 @@ def main():
     for enemy_type, (stem, kinds) in DEAD_BODIES.items():
         for kind in kinds:
             write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type]))
-    with open(os.path.join(ROOT, "content", "scenes", "gallery.json"), "w") as f:
-        json.dump(gallery_scene(gallery), f, indent=1)
-        f.write("\n")
+    scenes = {"gallery": gallery_scene(gallery), "gallery_empty": gallery_scene(gallery, actors=False)}
+    for pose in GALLERY_POSES:
+        if pose != "idle":
+            scenes["gallery_" + pose] = gallery_scene(gallery, pose)
+    for name, scene in scenes.items():
+        with open(os.path.join(ROOT, "content", "scenes", name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":
