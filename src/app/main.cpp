@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "hud/planner_overlay.h"
 #include "registration.h"
 #include "replay_session.h"
 #include "world/game_state_hash.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine.SetStore(std::move(store));
+  engine.System<sk::PlannerOverlay>();  // F3 shows every actor's mind
   sk::ApplyStoredBindings(engine.System<sk::Input>(), *engine.Store());
 
   // Planner trace: one line per goal change and per plan, on stdout (docs/trace-planner.md).

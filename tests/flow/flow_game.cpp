@@ -1,5 +1,7 @@
 #include "flow_game.h"
 
+#include "hud/planner_overlay.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +115,7 @@ bool FlowGame::Launch(int width, int height) {
   }
   engine_->SetStore(std::move(store));
   ApplyStoredBindings(engine_->System<Input>(), *engine_->Store());  // as main does
+  engine_->System<PlannerOverlay>();
   if (!engine_->Scenes().LoadSceneNow(engine_->Scenes().SceneName(0))) {
     ADD_FAILURE() << engine_->Scenes().LastError();
     return false;

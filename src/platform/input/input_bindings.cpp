@@ -34,6 +34,7 @@ InputBindings InputBindings::Defaults() {
   // (Backspace) or a pad button pressed while looking for another.
   t.Button(E_VirtualButton::Delete) = Keys({kScanDelete}, {});
   t.Button(E_VirtualButton::Pause) = Keys({kScanEscape, kScanP}, {kPadStart});
+  t.Button(E_VirtualButton::Overlay) = Keys({kScanF3}, {});  // the planner overlay
   AxisBinding& h = t.Axis(E_VirtualAxis::Horizontal);
   h.negative = Keys({kScanA, kScanLeft}, {kPadDpadLeft});
   h.positive = Keys({kScanD, kScanRight}, {kPadDpadRight});

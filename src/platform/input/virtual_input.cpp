@@ -4,7 +4,7 @@ namespace sk {
 
 namespace {
 constexpr std::string_view kButtonNames[kVirtualButtonCount] = {"AttackX", "AttackO", "Dodge",  "Use",
-                                                                "Continue", "Delete",  "Pause"};
+                                                                "Continue", "Delete",  "Pause", "Overlay"};
 constexpr std::string_view kAxisNames[kVirtualAxisCount] = {"Horizontal", "Vertical"};
 }  // namespace
 

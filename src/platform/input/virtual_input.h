@@ -1,13 +1,13 @@
 #pragma once
 // The virtual inputs the game polls: two axes and the buttons of the on-screen controls, plus
-// "Pause". Names are the ones game code and data use.
+// "Pause" and "Overlay" (the planner overlay). Names are the ones game code and data use.
 #include <cstdint>
 #include <string_view>
 
 namespace sk {
 
-enum class E_VirtualButton : uint8_t { AttackX, AttackO, Dodge, Use, Continue, Delete, Pause };
-constexpr int kVirtualButtonCount = 7;
+enum class E_VirtualButton : uint8_t { AttackX, AttackO, Dodge, Use, Continue, Delete, Pause, Overlay };
+constexpr int kVirtualButtonCount = 8;
 
 enum class E_VirtualAxis : uint8_t { Horizontal, Vertical };
 constexpr int kVirtualAxisCount = 2;
