@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,17 +18,16 @@ namespace sk {
 namespace {
 
 namespace fs = std::filesystem;
-using soundcheck::Report;
 using soundcheck::Signal;
 
 struct Sound {
   std::string path;  // "Sfx/hit1"
   Signal signal;
-  Report report;
   std::string bytes;
 };
 
-// The manifest lists what the sound tool wrote; each file is read and measured once per run.
+// The manifest lists what the sound tool wrote; each file is read once per run, and each test
+// measures only what it judges (the sanitizer tree runs every test in a process of its own).
 const std::vector<Sound>& Sounds() {
   static const std::vector<Sound> sounds = [] {
     std::vector<Sound> out;
@@ -39,10 +38,11 @@ const std::vector<Sound>& Sounds() {
       Sound s;
       s.path = path;
       std::string file = (dir / (path + ".wav")).string(), error;
-      std::ifstream in(file, std::ios::binary);
-      s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      s.bytes.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+      in.seekg(0);
+      in.read(s.bytes.data(), static_cast<std::streamsize>(s.bytes.size()));
       if (!soundcheck::ReadWav(file, s.signal, error)) ADD_FAILURE() << error;
-      s.report = soundcheck::Analyse(s.signal);
       out.push_back(std::move(s));
     }
     return out;
@@ -60,15 +60,15 @@ TEST(GeneratedSounds, TheManifestNamesEveryFamily) {
 
 TEST(GeneratedSounds, NothingClipsAndPeaksStayUnderOneDecibelBelowFullScale) {
   for (const Sound& s : Sounds()) {
-    EXPECT_LE(s.report.peakDb, -1.0f) << s.path;
-    EXPECT_EQ(s.report.clipped, 0) << s.path;
+    EXPECT_LE(soundcheck::PeakDb(s.signal), -1.0f) << s.path;
+    EXPECT_EQ(soundcheck::ClippedSamples(s.signal), 0) << s.path;
   }
 }
 
 TEST(GeneratedSounds, OneShotsRingOutToSilence) {
   for (const Sound& s : Sounds()) {
     if (IsMusic(s)) continue;  // loops wrap into their start
-    EXPECT_LE(s.report.tailDb, -45.0f) << s.path << " ends while still sounding";
+    EXPECT_LE(soundcheck::TailDb(s.signal), -45.0f) << s.path << " ends while still sounding";
     // The very last samples are silence at 16-bit resolution, not a cut.
     const Signal& x = s.signal;
     float last = 0;
@@ -91,7 +91,9 @@ TEST(GeneratedSounds, MusicKeepsItsLineInTheMidRange) {
   for (const Sound& s : Sounds()) {
     if (!IsMusic(s)) continue;
     ++tracks;
-    const auto& b = s.report.bandShare;
+    std::array<float, soundcheck::kBandCount> b;
+    float centroid = 0;
+    soundcheck::Spectrum(s.signal, b, centroid);
     EXPECT_LT(b[0], 0.25f) << s.path << ": share of the energy below 100 Hz";
     EXPECT_GT(b[2] + b[3], 0.2f) << s.path << ": share of the energy from 500 Hz to 6 kHz";
   }
@@ -100,10 +102,11 @@ TEST(GeneratedSounds, MusicKeepsItsLineInTheMidRange) {
 
 TEST(GeneratedSounds, TheQuietAmbienceIsQuietAndCombatSoundsAreNot) {
   float quietest = 0, loudestAmbience = -120, quietestAction = 0;
+  auto starts = [](const Sound& s, const char* prefix) { return s.path.rfind(prefix, 0) == 0; };
   for (const Sound& s : Sounds()) {
-    if (s.path.rfind("Music/ambi_quiet", 0) == 0) loudestAmbience = std::max(loudestAmbience, s.report.loudness);
-    if (s.path.rfind("Music/action", 0) == 0) quietestAction = std::min(quietestAction, s.report.loudness);
-    if (s.path.rfind("Sfx/hit", 0) == 0 || s.path.rfind("Sfx/clash", 0) == 0) quietest = std::min(quietest, s.report.loudness);
+    if (starts(s, "Music/ambi_quiet")) loudestAmbience = std::max(loudestAmbience, soundcheck::Loudness(s.signal));
+    if (starts(s, "Music/action")) quietestAction = std::min(quietestAction, soundcheck::Loudness(s.signal));
+    if (starts(s, "Sfx/hit") || starts(s, "Sfx/clash")) quietest = std::min(quietest, soundcheck::Loudness(s.signal));
   }
   EXPECT_LE(loudestAmbience, -28.0f);
   EXPECT_LE(loudestAmbience, quietestAction - 4) << "the ambience must sit under the action music";

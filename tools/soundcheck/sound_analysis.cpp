@@ -259,16 +259,23 @@ Report Analyse(const Signal& s) {
 }
 
 bool ReadWav(const std::string& file, Signal& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return error = "cannot open " + file, false;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   std::unique_ptr<SoundClip> clip = DecodeWav(bytes, file, error);
   if (!clip) return error = file + ": " + error, false;
   out.rate = clip->Frequency();
   out.channels = clip->Channels();
-  out.samples.resize(static_cast<size_t>(clip->Frames()) * clip->Channels());
-  for (int i = 0; i < clip->Frames(); ++i)
-    for (int c = 0; c < clip->Channels(); ++c) out.samples[static_cast<size_t>(i * clip->Channels() + c)] = clip->Sample(i, c);
+  const size_t count = static_cast<size_t>(clip->Frames()) * clip->Channels();
+  if (const float* f = clip->Data()) {
+    out.samples.assign(f, f + count);
+  } else {
+    const int16_t* pcm = clip->Pcm16();
+    out.samples.resize(count);
+    for (size_t i = 0; i < count && pcm; ++i) out.samples[i] = pcm[i] * (1.0f / 32768.0f);
+  }
   return true;
 }
 
