@@ -192,8 +192,12 @@ void FlowGame::Picture(std::string_view tag) {
   if (!running_) return;
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", pictureIndex_++);
-  std::string name = prefix + SafeName(Scene());
-  if (!tag.empty()) name += "-" + SafeName(tag);
+  std::string name = prefix;
+  name += SafeName(Scene());
+  if (!tag.empty()) {
+    name += '-';
+    name += SafeName(tag);
+  }
   std::string path = galleryDir_ + "/" + name + ".png";
   OneFrame(true, path);
   Image shot;
