@@ -1,9 +1,12 @@
 // steel-karma: picks the host (a window where a display exists, headless otherwise), sets up the
 // engine and the game, and runs it.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dump_clip.h"
 #include "ai/planner_trace.h"
@@ -12,8 +15,8 @@
 #include "world/game.h"
 #include "world/mission.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/content_dir.h"
 #include "platform/engine.h"
-#include "platform/game_time.h"
 #include "platform/host_headless/headless_host.h"
 #ifdef SK_HAS_SDL_HOST
 #include "platform/host_sdl/sdl_host.h"
@@ -31,6 +34,12 @@
 
 namespace {
 
+constexpr const char* kDemoScene = "testlevel";
+constexpr int64_t kDemoFrames = 60 * 120;  // two minutes of game time at 60 frames a second
+constexpr int64_t kIdleFrames = 60 * 10;   // headless with no input: ten seconds, then stop
+constexpr int64_t kSettleFrames = 60;      // a scene the demo went on to is shown this long
+constexpr double kFrameTime = 1.0 / 60.0;
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -43,27 +52,103 @@ sk::AutoplayPilot::E_Skill PilotSkill(const sk::AppOptions& options) {
   return skill;
 }
 
-int RunHeadless(sk::Engine& engine, const sk::AppOptions& options, sk::ReplaySession& session) {
-  sk::HeadlessHost host;
-  sk::HeadlessOptions ho;
-  ho.frames = options.frames;
-  ho.untilQuit = options.untilQuit;
-  sk::AutoplayPilot pilot(PilotSkill(options), options.seed);
-  if (!options.replay.empty()) return session.PlayHeadless(engine, options.autoplay ? &pilot : nullptr);
-  sk::HeadlessResult r = host.Run(engine, ho, [&](sk::Engine& e, int64_t f) {
-    session.BeforeFrame(e, f);
-    if (options.autoplay) pilot.BeforeFrame(e, f);
-  });
-  if (int code = session.Finish(engine, r.frames)) return code;
-  std::printf("steel-karma headless: %lld frames, scene \"%s\", game time %.2f s, %s\n",
-              static_cast<long long>(r.frames), engine.Scenes().ActiveSceneName().c_str(), sk::Time::TimeSinceStart(),
-              r.quit ? "the game quit" : "frame limit reached");
+// Scene names found in the content folders (source and generated), sorted, without the build list.
+std::vector<std::string> SceneNames(const sk::Resources& res) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const std::string& root : {res.ContentDir(), res.GeneratedDir()}) {
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/scenes", ec)) {
+      const std::filesystem::path& p = entry.path();
+      if (p.extension() == ".json" && p.stem() != "build") names.push_back(p.stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+// The scenes a headless run went through: the first few changes, in order.
+struct SceneTrail {
+  struct Step {
+    std::string scene;
+    int64_t frame = 0;
+  };
+  std::array<Step, 8> steps;
+  int count = 0;
+
+  void Note(const std::string& active, int64_t frame) {
+    if (count > 0 && steps[count - 1].scene == active) return;
+    if (count == static_cast<int>(steps.size())) return;
+    steps[count++] = {active, frame};
+  }
+  std::string Text() const {
+    std::string s;
+    for (int i = 0; i < count; ++i) {
+      if (i) s += ", then ";
+      s += "\"" + steps[i].scene + "\"";
+      if (i) s += " from frame " + std::to_string(steps[i].frame);
+    }
+    return s;
+  }
+};
+
+void PrintStats() {
   if (sk::Game* game = sk::Game::Instance()) {
     sk::Mission* mission = sk::Mission::Instance();
     std::printf("  score %d, coins %d, deaths %d, criticals %d, knockdowns %d, zone %d\n", game->Score(), game->Money(),
                 game->NumberOfDeath(), game->NumberOfCriticals, game->NumberOfKnockdowns,
                 mission ? mission->GameZoneIndex() : -1);
   }
+}
+
+int RunHeadless(sk::Engine& engine, const sk::AppOptions& options, bool demo, sk::ReplaySession& session) {
+  sk::HeadlessHost host;
+  sk::HeadlessOptions ho;
+  ho.frameTime = static_cast<float>(kFrameTime);
+  ho.frames = options.frames;
+  ho.untilQuit = options.untilQuit;
+  sk::AutoplayPilot pilot(PilotSkill(options), static_cast<uint64_t>(options.seed));
+  if (!options.replay.empty()) return session.PlayHeadless(engine, options.autoplay ? &pilot : nullptr);
+  SceneTrail trail;
+  trail.Note(engine.Scenes().ActiveSceneName(), 0);
+  bool levelLeft = false;
+  int64_t levelEnd = 0;
+  sk::HeadlessResult r = host.Run(engine, ho, [&](sk::Engine& e, int64_t f) {
+    session.BeforeFrame(e, f);
+    trail.Note(e.Scenes().ActiveSceneName(), f);
+    if (demo && trail.count > 1) {
+      // The demo is the level: once the game has left it and settled (past a loading screen) on
+      // the scene it went on to, the demo is over.
+      if (!levelLeft) levelEnd = f;
+      levelLeft = true;
+      if (f - trail.steps[trail.count - 1].frame >= kSettleFrames) {
+        e.RequestQuit(0);
+        return;
+      }
+    }
+    if (options.autoplay && !levelLeft) pilot.BeforeFrame(e, f);
+  });
+  if (int code = session.Finish(engine, r.frames)) return code;
+  double seconds = static_cast<double>(r.frames) * kFrameTime;
+  if (demo) {
+    if (levelLeft) {
+      std::string next;
+      for (int i = 1; i < trail.count; ++i) next += (i > 1 ? ", then \"" : "\"") + trail.steps[i].scene + "\"";
+      std::printf("steel-karma demo: the pilot played \"%s\" to its end in %lld frames (%.1f s of game time); the game "
+                  "went on to %s\n",
+                  kDemoScene, static_cast<long long>(levelEnd), static_cast<double>(levelEnd) * kFrameTime,
+                  next.c_str());
+    }
+    else
+      std::printf("steel-karma demo: the pilot played \"%s\" for %lld frames (%.1f s of game time), the demo's limit, "
+                  "and did not reach its end\n",
+                  kDemoScene, static_cast<long long>(r.frames), seconds);
+    PrintStats();
+    return sk::kExitOk;
+  }
+  std::printf("steel-karma headless: %lld frames (%.1f s of game time), scene %s, %s\n", static_cast<long long>(r.frames),
+              seconds, trail.Text().c_str(), r.quit ? "the game quit" : "frame limit reached");
+  PrintStats();
   return engine.ExitCode();
 }
 
@@ -73,53 +158,105 @@ int main(int argc, char** argv) {
   sk::AppOptions options;
   std::string error;
   if (!sk::ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "steel-karma: %s\n%s", error.c_str(), sk::UsageText());
-    return 2;
+    std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
+    return sk::kExitUsage;
   }
   if (options.help) {
-    std::fputs(sk::UsageText(), stdout);
-    return 0;
+    std::fputs(sk::UsageText().c_str(), stdout);
+    return sk::kExitOk;
   }
+  if (options.version) {
+    std::printf("%s\n", sk::VersionText().c_str());
+    return sk::kExitOk;
+  }
+  const bool display = HasDisplay();
+  const bool dumping = !options.dumpClip.empty();
   // A replay brings its own seed, first scene, size and pilot.
   sk::ReplaySession session;
   session.PrintHashesEvery(static_cast<int>(options.stateHash));
   if (!options.replay.empty()) {
     if (!session.Open(options.replay, error)) {
       std::fprintf(stderr, "steel-karma: cannot replay: %s\n", error.c_str());
-      return 2;
+      return sk::kExitUsage;
     }
     const sk::ReplayHeader& h = session.Header();
-    options.seed = h.seed;
+    options.seed = static_cast<int64_t>(h.seed);
     options.scene = h.scene;
     options.autoplay = (h.flags & sk::ReplayHeader::kAutoplay) != 0;
     static const char* const kSkills[] = {"perfect", "average", "poor"};
     options.pilotSkill = kSkills[std::min(2u, (h.flags >> sk::ReplayHeader::kPilotSkillShift) & 3u)];
     options.width = h.width;
     options.height = h.height;
-    if (!HasDisplay() && options.screenshot.empty()) options.headless = true;
+    if (!display && options.screenshot.empty()) options.headless = true;
   }
-
-  // The play command without a display: the pilot plays the test level for two minutes.
-  if (!HasDisplay() && !options.headless && options.scene.empty() && options.screenshot.empty() && options.replay.empty()) {
-    options.scene = "testlevel";
+  // The play command without a display: the pilot plays the test level.
+  const bool demo = !dumping && !display && !options.headless && options.scene.empty() && options.screenshot.empty() &&
+                    options.replay.empty();
+  if (demo) {
+    options.scene = kDemoScene;
     options.autoplay = true;
-    if (options.frames < 0) options.frames = 60 * 120;
-    std::fprintf(stderr, "steel-karma: no display: running the autoplay demo on \"testlevel\"\n");
     options.headless = true;
+    if (options.frames < 0 && !options.untilQuit) options.frames = kDemoFrames;
+    std::fprintf(stderr,
+                 "steel-karma: no display, so this is the demo: the autoplay pilot plays the test level \"%s\" "
+                 "headless until it ends (at most %lld frames, %.0f s of game time); --help lists the options\n",
+                 kDemoScene, static_cast<long long>(options.frames), static_cast<double>(options.frames) * kFrameTime);
   }
-  // A screenshot without a display renders offscreen; anything else without one runs headless.
-  bool offscreen = !options.headless && !HasDisplay() && !options.screenshot.empty();
-  bool headless = options.headless || (!HasDisplay() && !offscreen);
-  if (!options.headless && !HasDisplay() && !offscreen)
+  // A screenshot without a window renders offscreen; anything else without one runs headless.
+  const bool offscreen = !options.screenshot.empty() && (options.headless || !display);
+  const bool headless = !offscreen && (options.headless || !display);
+  if (!dumping && !demo && headless && !options.headless)
     std::fprintf(stderr, "steel-karma: no display found, running headless\n");
+#ifndef SK_HAS_SDL_HOST
+  if (!options.screenshot.empty() || !headless) {
+    std::fprintf(stderr, "steel-karma: this build has no renderer (built without the SDL host): %s\n",
+                 options.screenshot.empty() ? "use --headless" : "--screenshot cannot draw");
+    return sk::kExitUsage;
+  }
+#endif
+
+  std::string exeDirStorage;
+  sk::ContentRoots roots;
+  std::vector<std::string> tried;
+  if (!sk::FindContent(sk::ContentSourcesOfThisProcess(options.contentDir, exeDirStorage), roots, tried)) {
+    std::string places;
+    for (const std::string& t : tried) places += "\n  " + t;
+    std::fprintf(stderr,
+                 "steel-karma: no game data found (a folder with scenes/build.json); looked in:%s\n"
+                 "--content-dir DIR names the folder\n",
+                 places.c_str());
+    return sk::kExitFailed;
+  }
 
   sk::RegisterAllComponents();
   sk::InstallGameStateHash();
   sk::EngineConfig config;
-  config.contentDir = options.contentDir;
-  config.seed = options.seed;
+  config.contentDir = roots.content;
+  config.generatedDir = roots.generated;
+  config.seed = static_cast<uint64_t>(options.seed);
   sk::Engine engine(config);
-  if (!options.dumpClip.empty()) return sk::DumpClip(engine, options.dumpClip);
+  if (dumping) return sk::DumpClip(engine, options.dumpClip);
+
+  std::string scene = options.scene;
+  if (scene.empty()) scene = engine.Scenes().SceneCount() > 0 ? engine.Scenes().SceneName(0) : "Start";
+  if (engine.Res().Resolve("scenes", scene, ".json").empty()) {
+    std::string list;
+    for (const std::string& name : SceneNames(engine.Res())) list += (list.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "steel-karma: no scene \"%s\"; the scenes are: %s\n", scene.c_str(),
+                 list.empty() ? "(none: the game data has no scenes)" : list.c_str());
+    return options.scene.empty() ? sk::kExitFailed : sk::kExitUsage;
+  }
+  if ((headless || offscreen) && options.scene.empty() && !options.autoplay) {
+    if (options.frames < 0) options.frames = kIdleFrames;
+    std::fprintf(stderr,
+                 "steel-karma: headless without --scene or --autoplay: nobody plays, so this shows the first scene "
+                 "\"%s\" for %lld frames (%.0f s of game time) and stops; --autoplay lets the pilot play\n",
+                 scene.c_str(), static_cast<long long>(options.frames), static_cast<double>(options.frames) * kFrameTime);
+  }
+
+  // A headless run has no sound device and nothing taps the mix: sounds are read for their length
+  // only, which spares most of a level's load time. Voices still run their course in time.
+  if (headless) engine.System<sk::AudioMixer>().Sounds().SetLengthsOnly(true);
 
   std::unique_ptr<sk::KeyValueStore> store;
   if (!options.replay.empty()) {
@@ -133,7 +270,7 @@ int main(int argc, char** argv) {
     store->Commit();
   } else if (!sk::OpenUserStore(options.dataDir, store, error)) {
     std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
-    return 1;
+    return sk::kExitFailed;
   }
   engine.SetStore(std::move(store));
   engine.System<sk::PlannerOverlay>();  // F3 shows every actor's mind
@@ -143,22 +280,16 @@ int main(int argc, char** argv) {
   sk::PlannerTraceWriter traceWriter(stdout);
   if (options.tracePlanner) sk::PlannerTrace::SetSink(&traceWriter);
 
-  // A headless run has no sound device and nothing taps the mix: sounds are read for their length
-  // only, which spares most of a level's load time. Voices still run their course in time.
-  if (headless) engine.System<sk::AudioMixer>().Sounds().SetLengthsOnly(true);
-
-  std::string scene = options.scene;
-  if (scene.empty()) scene = engine.Scenes().SceneCount() > 0 ? engine.Scenes().SceneName(0) : "sample";
   if (!options.replay.empty() || !options.record.empty()) {
     std::string content = sk::ContentVersion(engine.Res().ContentDir());
     if (!options.replay.empty() && !session.MatchesContent(content, error)) {
       std::fprintf(stderr, "steel-karma: cannot replay: %s\n", error.c_str());
-      return 2;
+      return sk::kExitUsage;
     }
     if (!options.record.empty()) {
       sk::ReplayHeader h;
       h.contentVersion = content;
-      h.seed = options.seed;
+      h.seed = static_cast<uint64_t>(options.seed);
       h.width = options.width > 0 ? options.width : 1280;
       h.height = options.height > 0 ? options.height : 720;
       h.flags = (options.autoplay ? sk::ReplayHeader::kAutoplay : 0) |
@@ -172,18 +303,20 @@ int main(int argc, char** argv) {
   }
   if (!engine.Scenes().LoadSceneNow(scene)) {
     std::fprintf(stderr, "steel-karma: cannot start: %s\n", engine.Scenes().LastError().c_str());
-    return 1;
+    return sk::kExitFailed;
   }
+  int code = sk::kExitOk;
 #ifdef SK_HAS_SDL_HOST
   if (!headless) {
     sk::SdlHostOptions host;
     host.offscreen = offscreen;
-    host.width = options.width;
-    host.height = options.height;
     host.frames = options.frames;
     host.screenshot = options.screenshot;
+    host.width = options.width;
+    host.height = options.height;
     host.fullscreen = options.fullscreen;
-    sk::AutoplayPilot pilot(PilotSkill(options), options.seed);
+    host.title = std::string("Steel Karma ") + sk::GameVersion();
+    sk::AutoplayPilot pilot(PilotSkill(options), static_cast<uint64_t>(options.seed));
     host.beforeFrame = [&](sk::Engine& e, int64_t f) {
       session.BeforeFrame(e, f);
       if (options.autoplay) pilot.BeforeFrame(e, f);
@@ -192,12 +325,16 @@ int main(int argc, char** argv) {
       host.frames = session.FrameCount();
       host.replayFrame = [&session](sk::Engine& e, int64_t f) { return session.FeedFrame(e, f); };
     }
-    int code = sk::RunSdlHost(engine, host);
-    int recorded = session.Finish(engine, engine.Clock().frameCount > 0 ? static_cast<int64_t>(engine.Clock().frameCount) : 0);
-    return code ? code : recorded;
-  }
+    code = sk::RunSdlHost(engine, host);
+    int recorded =
+        session.Finish(engine, engine.Clock().frameCount > 0 ? static_cast<int64_t>(engine.Clock().frameCount) : 0);
+    if (code == 0) code = recorded;
+    if (code == 0 && !options.screenshot.empty()) std::printf("steel-karma: wrote %s\n", options.screenshot.c_str());
+  } else
 #endif
-  int code = RunHeadless(engine, options, session);
+  {
+    code = RunHeadless(engine, options, demo, session);
+  }
   sk::PlannerTrace::SetSink(nullptr);
   return code;
 }

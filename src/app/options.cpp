@@ -4,134 +4,194 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "player/autoplay_pilot.h"
+
+#ifndef SK_VERSION
+#define SK_VERSION "0.0.0"
+#endif
+
 namespace sk {
 namespace {
-bool ParseInt(const char* text, int64_t& out) {
-  if (!text || !*text) return false;
+
+// One row per option: the parser, the checks and the usage text all read this table.
+struct OptionDesc {
+  const char* name;
+  const char* value;  // null: a switch without a value
+  const char* help;
+  bool AppOptions::*flag = nullptr;
+  std::string AppOptions::*text = nullptr;
+  int64_t AppOptions::*number = nullptr;
+  bool size = false;  // WIDTHxHEIGHT into width and height
+};
+
+const OptionDesc kOptions[] = {
+    {"--headless", nullptr, "run without a window or sound (chosen by itself when there is no display)",
+     &AppOptions::headless},
+    {"--scene", "NAME", "start in scene NAME instead of the first scene", nullptr, &AppOptions::scene},
+    {"--autoplay", nullptr, "the pilot plays the game", &AppOptions::autoplay},
+    {"--pilot-skill", "S", "how well the pilot fights: perfect (default), average or poor", nullptr,
+     &AppOptions::pilotSkill},
+    {"--record", "FILE", "write this run's input into FILE, to be replayed exactly", nullptr, &AppOptions::record},
+    {"--replay", "FILE", "play FILE back (headless without a display) and check its state hashes", nullptr,
+     &AppOptions::replay},
+    {"--state-hash", "N", "print the game's state hash every N frames (stored too when recording)", nullptr, nullptr,
+     &AppOptions::stateHash},
+    {"--frames", "N", "run N frames, then exit", nullptr, nullptr, &AppOptions::frames},
+    {"--until-quit", nullptr, "run headless until the game quits, however long", &AppOptions::untilQuit},
+    {"--seed", "N", "seed of the random generator (default 1)", nullptr, nullptr, &AppOptions::seed},
+    {"--screenshot", "FILE", "write the last of --frames N frames as a PNG (offscreen when headless)", nullptr,
+     &AppOptions::screenshot},
+    {"--size", "WxH", "window or screenshot size in pixels (default: fits the desktop, at most 1280x720)", nullptr, nullptr, nullptr, true},
+    {"--window", "WxH", "the same as --size", nullptr, nullptr, nullptr, true},
+    {"--fullscreen", nullptr, "start in full screen (the game also remembers the last choice)", &AppOptions::fullscreen},
+    {"--data-dir", "DIR", "where the saves live (default $XDG_DATA_HOME/steel-karma)", nullptr, &AppOptions::dataDir},
+    {"--content-dir", "DIR", "where the game data lives (default: found by itself, see below)", nullptr,
+     &AppOptions::contentDir},
+    {"--dump-clip", "CLIP", "print a clip's bone transforms per frame, then exit", nullptr, &AppOptions::dumpClip},
+    {"--trace-planner", nullptr, "print the actors' goal changes and plans per physics step", &AppOptions::tracePlanner},
+    {"--verbose", nullptr, "also show the sound and video libraries' own messages", &AppOptions::verbose},
+    {"--version", nullptr, "print the version and exit", &AppOptions::version},
+    {"--help", nullptr, "print this text and exit", &AppOptions::help},
+};
+
+const OptionDesc* FindOption(std::string_view name) {
+  if (name == "-h") name = "--help";
+  for (const OptionDesc& o : kOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+
+bool ParseCount(std::string_view text, int64_t& out) {
+  std::string s(text);
+  if (s.empty() || s[0] == '-' || s[0] == '+') return false;
   char* end = nullptr;
   errno = 0;
-  long long v = std::strtoll(text, &end, 10);
+  long long v = std::strtoll(s.c_str(), &end, 10);
   if (errno != 0 || *end != '\0') return false;
   out = v;
   return true;
 }
 
-}  // namespace
-
-const char* UsageText() {
-  return "usage: steel-karma [options]\n"
-         "  --headless          run without a window (also chosen when there is no display)\n"
-         "  --scene NAME        start in scene NAME instead of the first scene\n"
-         "  --frames N          run N frames, then exit\n"
-         "  --until-quit        run until the game quits (headless)\n"
-         "  --seed N            seed of the random generator (default 1)\n"
-         "  --data-dir DIR      where the save store lives\n"
-         "  --content-dir DIR   where the game data lives\n"
-         "  --dump-clip CLIP    play a clip on the actor rig and print bone transforms per frame\n"
-         "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
-         "  --size WxH          window or screenshot size in pixels (default: a window that fits the\n"
-         "                      desktop, at most 1280x720; a 1280x720 screenshot)\n"
-         "  --trace-planner     print actors' goal changes and plans per physics step\n"
-         "  --autoplay          the pilot plays the level\n"
-         "  --fullscreen        start in full screen (the game also remembers the last choice)\n"
-         "  --window WxH        the same as --size\n"
-         "  --pilot-skill S     how well the pilot fights: perfect (default), average or poor\n"
-         "  --record FILE       write this run's input into FILE, to be replayed exactly\n"
-         "  --replay FILE       play FILE back (headless without a display) and check its state hashes\n"
-         "  --state-hash N      print the game's state hash every N frames (stored too when recording)\n"
-         "Without a display and without --headless/--scene, the autoplay demo runs on \"testlevel\".\n"
-         "  --help              this text\n";
+// Options that contradict each other or cannot do what they say: the first fault found.
+std::string CheckTogether(const AppOptions& o) {
+  if (!o.dumpClip.empty()) {
+    const char* other = !o.scene.empty()      ? "--scene"
+                        : o.frames >= 0       ? "--frames"
+                        : !o.screenshot.empty() ? "--screenshot"
+                        : o.autoplay          ? "--autoplay"
+                        : o.untilQuit         ? "--until-quit"
+                        : o.tracePlanner      ? "--trace-planner"
+                                              : nullptr;
+    if (other) return std::string("--dump-clip prints a clip without running the game; it does not go with ") + other;
+  }
+  if (!o.record.empty() && !o.replay.empty())
+    return "--record and --replay do not go together (a replay plays a recording; it records nothing new)";
+  if (o.untilQuit && o.frames >= 0) return "--until-quit and --frames both say when to stop; give one";
+  if (!o.screenshot.empty() && o.frames < 0 && o.replay.empty())
+    return "--screenshot needs --frames N: the picture is of the last of those frames";
+  if (!o.screenshot.empty() && o.untilQuit) return "--screenshot does not go with --until-quit; give --frames N";
+  if (o.untilQuit && o.scene.empty() && !o.autoplay)
+    return "--until-quit without --scene or --autoplay would wait forever on the start screen";
+  return {};
 }
 
-bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
-        error = std::string("option ") + name + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (a == "--headless") {
-      out.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      out.help = true;
-    } else if (a == "--until-quit") {
-      out.untilQuit = true;
-    } else if (a == "--trace-planner") {
-      out.tracePlanner = true;
-    } else if (a == "--autoplay") {
-      out.autoplay = true;
-    } else if (a == "--fullscreen") {
-      out.fullscreen = true;
+}  // namespace
 
-    } else if (a == "--state-hash") {
-      const char* v = value(argv[i]);
-      int64_t n = 0;
-      if (!v) return false;
-      if (!ParseInt(v, n) || n < 1 || n > (int64_t{1} << 31)) {
-        error = std::string("option --state-hash needs a whole number of frames >= 1, not '") + v + "'";
+const char* GameVersion() { return SK_VERSION; }
+
+std::string VersionText() { return std::string("steel-karma ") + SK_VERSION; }
+
+std::string UsageText() {
+  std::string s =
+      "usage: steel-karma [options]\n"
+      "Steel Karma, a melee action game: in a window where a display exists, otherwise headless.\n\n";
+  for (const OptionDesc& o : kOptions) {
+    std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    s += left + o.help + "\n";
+  }
+  s += "Options take their value as \"--opt value\" or \"--opt=value\".\n\n"
+       "Without a display, and without --headless, --scene, --screenshot or --dump-clip, the pilot plays\n"
+       "the test level \"testlevel\" headless until the level ends (at most 2 minutes of game time).\n"
+       "Game data: --content-dir, else the folder next to the program, else the installed data folder,\n"
+       "else steel-karma/ under each of $XDG_DATA_DIRS. The log is in $XDG_STATE_HOME/steel-karma/.\n\n"
+       "Exit status:\n"
+       "  0    the game ended normally (also --help, --version)\n"
+       "  1    the game could not start or run (no game data, saves, window, or a scene that fails)\n"
+       "  2    the command line is wrong (an unknown option, a bad value, options that do not go\n"
+       "       together, an unknown scene)\n"
+       "  128+N  killed by signal N (a crash report is written next to the log)\n";
+  return s;
+}
+
+bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view name = arg;
+    const char* inlineValue = nullptr;
+    if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = argv[i] + eq + 1;
+    }
+    const OptionDesc* o = FindOption(name);
+    if (!o) {
+      error = "unknown option '" + std::string(arg) + "' (--help lists the options)";
+      return false;
+    }
+    if (!o->value) {
+      if (inlineValue) {
+        error = "option " + std::string(o->name) + " takes no value";
         return false;
       }
-      out.stateHash = n;
-    } else if (a == "--seed" || a == "--frames") {
-      const char* v = value(argv[i]);
-      int64_t n = 0;
-      if (!v) return false;
-      if (!ParseInt(v, n) || n < 0) {
-        error = std::string("option ") + std::string(a) + " needs a whole number >= 0, not '" + v + "'";
+      out.*(o->flag) = true;
+      continue;
+    }
+    const char* v = inlineValue;
+    if (!v) {
+      if (i + 1 >= argc) {
+        error = "option " + std::string(o->name) + " needs a value (" + o->value + ")";
         return false;
       }
-      if (a == "--seed") out.seed = static_cast<uint64_t>(n);
-      else out.frames = n;
-    } else if (a == "--size" || a == "--window") {
-      const char* v = value(argv[i]);
-      if (!v) return false;
+      v = argv[++i];
+    }
+    if (o->size) {
       std::string_view text = v;
       size_t x = text.find('x');
       int64_t w = 0, h = 0;
-      std::string ws(text.substr(0, x)), hs(x == std::string_view::npos ? "" : text.substr(x + 1));
-      if (x == std::string_view::npos || !ParseInt(ws.c_str(), w) || !ParseInt(hs.c_str(), h) || w < 64 || h < 64 ||
-          w > 8192 || h > 8192) {
-        error = std::string("option ") + std::string(a) + " needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+      if (x == std::string_view::npos || !ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h) ||
+          w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "option " + std::string(o->name) + " needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
         return false;
       }
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
-    } else if (a == "--scene" || a == "--data-dir" || a == "--content-dir" || a == "--dump-clip" || a == "--screenshot" ||
-               a == "--pilot-skill" || a == "--record" || a == "--replay") {
-      const char* v = value(argv[i]);
-      if (!v) return false;
-      if (!*v) {
-        error = std::string("option ") + std::string(a) + " needs a non-empty value";
+    } else if (o->number) {
+      int64_t n = 0;
+      if (!ParseCount(v, n)) {
+        error = "option " + std::string(o->name) + " needs a whole number >= 0, not '" + v + "'";
         return false;
       }
-      if (a == "--scene") out.scene = v;
-      else if (a == "--data-dir") out.dataDir = v;
-      else if (a == "--content-dir") out.contentDir = v;
-      else if (a == "--dump-clip") out.dumpClip = v;
-      else if (a == "--pilot-skill") {
-        const std::string_view skill = v;
-        if (skill != "perfect" && skill != "average" && skill != "poor") {
-          error = std::string("option --pilot-skill needs perfect, average or poor, not '") + v + "'";
-          return false;
-        }
-        out.pilotSkill = v;
+      if (o->number == &AppOptions::stateHash && (n < 1 || n > (int64_t{1} << 31))) {
+        error = std::string("option --state-hash needs a whole number of frames >= 1, not '") + v + "'";
+        return false;
       }
-      else if (a == "--record") out.record = v;
-      else if (a == "--replay") out.replay = v;
-      else out.screenshot = v;
+      out.*(o->number) = n;
     } else {
-      error = "unknown option '" + std::string(a) + "'";
-      return false;
+      if (!*v) {
+        error = "option " + std::string(o->name) + " needs a non-empty value";
+        return false;
+      }
+      AutoplayPilot::E_Skill skill;
+      if (o->text == &AppOptions::pilotSkill && !AutoplayPilot::ParseSkill(v, skill)) {
+        error = std::string("option --pilot-skill needs perfect, average or poor, not '") + v + "'";
+        return false;
+      }
+      out.*(o->text) = v;
     }
   }
-  if (!out.record.empty() && !out.replay.empty()) {
-    error = "--record and --replay do not go together (a replay plays a recording; it records nothing new)";
-    return false;
-  }
-  return true;
+  if (out.help || out.version) return true;
+  error = CheckTogether(out);
+  return error.empty();
 }
 
 }  // namespace sk

@@ -3,23 +3,18 @@
 #include <filesystem>
 
 #include "platform/component_registry.h"
+#include "platform/content_dir.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
 
-#ifndef SK_CONTENT_DIR
-#define SK_CONTENT_DIR "content"
-#endif
-#ifndef SK_GENERATED_DIR
-#define SK_GENERATED_DIR "build/content"
-#endif
-
 namespace sk {
 
-Resources::Resources(std::string contentDir, std::string generatedDir)
-    : contentDir_(contentDir.empty() ? SK_CONTENT_DIR : std::move(contentDir)),
-      generatedDir_(generatedDir.empty() ? SK_GENERATED_DIR : std::move(generatedDir)) {
-  if (const char* env = std::getenv("STEEL_KARMA_CONTENT_DIR"); env && *env && contentDir.empty()) contentDir_ = env;
+Resources::Resources(std::string contentDir, std::string generatedDir) {
+  const char* env = std::getenv("STEEL_KARMA_CONTENT_DIR");
+  if (contentDir.empty() && env && *env) contentDir = env;
+  contentDir_ = contentDir.empty() ? BuildContentDir() : std::move(contentDir);
+  generatedDir_ = generatedDir.empty() ? BuildGeneratedDir() : std::move(generatedDir);
 }
 
 Resources& Resources::Current() { return Engine::Current()->Res(); }
