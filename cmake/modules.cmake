@@ -3,8 +3,12 @@
 # Warnings are errors only where asked (CI and scripts/build): a user's or a packager's compiler may
 # warn where ours does not, and that must not stop their build.
 function(sk_warnings target)
+  # GCC 12 at -O3 sees overlapping copies in `"text" + std::string(...)` that cannot happen
+  # (a known false -Wrestrict); the Release tree leaves that one warning out rather than every
+  # such line being rewritten.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${SK_WERROR}>:-Werror>
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    $<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 function(sk_module target dir)

@@ -40,6 +40,19 @@ std::string Canonical(std::string_view path) {
   return ec ? std::string(path) : p.string();
 }
 
+// The absolute entries of an XDG_DATA_DIRS value (XDG ignores relative ones), or its default.
+std::vector<std::string> XdgDataDirs(std::string_view value) {
+  if (value.empty()) value = "/usr/local/share:/usr/share";
+  std::vector<std::string> dirs;
+  while (!value.empty()) {
+    size_t colon = value.find(':');
+    std::string_view dir = value.substr(0, colon);
+    value = colon == std::string_view::npos ? std::string_view() : value.substr(colon + 1);
+    if (!dir.empty() && dir.front() == '/') dirs.emplace_back(dir);
+  }
+  return dirs;
+}
+
 }  // namespace
 
 const char* BuildContentDir() { return SK_CONTENT_DIR; }
@@ -85,16 +98,22 @@ bool FindContent(const ContentSources& s, ContentRoots& out, std::vector<std::st
       return true;
   }
   if (!s.installedDir.empty() && offer(std::string(s.installedDir), std::string(s.installedDir))) return true;
-  std::string_view dirs = s.xdgDataDirs.empty() ? std::string_view("/usr/local/share:/usr/share") : s.xdgDataDirs;
-  while (!dirs.empty()) {
-    size_t colon = dirs.find(':');
-    std::string_view dir = dirs.substr(0, colon);
-    dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-    if (dir.empty() || dir.front() != '/') continue;  // XDG: relative entries are ignored
+  for (const std::string& dir : XdgDataDirs(s.xdgDataDirs)) {
     std::string data = Join(dir, "steel-karma");
     if (offer(data, data)) return true;
   }
   return false;
+}
+
+std::string FindSystemDataFile(std::string_view relative, std::vector<std::string>& tried) {
+  tried.clear();
+  const char* env = std::getenv("XDG_DATA_DIRS");
+  std::error_code ec;
+  for (const std::string& dir : XdgDataDirs(env ? env : "")) {
+    tried.push_back(Join(dir, relative));
+    if (std::filesystem::is_regular_file(tried.back(), ec)) return tried.back();
+  }
+  return {};
 }
 
 ContentSources ContentSourcesOfThisProcess(std::string_view option, std::string& storage) {

@@ -43,6 +43,10 @@ bool FindContent(const ContentSources& sources, ContentRoots& out, std::vector<s
 // The views point into the environment, static strings and `storage`.
 ContentSources ContentSourcesOfThisProcess(std::string_view option, std::string& storage);
 
+// A system data file (a font) under each of $XDG_DATA_DIRS in order; empty when none has it, with
+// every path looked at in `tried`.
+std::string FindSystemDataFile(std::string_view relative, std::vector<std::string>& tried);
+
 // The content folders of the build tree (the defaults when the engine is given none).
 const char* BuildContentDir();
 const char* BuildGeneratedDir();

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/host_sdl/gl_shaders.h"
+#include "platform/content_dir.h"
 #include "platform/log.h"
 #include "platform/render/actor_renderer.h"
 #include "platform/render/blade_trail.h"
@@ -17,13 +18,16 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_batch.h"
 #include "platform/render/render_world.h"
+#include "platform/resources.h"
 #include "platform/scene_node.h"
 #include "platform/small_sort.h"
 
 namespace sk {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The texts' font: a copy in the game data wins (a packager may ship one), else the system's.
+constexpr const char* kFontResource = "DejaVuSans";
+constexpr const char* kSystemFont = "fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFadedAlpha = 0.28f;
 
 // Whether the segment from a to b passes through the box (slab test).
@@ -123,8 +127,16 @@ bool GlRenderer::Init(bool es, std::string& error) {
   glBindVertexArray(0);
   quadScratch_.reserve(8192);
 
-  std::string fontError;
-  if (!font_.Load(kFontPath, fontError)) Log("texts will not show: %s", fontError.c_str());
+  std::string fontError, fontPath = resources_.Resolve("fonts", kFontResource, ".ttf");
+  std::vector<std::string> tried;
+  if (fontPath.empty()) fontPath = FindSystemDataFile(kSystemFont, tried);
+  if (fontPath.empty()) {
+    std::string places = resources_.ContentDir() + "/fonts/" + kFontResource + ".ttf";
+    for (const std::string& t : tried) places += ", " + t;
+    Log("texts will not show: no font %s (looked at %s)", kSystemFont, places.c_str());
+  } else if (!font_.Load(fontPath, fontError)) {
+    Log("texts will not show: %s", fontError.c_str());
+  }
   return true;
 }
 
