@@ -90,7 +90,7 @@ FlowGame::FlowGame(std::string flow) : flow_(std::move(flow)) {
 }
 
 FlowGame::~FlowGame() {
-  if (running_) Quit();
+  Quit();
   UnplugPad();
   host_.reset();
   engine_.reset();
@@ -136,13 +136,16 @@ bool FlowGame::Launch(int width, int height) {
 }
 
 void FlowGame::Quit() {
-  if (!running_) return;
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-  OneFrame(true);
-  EXPECT_FALSE(running_) << "the game went on after the window closed";
-  running_ = false;
+  if (!host_) return;
+  if (running_) {
+    SDL_Event e;
+    SDL_zero(e);  // `{}` zeroes only the union's first member
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    OneFrame(true);
+    EXPECT_FALSE(running_) << "the game went on after the window closed";
+    running_ = false;
+  }
   host_->Close();
   host_.reset();
   engine_.reset();  // commits the store
@@ -311,12 +314,13 @@ bool FlowGame::NavigateTo(std::string_view node, bool pad) {
 }
 
 void FlowGame::ClickAt(float x, float y) {
-  SDL_Event e{};
+  SDL_Event e;
+  SDL_zero(e);  // `{}` zeroes only the union's first member
   e.type = SDL_MOUSEMOTION;
   e.motion.x = static_cast<Sint32>(x);
   e.motion.y = static_cast<Sint32>(y);
   SDL_PushEvent(&e);
-  e = {};
+  SDL_zero(e);
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.state = SDL_PRESSED;
@@ -333,7 +337,8 @@ void FlowGame::ClickAt(float x, float y) {
 
 void FlowGame::TapAt(float x, float y) {
   static SDL_FingerID nextFinger = 1;
-  SDL_Event e{};
+  SDL_Event e;
+  SDL_zero(e);  // `{}` zeroes only the union's first member
   e.type = SDL_FINGERDOWN;
   e.tfinger.touchId = 7;
   e.tfinger.fingerId = nextFinger++;
@@ -348,7 +353,8 @@ void FlowGame::TapAt(float x, float y) {
 }
 
 void FlowGame::Hold(SDL_Scancode key, bool down) {
-  SDL_Event e{};
+  SDL_Event e;
+  SDL_zero(e);  // `{}` zeroes only the union's first member
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.scancode = key;
@@ -356,15 +362,22 @@ void FlowGame::Hold(SDL_Scancode key, bool down) {
   SDL_PushEvent(&e);
 }
 
+// SDL may hand a pushed event over one poll late (behind its poll sentinel); a press is held until
+// the game has seen it, so the down and the up never land in one frame.
 void FlowGame::Press(SDL_Scancode key) {
+  const Input& in = engine_->System<Input>();
+  const E_Scancode k = static_cast<E_Scancode>(key);
   Hold(key, true);
   Step(1);
+  for (int i = 0; i < 3 && running_ && !in.KeyHeld(k); ++i) Step(1);
   Hold(key, false);
   Step(1);
+  for (int i = 0; i < 3 && running_ && in.KeyHeld(k); ++i) Step(1);
 }
 
 void FlowGame::PushWindowEvent(Uint8 event, int data1, int data2) {
-  SDL_Event e{};
+  SDL_Event e;
+  SDL_zero(e);  // `{}` zeroes only the union's first member
   e.type = SDL_WINDOWEVENT;
   e.window.event = event;
   e.window.data1 = data1;

@@ -51,7 +51,13 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Step(5);
   ASSERT_NE(game.Find("PauseMenu"), nullptr);
   game.Picture("paused");
-  ASSERT_TRUE(game.Click("ResumeButton"));
+  ASSERT_TRUE(game.Click("settingsButton"));
+  game.Step(5);
+  ASSERT_NE(game.Find("PauseSettings"), nullptr);
+  game.Picture("pause-settings");
+  ASSERT_TRUE(game.Click("pauseSettingsBack"));
+  game.Step(5);
+  ASSERT_TRUE(game.Click("resumeButton"));
   game.Step(5);
   EXPECT_EQ(game.Find("PauseMenu"), nullptr);
 
@@ -63,6 +69,21 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Press(SDL_SCANCODE_ESCAPE);
   game.Step(3);
   EXPECT_EQ(game.Find("PauseMenu"), nullptr);
+  // So does minimising the window, and pulling the pad the pilot plays on; a pad plugged in
+  // again plays on.
+  game.PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  game.Step(3);
+  EXPECT_NE(game.Find("PauseMenu"), nullptr) << "minimising did not pause";
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(3);
+  game.UnplugPad();
+  game.Step(3);
+  EXPECT_NE(game.Find("PauseMenu"), nullptr) << "pulling the pad did not pause";
+  game.Picture("pad-pulled");
+  ASSERT_TRUE(game.PlugPad());
+  game.PadPress(SDL_CONTROLLER_BUTTON_START);
+  game.Step(3);
+  EXPECT_EQ(game.Find("PauseMenu"), nullptr) << "the plugged-in pad's Start did not resume";
 
   // The shop from the HUD's button: open, an item, buy, close.
   game.TapControl(4);  // Shop

@@ -2,7 +2,10 @@
 // mouse and by keyboard, the relaunch on the stored language, the new story up to the tutorial.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "flow_game.h"
+#include "platform/display.h"
 
 namespace sk::test {
 namespace {
@@ -27,6 +30,31 @@ TEST(Flow, FirstStartByClickThenRelaunchOnTheStoredLanguage) {
   // The stored language skips the language screen.
   ASSERT_TRUE(game.Launch());
   ASSERT_TRUE(game.Reach("MainMenu"));
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
+// F11 switches full screen and the next start remembers it; SIGTERM ends the game like the
+// window's close button, after a whole frame, and the choices made so far are kept.
+TEST(Flow, FullScreenIsRememberedAndSigtermClosesCleanly) {
+  REQUIRE_GL();
+  FlowGame game("full-screen");
+  ASSERT_TRUE(game.Launch());
+  ASSERT_TRUE(game.Reach("Start"));
+  EXPECT_FALSE(Display::Current().FullScreen());
+  game.Press(SDL_SCANCODE_F11);
+  EXPECT_TRUE(Display::Current().FullScreen());
+  ASSERT_TRUE(game.Click("EnglishButton"));
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  std::raise(SIGTERM);
+  game.Step(1);
+  EXPECT_FALSE(game.Running()) << "SIGTERM did not end the game";
+  game.Quit();
+  ASSERT_TRUE(game.Launch());
+  EXPECT_TRUE(Display::Current().FullScreen()) << "full screen was not remembered";
+  ASSERT_TRUE(game.Reach("MainMenu")) << "the language chosen before SIGTERM was lost";
+  game.Press(SDL_SCANCODE_F11);
+  EXPECT_FALSE(Display::Current().FullScreen());
   game.Quit();
   ExpectNoErrors(game);
 }

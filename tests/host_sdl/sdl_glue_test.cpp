@@ -9,6 +9,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/host_sdl/sdl_audio_device.h"
+#include "platform/host_sdl/sdl_host.h"
 #include "platform/host_sdl/sdl_input.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -145,6 +146,34 @@ TEST(SdlAudio, NoDeviceIsOneLineAndMixingGoesOn) {
   EXPECT_FALSE(mixer.HasDevice());
   SDL_Quit();
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// The first window fits the desktop's usable area with its borders, at the game's 16:9; a size
+// the desktop holds stays, and nothing goes below the window's minimum.
+TEST(SdlWindow, TheDefaultWindowFitsTheUsableArea) {
+  struct Case {
+    int usableW, usableH, borderW, borderH, wantW, wantH;
+    int w, h;
+  } cases[] = {
+      {1920, 1040, 2, 30, 0, 0, 1280, 720},     // room enough: the default
+      {1280, 690, 2, 30, 0, 0, 1173, 660},      // a 1280x720 screen less its panel and title bar
+      {1366, 728, 0, 0, 0, 0, 1280, 720},       // exactly enough height
+      {800, 600, 0, 0, 1600, 900, 800, 450},    // a wish larger than the desktop shrinks at its shape
+      {300, 200, 0, 0, 0, 0, 480, 270},         // never below the minimum
+      {0, 0, 0, 0, 0, 0, 1280, 720},            // nothing known about the desktop
+  };
+  for (const Case& c : cases) {
+    int w = c.wantW, h = c.wantH;
+    FitWindowSize(c.usableW, c.usableH, c.borderW, c.borderH, w, h);
+    EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The headless host: drives Engine::Tick with a fixed frame time, no window, no sound device.
 // Tests, the autoplay pilot and benchmarks run the same game through it. A per-frame hook runs
-// before each Tick (scripted input, the pilot, probes).
+// before each Tick (scripted input, the pilot, probes). SIGINT and SIGTERM end a run after the
+// frame in progress, so the store keeps that frame's writes.
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,7 @@ struct HeadlessOptions {
 struct HeadlessResult {
   int64_t frames = 0;
   bool quit = false;
+  bool stopped = false;  // SIGINT or SIGTERM ended the run after a whole frame
 };
 
 class HeadlessHost {

@@ -32,7 +32,9 @@ class OffscreenContext : public GlContext {
     glDeleteFramebuffers(1, &fbo_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised for the process: terminating it unloads the driver, which
+    // the next context (a relaunch in a test) would load again, and leak checkers lose track of
+    // the driver's own allocations.
   }
   bool Complete() const { return complete_; }
   void DrawableSize(int& width, int& height) const override {
@@ -81,7 +83,6 @@ std::unique_ptr<GlContext> OpenOffscreenContext(int width, int height, std::stri
   if (c == EGL_NO_CONTEXT || !eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, c)) {
     error = "cannot create an offscreen OpenGL 3.3 core context";
     if (c != EGL_NO_CONTEXT) eglDestroyContext(d, c);
-    eglTerminate(d);
     return nullptr;
   }
   auto ctx = std::make_unique<OffscreenContext>(d, c, width, height);

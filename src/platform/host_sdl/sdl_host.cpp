@@ -48,10 +48,11 @@ bool WritePicture(GLuint framebuffer, int width, int height, const std::string& 
   return WritePng(path, img);
 }
 
+// By scancode: the same keys on every layout.
 bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
   if (k.repeat) return false;
-  return k.keysym.sym == SDLK_F11 || ((k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
-                                      (k.keysym.mod & KMOD_ALT) != 0);
+  const SDL_Scancode c = k.keysym.scancode;
+  return c == SDL_SCANCODE_F11 || ((c == SDL_SCANCODE_RETURN || c == SDL_SCANCODE_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0);
 }
 
 }  // namespace
@@ -98,6 +99,7 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
   // Offscreen there is no video, but events (pushed by tests, the quit signals) and pads still
   // go through SDL's queue.
   Uint32 systems = SDL_INIT_EVENTS | (options.offscreen ? 0u : SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");  // SIGINT / SIGTERM become a quit event
   if (SDL_InitSubSystem(systems) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
@@ -108,8 +110,7 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
   if (options.offscreen) {
     int w = options.width > 0 ? options.width : kDefaultWidth;
     int h = options.height > 0 ? options.height : kDefaultHeight;
-    ctx_ = OpenOffscreenContext(w, h, error);
-    full = false;  // no window to fill
+    ctx_ = OpenOffscreenContext(w, h, error);  // full screen is only a remembered state here
   } else {
     SdlHostOptions o = options;
     o.fullscreen = full;
