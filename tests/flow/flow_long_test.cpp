@@ -46,18 +46,28 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   ASSERT_TRUE(game.PlayByPad(in("level01"), 60 * 120)) << game.Scene();
   ASSERT_TRUE(game.Reach("level01", 600, 90));
 
+  // Through the level to the next one: exit, score, comics. (Pausing, the shop and a pulled pad
+  // are tried in level02, where nothing after depends on the pilot getting through.)
+  ASSERT_TRUE(game.PlayByPad(in("ScoreScreen"), 60 * 400)) << game.Scene();
+  ASSERT_TRUE(game.Reach("ScoreScreen"));
+  ASSERT_TRUE(game.PlayByPad(in("Comics02"), 60 * 60)) << game.Scene();
+  ASSERT_TRUE(game.Reach("Comics02"));
+  ASSERT_TRUE(game.PlayByPad(in("level02"), 60 * 120)) << game.Scene();
+  ASSERT_TRUE(game.Reach("level02", 600, 90));
+
+  // In level02 (saved on entry, so what happens here is not kept):
   // Pause by Esc, resume by the panel's button.
   game.Press(SDL_SCANCODE_ESCAPE);
   game.Step(5);
   ASSERT_NE(game.Find("PauseMenu"), nullptr);
   game.Picture("paused");
-  ASSERT_TRUE(game.Click("settingsButton"));
+  ASSERT_TRUE(game.Click("SettingsButton"));
   game.Step(5);
   ASSERT_NE(game.Find("PauseSettings"), nullptr);
   game.Picture("pause-settings");
-  ASSERT_TRUE(game.Click("pauseSettingsBack"));
+  ASSERT_TRUE(game.Click("PauseSettingsBack"));
   game.Step(5);
-  ASSERT_TRUE(game.Click("resumeButton"));
+  ASSERT_TRUE(game.Click("ResumeButton"));
   game.Step(5);
   EXPECT_EQ(game.Find("PauseMenu"), nullptr);
 
@@ -101,13 +111,6 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Step(30);
   game.Picture("shop-closed");
 
-  // Through the level to the next one: exit, score, comics.
-  ASSERT_TRUE(game.PlayByPad(in("ScoreScreen"), 60 * 400)) << game.Scene();
-  ASSERT_TRUE(game.Reach("ScoreScreen"));
-  ASSERT_TRUE(game.PlayByPad(in("Comics02"), 60 * 60)) << game.Scene();
-  ASSERT_TRUE(game.Reach("Comics02"));
-  ASSERT_TRUE(game.PlayByPad(in("level02"), 60 * 120)) << game.Scene();
-  ASSERT_TRUE(game.Reach("level02", 600, 90));
   game.Quit();
 
   // A relaunch: the stored language skips its screen, and the saved story resumes.
