@@ -98,21 +98,52 @@ void GuiManager::Start() {
   EnsureAtlasMaterial();
   ui->SetMaterial(kAtlas);
   started_ = true;
-  Controls.Start(*this);
-  Hud.Start(*this);
-  Message.MessageSprite = ui->AddElement({50, 206}, 222, 52, kMessageDepth, 290, 106, 222, 52);
+  BuildQuads(*ui);
   Message.CurrentMessage = E_HudMessageType::E_NONE;
-  Fade = ui->AddElement({0, 0}, static_cast<float>(HudScreen::Width()), static_cast<float>(HudScreen::Height()),
-                        kFadeDepth, 808, 1020, 1, 1);
-  if (IGuiShop::Factory make = IGuiShop::GetFactory()) {
-    Shop = make();
-    if (Shop) Shop->Start(*this);
-  }
   ShowMessage(E_HudMessageType::E_NONE);
   currentAlpha = startAlpha;
   ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
   if (currentAlpha == 0) ui->HideQuad(Fade);
   if (fadeIntoScene) FadeIn(fadeDuration, 0);
+}
+
+void GuiManager::BuildQuads(SpriteUI& ui) {
+  laidOutWidth_ = HudScreen::Width();
+  laidOutHeight_ = HudScreen::Height();
+  Controls.Start(*this);
+  Hud.Start(*this);
+  Message.MessageSprite = ui.AddElement({50, 206}, 222, 52, kMessageDepth, 290, 106, 222, 52);
+  Fade = ui.AddElement({0, 0}, static_cast<float>(HudScreen::Width()), static_cast<float>(HudScreen::Height()),
+                       kFadeDepth, 808, 1020, 1, 1);
+  if (IGuiShop::Factory make = IGuiShop::GetFactory()) {
+    Shop = make();
+    if (Shop) Shop->Start(*this);
+  }
+}
+
+void GuiManager::Relayout(SpriteUI& ui) {
+  // The routines on this component move, fade and pulse the old quads; the saving indicator's
+  // routine is among them, so the indicator goes now rather than never.
+  StopAllRoutines();
+  SetActive(SaveGame, false);
+  const bool hudOn = Hud.On, controlsOn = Controls.On;
+  const E_HudMessageType message = Message.CurrentMessage;
+  Shop.reset();
+  ForgetElementQuads();
+  ui.RemoveAllElements();
+  ui.UpdateUISize();
+  Controls = GuiControls();
+  Hud = GuiHud();
+  BuildQuads(ui);
+  ui.SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
+  if (currentAlpha == 0) ui.HideQuad(Fade);
+  ShowMessage(message);
+  Controls.Reset();
+  if (controlsOn) {
+    Controls.FadeIn();
+    Controls.On = true;
+  }
+  if (hudOn) Hud.Show();
 }
 
 void GuiManager::ShowMessage(E_HudMessageType type) {

@@ -133,12 +133,16 @@ class GuiManager : public Component,
  private:
   TimedRoutine SaveProgress();
   void FitFadeToScreen(SpriteUI& ui);
+  // The screen changed size: every quad is made anew for it and what was showing shows again.
+  void Relayout(SpriteUI& ui);
+  void BuildQuads(SpriteUI& ui);
   static void SetActive(NodeHandle& node, bool active);
   void Unregister();
 
   QuadRoutines routines_;
   RoutineId saveRoutine_;
   bool started_ = false;
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
 };
 
 void RegisterGuiManagerComponent();

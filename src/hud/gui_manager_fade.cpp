@@ -4,6 +4,7 @@
 #include "hud/gui_manager.h"
 #include "hud/layout/hud_screen.h"
 #include "platform/game_time.h"
+#include "world/game.h"
 
 namespace sk {
 
@@ -46,6 +47,11 @@ void GuiManager::LateUpdate() {
     currentAlpha = Clamp01(next);
     ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
   }
+  // A new screen size lays the HUD out anew; an open shop keeps its screen until it closes.
+  const Game* game = Game::Instance();
+  if ((HudScreen::Width() != laidOutWidth_ || HudScreen::Height() != laidOutHeight_) &&
+      !(game && game->GameState() == E_GameState::Shop))
+    Relayout(*ui);
   FitFadeToScreen(*ui);
   if (currentAlpha != 0)
     ui->ShowQuad(Fade);

@@ -64,6 +64,13 @@ SpriteQuad* SpriteUI::AddElement(Vec2 leftDown, float width, float height, float
   return AddUIElement(leftDown, width, height, depth, lowerLeftUV, uvSize);
 }
 
+void SpriteUI::RemoveAllElements() {
+  Engine* engine = Engine::Current();
+  for (int i = 0; engine && i < Node().ChildCount(); ++i)
+    if (SceneNode* child = Node().Child(i); child->Name() == "UI Element") engine->Destroy(child);
+  RemoveAllQuads();
+}
+
 SpriteQuad* SpriteUI::AddUIElement(Vec2 leftDown, float width, float height, float depth, Vec2 lowerLeftUV,
                                    Vec2 uvSize) {
   UpdateUISize();

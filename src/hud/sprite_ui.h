@@ -53,6 +53,8 @@ class SpriteUI : public SpriteBatch {
   TimedRoutine MoveSprite(SpriteQuad* quad, float time, float delay, Vec2 leftDown);
   // Refreshes the offsets from the current screen size.
   void UpdateUISize();
+  // Removes every element quad and its node (the HUD camera stays), for a layout made anew.
+  void RemoveAllElements();
 
   Camera* UICamera() const { return _uiCamera; }
   int ElementLayer() const;

@@ -134,6 +134,33 @@ TEST_F(HudControls, PicturesStayOnScreenApartAndTakeTheTouchAtTheirCentre) {
   }
 }
 
+// A window resized during play (a drag, fullscreen) lays the HUD out anew: the pictures take the
+// new size's places and the touch at their centre still fires them.
+TEST_F(HudControls, AResizedWindowLaysTheHudOutAnew) {
+  Start({1280, 720});
+  for (Size s : {Size{2560, 1080}, Size{1024, 768}, Size{960, 540}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    In().Feed(InputEvent::Screen(s.w, s.h));
+    size = s;
+    Frames(30);
+    const SpriteQuad* x = GuiButtonX::Instance()->Sprite;
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->visible);
+    const Box b = Drawn(x);
+    EXPECT_EQ(b.left, HudLayout::ButtonX.ScreenLeft());
+    EXPECT_EQ(b.bottom, HudLayout::ButtonX.ScreenBottom());
+    EXPECT_EQ(b.right - b.left, HudLayout::ButtonX.ScreenWidth());
+    const Box heart = Drawn(GuiManager::Instance()->Hud.SpriteHealthBackground);
+    EXPECT_LE(heart.top, s.h);
+    EXPECT_NEAR(heart.right - heart.left, GuiHealthBar::B.ScreenWidth(), 0.5f);
+    Down(Centre(b));
+    Frames(1);
+    EXPECT_TRUE(In().GetButton(E_VirtualButton::AttackX));
+    Up(Centre(b));
+    Frames(20);
+  }
+}
+
 TEST_F(HudControls, TheOpenShopTakesTheInputAndGivesNoneToTheFight) {
   for (Size s : {Size{1280, 720}, Size{2560, 1080}, Size{1024, 768}}) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));

@@ -68,6 +68,17 @@ void SpriteBatch::RemoveQuad(SpriteQuad* quad) {
   dirty_ = true;
 }
 
+void SpriteBatch::RemoveAllQuads() {
+  for (SpriteQuad* q : order_) {
+    q->used_ = false;
+    q->node.Reset();
+    free_.push_back(q);
+  }
+  order_.clear();
+  quadCount_ = 0;
+  dirty_ = true;
+}
+
 void SpriteBatch::SetQuadSize(SpriteQuad* quad, float width, float height) {
   if (!quad) return;
   quad->width = width;

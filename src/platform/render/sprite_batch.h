@@ -46,6 +46,8 @@ class SpriteBatch : public Renderer {
   SpriteQuad* AddQuad(SceneNode* node, float width, float height, Vec2 uvLowerLeft, Vec2 uvSize);
   SpriteQuad* AddQuad(Vec3 position, float width, float height, Vec2 uvLowerLeft, Vec2 uvSize);
   void RemoveQuad(SpriteQuad* quad);
+  // Every quad goes back to the free list (their storage stays, so stale pointers stay readable).
+  void RemoveAllQuads();
   void ShowQuad(SpriteQuad* quad) { Set(quad, &SpriteQuad::visible, true); }
   void HideQuad(SpriteQuad* quad) { Set(quad, &SpriteQuad::visible, false); }
   void SetQuadColor(SpriteQuad* quad, Color c) { Set(quad, &SpriteQuad::color, c); }
