@@ -224,6 +224,10 @@ void GuiManager::ShowShop() {
   SetActive(mobileInput, false);
   SetActive(ShopUi, true);
   Hud.Hide();
+  // The control pictures leave with the controls (HideShop brings both back), so no stick or
+  // button is drawn over the shop.
+  Controls.FadeOut();
+  Controls.On = false;
   if (Shop) Shop->Show();
 }
 

@@ -169,6 +169,9 @@ TEST_F(HudControls, TheOpenShopTakesTheInputAndGivesNoneToTheFight) {
     Tap(HudLayout::ButtonShop.Center());
     Frames(30);  // the shop opens over 0.3 s
     ASSERT_EQ(game->GameState(), E_GameState::Shop);
+    // No stick or button is drawn over the shop: the pictures are parked beside the screen.
+    EXPECT_GE(Drawn(GuiButtonX::Instance()->Sprite).left, s.w);
+    EXPECT_LE(Drawn(GuiJoystick::Instance()->Sprite).right, 0);
     // Esc twice over the open shop neither pauses nor resumes the level behind it.
     for (int i = 0; i < 2; ++i) {
       In().Feed(InputEvent::Key(kScanEscape, true));
