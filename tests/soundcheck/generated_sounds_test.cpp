@@ -96,6 +96,15 @@ TEST(GeneratedSounds, MusicKeepsItsLineInTheMidRange) {
     soundcheck::Spectrum(s.signal, b, centroid);
     EXPECT_LT(b[0], 0.25f) << s.path << ": share of the energy below 100 Hz";
     EXPECT_GT(b[2] + b[3], 0.2f) << s.path << ": share of the energy from 500 Hz to 6 kHz";
+    // A loop: the step from its last frame to its first is no bigger than its steps inside.
+    const Signal& x = s.signal;
+    auto at = [&](int frame, int c) { return x.samples[static_cast<size_t>(frame * x.channels + c)]; };
+    float biggest = 0, seam = 0;
+    for (int c = 0; c < x.channels; ++c) {
+      for (int i = 1; i < x.Frames(); ++i) biggest = std::max(biggest, std::fabs(at(i, c) - at(i - 1, c)));
+      seam = std::max(seam, std::fabs(at(0, c) - at(x.Frames() - 1, c)));
+    }
+    EXPECT_LE(seam, biggest) << s.path << " clicks where it loops";
   }
   EXPECT_GE(tracks, 4);
 }

@@ -75,9 +75,9 @@ std::vector<Entry> Catalogue() {
 
   // Voices: attack shouts, effort grunts, pain, berserk roars, deaths and spawn calls.
   const VoiceDef shouts[] = {
-      {0.32f, 170, 215, 150, E_Vowel::A, E_Vowel::A, 0.15f, 0, 0.04f, 0},
-      {0.40f, 160, 235, 140, E_Vowel::E, E_Vowel::A, 0.12f, 0, 0.02f, 0},
-      {0.28f, 185, 220, 170, E_Vowel::A, E_Vowel::O, 0.18f, 0.1f, 0.05f, 0},
+      {0.32f, 170, 215, 150, E_Vowel::A, E_Vowel::A, 0.15f, 0, 0.04f, 0},                // "hah!"
+      {0.40f, 160, 235, 140, E_Vowel::E, E_Vowel::A, 0.12f, 0, 0.02f, 0, 1.0f},          // "kye-ah!"
+      {0.28f, 185, 220, 170, E_Vowel::A, E_Vowel::O, 0.18f, 0.1f, 0.05f, 0, 0.7f},       // "tah-o"
   };
   const VoiceDef grunts[] = {
       {0.18f, 120, 130, 95, E_Vowel::Uh, E_Vowel::Uh, 0.25f, 0.5f, 0.015f, 0},

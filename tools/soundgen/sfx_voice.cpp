@@ -89,8 +89,9 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
   presence.Set(Biquad::E_Type::Peak, 3000, 0.7f, 4.0f);
   OnePole shelf;
   shelf.SetLowPass(2500);
-  Biquad hiss;
+  Biquad hiss, stop;
   hiss.Set(Biquad::E_Type::HighPass, 3500, 0.7f);
+  stop.Set(Biquad::E_Type::BandPass, 2400, 1.2f);
   OnePole jitterSmooth;
   jitterSmooth.SetLowPass(18);
   float phase = 0, prevFlow = 0, cycleGain = 1, prevOut = 0;
@@ -140,6 +141,8 @@ Buffer Voice(Rng& r, const VoiceDef& d) {
     if (since > d.length) breath += d.breath * 0.3f * std::exp(-(since - d.length) / (release * 0.3f));  // the exhale
     float v = voicedPart + noise * breath * 0.35f;
     for (Resonator& res : tract) v = res.Process(v);
+    // The stop's release: a few milliseconds of bright noise past the tongue, before the "h".
+    if (d.burst > 0 && t < 0.012f) v += stop.Process(r.Bipolar()) * d.burst * 0.25f * Perc(t, 0.0005f, 0.003f);
     float lifted = v - 0.9f * prevOut;  // the higher poles of a real tract: a rising tilt from the mids up
     prevOut = v;
     lifted += hiss.Process(noise) * breath * 0.02f;  // air past the teeth, above the formants

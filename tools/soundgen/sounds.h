@@ -27,6 +27,7 @@ struct VoiceDef {
   float rough = 0;          // subharmonic growl
   float onsetH = 0.03f;     // seconds of "h" before the voice
   float vibrato = 0;
+  float burst = 0;          // a stop released before the voice ("k", "t"): its strength
 };
 Buffer Voice(Rng& r, const VoiceDef& def);
 
