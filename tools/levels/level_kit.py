@@ -178,9 +178,12 @@ class Level:
                 self.add({"name": "Trunk", "position": [sx, 0.9, z], "components": [
                     {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.15, "radiusEnd": 0.12, "height": 1.8},
                     {"type": "MeshRenderer", "material": "wood"}]})
-                self.add({"name": "Crown", "position": [sx, 2.2, z], "components": [
-                    {"type": "MeshFilter", "shape": "Sphere", "radius": 0.8},
-                    {"type": "MeshRenderer", "material": "leaves"}]})
+                # A crown of three overlapping puffs, each a little different, reads as foliage.
+                for k, (dx, dy, dz, r) in enumerate([(0, 2.3, 0, 0.75), (0.35, 2.0, 0.2, 0.55),
+                                                     (-0.3, 2.05, -0.25, 0.6)]):
+                    self.add({"name": "Crown", "position": [sx + dx, dy, z + dz], "components": [
+                        {"type": "MeshFilter", "shape": "Sphere", "radius": r, "segments": 12},
+                        {"type": "MeshRenderer", "material": "leaves"}]})
             z += step
 
     # ---- gates ----

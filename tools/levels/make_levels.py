@@ -191,6 +191,22 @@ PALETTES = {
               "stone": [0.46, 0.4, 0.42, 1], "wood": [0.34, 0.22, 0.2, 1], "gatewood": [0.3, 0.16, 0.12, 1],
               "light": [1.0, 0.6, 0.5], "ambient": [0.3, 0.2, 0.22], "fog": [0.5, 0.22, 0.2, 1],
               "sun": [35, 20, 0], "torii": [0.15, 0.12, 0.12, 1]},
+    # The training yard at noon: pale sand, white walls, high sun.
+    "yard": {"floor": [0.86, 0.8, 0.66, 1], "dirt": [0.8, 0.72, 0.56, 1], "wall": [0.9, 0.88, 0.82, 1],
+             "stone": [0.66, 0.64, 0.6, 1], "wood": [0.56, 0.4, 0.26, 1], "gatewood": [0.46, 0.3, 0.18, 1],
+             "light": [1.0, 0.98, 0.92], "ambient": [0.4, 0.42, 0.46], "fog": [0.72, 0.8, 0.88, 1],
+             "sun": [62, -20, 0], "leaves": [0.36, 0.5, 0.26, 1], "fogStart": 30, "fogEnd": 90},
+    # The outer gate in a storm: green-grey stone, dark timber, low cloud.
+    "gate": {"floor": [0.5, 0.54, 0.52, 1], "dirt": [0.44, 0.46, 0.42, 1], "wall": [0.46, 0.5, 0.5, 1],
+             "stone": [0.4, 0.44, 0.46, 1], "wood": [0.3, 0.26, 0.22, 1], "gatewood": [0.26, 0.2, 0.16, 1],
+             "light": [0.78, 0.84, 0.9], "ambient": [0.26, 0.3, 0.32], "fog": [0.38, 0.44, 0.46, 1],
+             "fogStart": 16, "fogEnd": 60, "intensity": 0.85, "sun": [55, 40, 0], "leaves": [0.2, 0.3, 0.22, 1],
+             "torii": [0.2, 0.22, 0.24, 1]},
+    # The burning town: soot-dark timber under a smoky amber sky.
+    "embers": {"floor": [0.56, 0.48, 0.42, 1], "dirt": [0.46, 0.38, 0.32, 1], "wall": [0.4, 0.32, 0.28, 1],
+               "stone": [0.42, 0.38, 0.36, 1], "wood": [0.24, 0.18, 0.14, 1], "gatewood": [0.2, 0.14, 0.1, 1],
+               "light": [1.0, 0.64, 0.36], "ambient": [0.3, 0.22, 0.2], "fog": [0.56, 0.36, 0.24, 1],
+               "fogStart": 14, "fogEnd": 55, "sun": [25, 70, 0], "leaves": [0.28, 0.24, 0.14, 1]},
     # The dojo hall: polished boards.
     "dojo": {"floor": [0.86, 0.7, 0.5, 1], "dirt": [0.7, 0.6, 0.5, 1], "wall": [0.9, 0.84, 0.72, 1],
              "stone": [0.56, 0.52, 0.5, 1], "wood": [0.44, 0.3, 0.2, 1], "gatewood": [0.4, 0.26, 0.16, 1],
@@ -204,7 +220,7 @@ def E(kind, x, ahead, difficulty="Easy"):
 
 def tutorial():
     """A short, safe yard: two weak peasants, then two weak swordsmen, then the exit."""
-    L = Level("tutorial", PALETTES["village"])
+    L = Level("tutorial", PALETTES["yard"])
     W = 14
     L.courtyard(0, 26, W, pillars=False)
     L.trees(4, 24, W / 2 - 1.2, 9)
@@ -294,7 +310,7 @@ def level03():
 
 def level04():
     """The mountain fort: corridors and a yard, then the mini-boss in the keep with his guards."""
-    L = Level("level04", PALETTES["castle"])
+    L = Level("level04", PALETTES["gate"])
     L.corridor(0, 22, 7, "dirt")
     zone(L, 0, 22, 7, [E("Peasant", -1.5, 6), E("SwordsMan", 1.5, 8), E("Bowman", 0, 12, "Normal")])
     L.courtyard(22, 50, 18)
@@ -332,7 +348,7 @@ def level05():
 
 def level06():
     """The burning town: narrow streets of double swordsmen and bowmen, a gate on a lever."""
-    L = Level("level06", PALETTES["dusk"])
+    L = Level("level06", PALETTES["embers"])
     L.corridor(0, 20, 8, "dirt")
     zone(L, 0, 20, 8, [E("TwoSwordsMan", -1.5, 7), E("Peasant", 1.5, 6), E("Peasant", 0, 9, "Normal")])
     L.courtyard(20, 46, 16)

@@ -50,6 +50,14 @@ bool SegmentHitsBox(Vec3 a, Vec3 b, const Bounds& box) {
   return true;
 }
 
+// Whether a prop covers the hero or the ground ahead of it: the lines of sight are thickened by
+// about a body's half width, so a beam over the head fades as well as one across the chest.
+bool HidesFocus(Vec3 camera, Vec3 focus, Vec3 ahead, Bounds box) {
+  constexpr float kSightRadius = 0.7f;
+  box.extents = box.extents + Vec3{kSightRadius, kSightRadius, kSightRadius};
+  return SegmentHitsBox(camera, focus, box) || SegmentHitsBox(camera, ahead, box);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(resources) {}
@@ -353,8 +361,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
         if (r->DrawMaterial().IsTransparent()) break;
-        if (fadeBetween &&
-            (SegmentHitsBox(camPos, focus, r->WorldBounds()) || SegmentHitsBox(camPos, ahead, r->WorldBounds()))) {
+        if (fadeBetween && HidesFocus(camPos, focus, ahead, r->WorldBounds())) {
           transparent_.push_back({r, Dot(r->WorldBounds().center - camPos, camFwd), true});
           continue;
         }
