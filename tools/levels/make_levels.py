@@ -8,6 +8,7 @@ grows from level to level, level04 ends with the mini-boss and level07 with the 
 import json
 import os
 
+import world_objects as wo
 from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, hud, hud_extras, lever, marker, materials, pause_panel, ref, widget
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -19,8 +20,10 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 # line and what else the zone holds.
 # ---------------------------------------------------------------------------------------------
 def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_gate=False, barrels=(),
-         exit_to=None, last_mission=False):
+         exit_to=None, last_mission=False, objects=()):
     """points: (kind, x, ahead, difficulty) spawn points, `ahead` metres past the spawn strip.
+    objects: world objects as world_objects.py builds them, each a function of the zone's centre
+    z (their positions are local to the zone).
     rounds: None for simple mode, else [(delay, min_alive, [(kind, delay, point index or None,
     key enemy)])]."""
     zid = L.new_id("zone")
@@ -75,12 +78,18 @@ def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_
         lid = L.new_id("lever")
         children += lever(lid, [1.3, 0.5, (z1 - 2.4) - zc], [gate])
         comp["InteractionObjects"] = [ref(lid)]
-    if barrels:
+    zc_objects = [make(zc) for make in objects]
+    for nodes, kind in zc_objects:
+        children += nodes
+        if kind == "interaction":
+            comp.setdefault("InteractionObjects", []).append(ref(nodes[0]["id"]))
+    if barrels or any(kind == "breakable" for _, kind in zc_objects):
         ids = []
         for x, z in barrels:
             bid = L.new_id("barrel")
             children.append(barrel(bid, [x, 0, z - zc]))
             ids.append(bid)
+        ids += [nodes[0]["id"] for nodes, kind in zc_objects if kind == "breakable"]
         comp["BreakableObjects"] = [ref(b) for b in ids]
     if exit_to:
         # The exit lies past the zone's last gate, in a short alcove: nobody stands in it when the
@@ -101,6 +110,16 @@ def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_
     return zid
 
 
+def yard_bell(L, pos):
+    """The bell of level02's yard; ringing it lights the lantern beside it."""
+    lit = L.new_id("bellLantern")
+    nodes, kind = wo.bell(L.new_id("bell"), pos, [lit])
+    nodes.append({"id": lit, "name": "BellLantern", "active": False, "position": [pos[0] + 1.2, 1.6, pos[2]],
+                  "components": [{"type": "MeshFilter", "shape": "Box", "size": [0.4, 0.5, 0.4]},
+                                 {"type": "MeshRenderer", "material": "embers"}]})
+    return nodes, kind
+
+
 def torii(L, z):
     """The gate over the level exit (decoration)."""
     for x in (-2.2, 2.2):
@@ -116,6 +135,7 @@ def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=Fa
     p = L.palette
     mats = materials(p)
     mats.append({"name": "torii", "color": p.get("torii", [0.7, 0.16, 0.1, 1])})
+    mats.append({"name": "embers", "color": [0.95, 0.35, 0.08, 1]})
     head = [
         {"name": "Environment", "rotation": p.get("sun", [50, -30, 0]), "components": [
             {"type": "MaterialLibrary", "materials": mats},
@@ -263,7 +283,8 @@ def level01():
     L.courtyard(0, 30, 16)
     L.trees(6, 26, 6.0, 10)
     zone(L, 0, 30, 16, [E("PeasantLow", -3, 7), E("Peasant", 0, 9), E("PeasantLow", 3, 7),
-                        E("Peasant", 5, 10, "Hard")], barrels=[(-5, 20), (5, 22), (-5.5, 23)])
+                        E("Peasant", 5, 10, "Hard")], barrels=[(-5, 20), (5, 22), (-5.5, 23)],
+         objects=[lambda zc: wo.dummy(L.new_id("dummy"), [5, 0, 5 - zc])])
     L.cross_wall(30, 16, 5)
     L.courtyard(30, 62, 18)
     zone(L, 30, 62, 18, [E("Peasant", -4, 7), E("SwordsManLow", 0, 10), E("Peasant", 4, 7),
@@ -279,7 +300,8 @@ def level02():
     zone(L, 0, 24, 7, [E("Peasant", -1.5, 6), E("Peasant", 1.5, 7), E("SwordsManLow", 0, 9, "Normal")])
     L.courtyard(24, 52, 18)
     zone(L, 24, 52, 18, [E("SwordsMan", -3, 8), E("Peasant", 3, 7), E("Peasant", 0, 10),
-                         E("SwordsMan", 4, 11, "Hard")], barrels=[(-6.5, 42), (6.5, 44), (6, 46)])
+                         E("SwordsMan", 4, 11, "Hard")], barrels=[(-6.5, 42), (6.5, 44), (6, 46)],
+         objects=[lambda zc: yard_bell(L, [-7, 0, 48 - zc])])
     L.cross_wall(52, 18, 6)
     L.corridor(52, 80, 9, "floor")
     zone(L, 52, 80, 9, [E("SwordsMan", -2.5, 8), E("Peasant", 2.5, 8), E("SwordsMan", 0, 11)],
@@ -312,10 +334,12 @@ def level04():
     """The mountain fort: corridors and a yard, then the mini-boss in the keep with his guards."""
     L = Level("level04", PALETTES["gate"])
     L.corridor(0, 22, 7, "dirt")
-    zone(L, 0, 22, 7, [E("Peasant", -1.5, 6), E("SwordsMan", 1.5, 8), E("Bowman", 0, 12, "Normal")])
+    zone(L, 0, 22, 7, [E("Peasant", -1.5, 6), E("SwordsMan", 1.5, 8), E("Bowman", 0, 12, "Normal")],
+         objects=[lambda zc: wo.fire_pit(L.new_id("fire"), [2.3, 0, 17 - zc], (2.2, 1.2, 2.2))])
     L.courtyard(22, 50, 18)
     zone(L, 22, 50, 18, [E("SwordsMan", -3, 8), E("SwordsMan", 3, 8), E("Bowman", -5, 13), E("Peasant", 0, 9)],
-         lever_gate=True, barrels=[(-7, 40), (7, 42)])
+         lever_gate=True, barrels=[(-7, 40), (7, 42)],
+         objects=[lambda zc: wo.trap(L.new_id("trap"), [-6, 0, 44 - zc], 2.4, L.new_id("spikes"))])
     L.courtyard(50, 84, 20)
     zone(L, 50, 84, 20, [E("SwordsMan", -3, 8), E("SwordsMan", 3, 8)],
          rounds=[(0, 0, [("MiniBoss01", 0, None, True), ("SwordsMan", 0.6, None, False)]),
@@ -330,7 +354,8 @@ def level05():
     """The temple at night: double swordsmen join in; four zones of lantern-lit yards and halls."""
     L = Level("level05", PALETTES["night"])
     L.courtyard(0, 24, 14)
-    zone(L, 0, 24, 14, [E("SwordsMan", -2, 7), E("TwoSwordsMan", 2, 9)], barrels=[(-5, 18)])
+    zone(L, 0, 24, 14, [E("SwordsMan", -2, 7), E("TwoSwordsMan", 2, 9)], barrels=[(-5, 18)],
+         objects=[lambda zc: wo.teleport(L.new_id("teleport"), [-4.5, 0, 12 - zc], [3.5, 0, 21 - zc])])
     L.corridor(24, 44, 7, "floor")
     zone(L, 24, 44, 7, [E("Bowman", -1.5, 10), E("SwordsMan", 1.5, 7), E("Peasant", 0, 8, "Normal")],
          lever_gate=True)
@@ -357,7 +382,8 @@ def level06():
     L.corridor(46, 70, 8, "dirt")
     zone(L, 46, 70, 8, [E("SwordsMan", -2, 7), E("TwoSwordsMan", 2, 8)],
          rounds=[(0, 0, [("SwordsMan", 0, None, False), ("TwoSwordsMan", 0.5, None, False)]),
-                 (6, 1, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)])])
+                 (6, 1, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)])],
+         objects=[lambda zc: wo.fire_pit(L.new_id("fire"), [-2.6, 0, 64 - zc], (2.4, 1.2, 2.4))])
     L.courtyard(70, 100, 20)
     zone(L, 70, 100, 20, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("Bowman", -6, 14),
                           E("Bowman", 6, 14), E("SwordsMan", 0, 11, "Normal")], exit_to="Comics07")
@@ -382,7 +408,10 @@ def level07():
          rounds=[(0, 0, [("BossOrochi", 0, None, True)]),
                  (6, 0, [("Peasant", 0, None, False), ("Peasant", 0.4, None, False)]),
                  (15, 0, [("SwordsMan", 0, None, False), ("Bowman", 0.5, None, False)])],
-         fight_at=0.25, exit_to="comics08", last_mission=True)
+         fight_at=0.25, exit_to="comics08", last_mission=True,
+         objects=[lambda zc: wo.music_volume(L.new_id("music"), [0, 0, z0 + 3 - zc], 24, "action2"),
+                  lambda zc: wo.camera_volume(L.new_id("camera"), [0, 0, z0 + 22 - zc], (24, 4, 34),
+                                              (0, 11, -7))])
     L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
     return L, finish(L, 2, 7, ("action1", "ambi_quiet2"))
 
