@@ -2,6 +2,7 @@
 
 #include "anim/anim_attack_data.h"
 #include "platform/game_time.h"
+#include "platform/physics/box_collider.h"
 #include "core/agent.h"
 #include "world/game_zone.h"
 #include "world/spawn_zone.h"
@@ -173,6 +174,49 @@ TEST_F(MissionTest, ATellingBlowSlowsTheGame) {
     Frames(150);  // 2.5 s of real frames: back at full speed
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << c.what;
     EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f) << c.what;
+    mission->CurrentGameZone->Reset();
+    Frames(40);
+  }
+}
+
+// A body driven by the blow that kills or fells it stops at a wall: it never ends inside or
+// beyond one.
+TEST_F(MissionTest, DyingAndFelledBodiesStopAtAWall) {
+  struct Case {
+    const char* what;
+    bool knockdown;
+    bool pushedAfter;  // a push reaches the body once it lies
+  };
+  const Case cases[] = {{"killed", false, false}, {"knocked down", true, false}, {"killed, then pushed", false, true},
+                        {"felled, then pushed", true, true}};
+  Load();
+  Agent* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  for (const Case& c : cases) {
+    hero->Node().SetPositionAndRotation({0, 0, -10}, Quat::Identity());
+    Agent* enemy = Spawn({0, 0, -8.8f}, 180);
+    ASSERT_NE(enemy, nullptr) << c.what;
+    Frames(2);
+    enemy->Node().SetPositionAndRotation({0, 0, -8.8f}, Quat::Euler(0, 180, 0));
+    enemy->BlackBoard.CriticalAllowed = false;
+    SceneNode* wall = engine->CreateNode("Wall");
+    wall->SetLayer(10);
+    wall->SetPosition({0, 1.5f, -8.0f});
+    auto* box = wall->AddComponent<BoxCollider>();
+    box->size = {6, 3, 0.2f};
+    box->Refresh();
+    Frames(2);
+    if (c.knockdown)
+      enemy->ReceiveKnockDown(hero, Vec3{0, 0, 4});
+    else
+      enemy->ReceiveDamage(hero, E_WeaponType::Katana, 1000, static_cast<const AnimAttackData*>(nullptr));
+    Frames(c.pushedAfter ? 60 : 150);
+    if (c.pushedAfter) {
+      enemy->ReceiveImpuls(hero, Vec3{0, 0, 4});
+      Frames(90);
+    }
+    EXPECT_LT(enemy->Position().z, -8.0f - 0.1f - 0.3f) << c.what << ": through the wall";
+    engine->Destroy(wall);
     mission->CurrentGameZone->Reset();
     Frames(40);
   }
