@@ -161,14 +161,45 @@ void Panel(Image& im, int x0, int y0, int x1, int y1, int chapter, int panel) {
   im.Rect(x1 - b, y0, x1, y1, kInk);
 }
 
+// Each chapter's page composition: panels as fractions of the page (left, top, right, bottom),
+// in reading order. The first panel sets the scene (no foes); the last is the clash.
+struct PanelRect {
+  float x0, y0, x1, y1;
+};
+struct Layout {
+  int count;
+  PanelRect panels[4];
+};
+const Layout kLayouts[8] = {
+    {3, {{0, 0, 0.55f, 1}, {0.55f, 0, 1, 0.5f}, {0.55f, 0.5f, 1, 1}}},                        // tall left, two right
+    {3, {{0, 0, 0.3f, 1}, {0.3f, 0, 0.62f, 1}, {0.62f, 0, 1, 1}}},                            // three strips
+    {3, {{0, 0, 1, 0.45f}, {0, 0.45f, 0.4f, 1}, {0.4f, 0.45f, 1, 1}}},                        // wide top
+    {3, {{0, 0, 0.45f, 0.42f}, {0.45f, 0, 1, 0.42f}, {0, 0.42f, 1, 1}}},                      // wide bottom clash
+    {3, {{0.42f, 0, 1, 1}, {0, 0, 0.42f, 0.5f}, {0, 0.5f, 0.42f, 1}}},                        // tall right
+    {4, {{0, 0, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}, {0, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 1, 1}}},    // a grid of four
+    {4, {{0, 0, 1, 0.5f}, {0, 0.5f, 0.33f, 1}, {0.33f, 0.5f, 0.66f, 1}, {0.66f, 0.5f, 1, 1}}},  // top, three below
+    {2, {{0, 0, 1, 1}, {0.62f, 0.06f, 0.95f, 0.42f}}},                                        // a splash and an inset
+};
+
 Image ComicPage(int chapter) {
   const int W = 1024, H = 576, gutter = 14;
   Image im(W, H);
   im.Rect(0, 0, W, H, kPaper);
-  int split = W * 55 / 100;
-  Panel(im, gutter, gutter, split - gutter / 2, H - gutter, chapter, 0);
-  Panel(im, split + gutter / 2, gutter, W - gutter, H / 2 - gutter / 2, chapter, 1);
-  Panel(im, split + gutter / 2, H / 2 + gutter / 2, W - gutter, H - gutter, chapter, 2);
+  const Layout& layout = kLayouts[chapter % 8];
+  for (int i = 0; i < layout.count; ++i) {
+    const PanelRect& r = layout.panels[i];
+    // Outer edges keep a full gutter from the page; inner edges share one between neighbours.
+    auto edge = [&](float f, int size) {
+      int px = static_cast<int>(f * static_cast<float>(size));
+      return f <= 0.0f ? gutter : f >= 1.0f ? size - gutter : px;
+    };
+    int x0 = edge(r.x0, W) + (r.x0 > 0 && r.x0 < 1 ? gutter / 2 : 0);
+    int x1 = edge(r.x1, W) - (r.x1 > 0 && r.x1 < 1 ? gutter / 2 : 0);
+    int y0 = edge(r.y0, H) + (r.y0 > 0 && r.y0 < 1 ? gutter / 2 : 0);
+    int y1 = edge(r.y1, H) - (r.y1 > 0 && r.y1 < 1 ? gutter / 2 : 0);
+    if (i > 0 && layout.count == 2) im.Rect(x0 - gutter / 2, y0 - gutter / 2, x1 + gutter / 2, y1 + gutter / 2, kPaper);
+    Panel(im, x0, y0, x1, y1, chapter, i == 0 ? 0 : i == layout.count - 1 ? 2 : 1);
+  }
   return im;
 }
 
