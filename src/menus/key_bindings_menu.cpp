@@ -25,8 +25,8 @@ std::array<BindingTarget, N> Targets(const std::array<std::string_view, N>& name
 // In a fight every one of these must be its own key; Continue lives on the screens between
 // levels, so it may share (pad A rolls and continues, Start pauses and continues).
 const auto& FightActions() {
-  static const auto t = Targets<9>({"Vertical+", "Vertical-", "Horizontal-", "Horizontal+", "Dodge", "AttackX",
-                                    "AttackO", "Use", "Pause"});
+  static const auto t = Targets<10>({"Vertical+", "Vertical-", "Horizontal-", "Horizontal+", "Dodge", "AttackX",
+                                     "AttackO", "Use", "Pause", "Shop"});
   return t;
 }
 const auto& ScreenActions() {

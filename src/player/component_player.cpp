@@ -87,6 +87,7 @@ void ComponentPlayer::Start() {
     bb.ActionHandlerAdd(this);
   }
   Controls.Start();
+  ControlKeys.Layout(*this, Controls, Input::Current().ScreenHeight());
 }
 
 void ComponentPlayer::OnDestroy() {
@@ -152,6 +153,7 @@ void ComponentPlayer::Update() {
     if (in.GetButtonDown(E_VirtualButton::AttackX)) CreateOrderAttack(E_AttackType::X);
     if (in.GetButtonDown(E_VirtualButton::Dodge)) CreateOrderDodge();
     if (in.GetButtonDown(E_VirtualButton::Use)) CreateOrderUse();
+    if (in.GetButtonDown(E_VirtualButton::Shop)) Controls.Press(PlayerControls::E_ButtonsName::Shop);
     if (InputDirection.SqrMagnitude() > 0) {
       CreateOrderGoTo();
     } else if (GOAPGoal* goal = Owner->CurrentGOAPGoal(); goal && goal->GoalType == E_GOAPGoals::E_GOTO) {
@@ -159,6 +161,8 @@ void ComponentPlayer::Update() {
     }
   }
   UpdateHudButtons();
+  const Game* game = Game::Instance();
+  ControlKeys.Sync(Controls, game && game->GameType() == E_GameType::Survival);
   RefreshHealthBar();
 }
 

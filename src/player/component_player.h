@@ -26,6 +26,7 @@
 #include "platform/handle.h"
 #include "platform/math3d.h"
 #include "platform/routine.h"
+#include "player/control_areas.h"
 #include "player/player_controls.h"
 #include "world/game_links.h"
 
@@ -74,6 +75,7 @@ class ComponentPlayer : public Component,
   std::deque<AgentOrder*> BufferedOrders;
   AgentActionAttack* CurrentAttackAction = nullptr;
   PlayerControls Controls;
+  ControlAreas ControlKeys;  // keys and pads on the shop's sprite buttons
   Vec3 InputDirection;
   NodeHandle MainCameraTransfom;
   Handle<sk::Agent> LastAttacketTarget;  // never set; cleared on stop and activation

@@ -57,11 +57,25 @@ void PlayerControls::Update() {
 }
 
 void PlayerControls::Update(const Touch* touches, int count) {
-  for (Button& b : Buttons) {
+  PlayerHud* hud = PlayerHud::Instance();
+  for (int i = 0; i < kButtonCount; ++i) {
+    Button& b = Buttons[static_cast<size_t>(i)];
     if (b.Status == E_ButtonStatus::UpFirst)
       b.Status = E_ButtonStatus::Up;
     else if (b.Status == E_ButtonStatus::DownFirst)
       b.Status = E_ButtonStatus::Down;
+    if (b.keyRelease) {
+      b.keyRelease = false;
+      b.Status = E_ButtonStatus::UpFirst;
+      if (hud) hud->ButtonUp(static_cast<E_ButtonsName>(i));
+    }
+    if (b.keyPress) {
+      b.keyPress = false;
+      if (!b.On || b.FingerId != -1) continue;
+      b.Status = E_ButtonStatus::DownFirst;
+      b.keyRelease = true;
+      if (hud) hud->ButtonDown(static_cast<E_ButtonsName>(i));
+    }
   }
   for (int i = 0; i < count; ++i) {
     const Touch& t = touches[i];
@@ -109,6 +123,12 @@ void PlayerControls::TouchEnd(const Touch& touch) {
   }
 }
 
+void PlayerControls::Press(E_ButtonsName name) {
+  const int i = static_cast<int>(name);
+  if (i < 0 || i >= kButtonCount || !Buttons[static_cast<size_t>(i)].On) return;
+  Buttons[static_cast<size_t>(i)].keyPress = true;
+}
+
 void PlayerControls::SetOn(int first, int last, bool on) {
   for (int i = first; i <= last; ++i) Buttons[static_cast<size_t>(i)].On = on;
 }
@@ -153,6 +173,7 @@ void PlayerControls::Reset() {
   for (Button& b : Buttons) {
     b.FingerId = -1;
     b.Status = E_ButtonStatus::Up;
+    b.keyPress = b.keyRelease = false;
   }
   Joystick.FingerID = -1;
   Joystick.Direction = {};

@@ -47,6 +47,7 @@ class PlayerControls {
     bool On = true;
     float PressTime = -1;
     bool useRadius = true;
+    bool keyPress = false, keyRelease = false;  // a press by keys or a pad, taking effect in Update
     Vec2 Center;
     float Left = 0, Bottom = 0, Width = 0, Height = 0;
     float Radius = 0;  // round buttons: 0.07 of the screen width when laid out
@@ -72,6 +73,10 @@ class PlayerControls {
   // Once per frame: statuses age by one frame, then the frame's touches are handled.
   void Update();
   void Update(const Touch* touches, int count);
+
+  // Presses a button as a tap would (down in the next Update, up in the one after), for the menu
+  // focus; a button that takes no touches now ignores it.
+  void Press(E_ButtonsName name);
 
   void SwitchToCombatMode();
   void SwitchToShopMode();

@@ -203,5 +203,41 @@ TEST(FlowMenus, PadAloneSettingsAndRebindingAndBackNeverErases) {
   ExpectNoErrors(game);
 }
 
+// The shop is sprites, not widgets: its buttons still take the focus. Survival by keys, Tab opens
+// the shop, the focus walks it, an item's dialog opens and closes, Esc closes the shop.
+TEST(FlowMenus, KeyboardAloneInTheSurvivalShop) {
+  REQUIRE_GL();
+  FlowGame game("menus-shop-keyboard");
+  ASSERT_TRUE(game.Launch());
+  const Device d = Keyboard();
+  ASSERT_TRUE(game.Reach("Start"));
+  ASSERT_TRUE(MoveTo(game, d, "EnglishButton", 1, 0));
+  d.submit(game);
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  ASSERT_TRUE(MoveTo(game, d, "SurvivalButton", 0, -1));
+  d.submit(game);
+  ASSERT_TRUE(game.Reach("dojo", 900, 240));  // past the round's opening call
+  game.Press(SDL_SCANCODE_TAB);
+  game.Step(30);
+  const std::string first = Focused(game);
+  EXPECT_EQ(first.rfind("ControlArea", 0), 0u) << first;
+  game.Picture("shop");
+  d.submit(game);  // the first combo's buy dialog
+  game.Step(5);
+  game.Picture("shop-item");
+  EXPECT_NE(Focused(game), first) << "the dialog has the focus";
+  d.cancel(game);
+  game.Step(5);
+  EXPECT_EQ(Focused(game), first) << "back on the item";
+  d.move(game, 0, -1);
+  game.Picture("shop-moved");
+  d.cancel(game);
+  game.Step(10);
+  EXPECT_EQ(Focused(game), "(none)") << "the shop closed; the fight has the keys";
+  game.Picture("shop-closed");
+  game.Quit();
+  ExpectNoErrors(game);
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -353,7 +353,8 @@ def settings_panel():
                   ("Combat", "Dövüş", "PanelCombat", "lineCombat", "CombatPanel",
                    [("Light Attack", "Hafif Atak", "AttackX"), ("Heavy Attack", "Ağır Atak", "AttackO")]),
                   ("General", "Genel", "PanelGeneral", "lineGeneral", "GeneralPanel",
-                   [("Use", "Kullan", "Use"), ("Continue", "Devam", "Continue"), ("Pause", "Duraklat", "Pause")])]
+                   [("Use", "Kullan", "Use"), ("Continue", "Devam", "Continue"), ("Pause", "Duraklat", "Pause"),
+                    ("Shop", "Dükkan", "Shop")])]
     key_kids = [
         label("KeysKeyboard", "Keyboard", RIGHT, [60, 80], [200, 30], 20, DIM, tr="Klavye"),
         label("KeysPad", "Gamepad", RIGHT, [240, 80], [150, 30], 20, DIM, tr="Oyun Kolu"),

@@ -157,6 +157,7 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
       }
       case UiWidget::E_Kind::Button: {
         auto* b = static_cast<UiButton*>(widget);
+        if (!b->drawn) break;
         Color c = b->IsPressed() ? b->color * b->pressedColor : b->color;
         if (!b->interactable) c = c * Color{0.6f, 0.6f, 0.6f, 0.7f};
         if (b->texture.empty()) {

@@ -35,6 +35,7 @@ InputBindings InputBindings::Defaults() {
   t.Button(E_VirtualButton::Delete) = Keys({kScanDelete}, {});
   t.Button(E_VirtualButton::Pause) = Keys({kScanEscape, kScanP}, {kPadStart});
   t.Button(E_VirtualButton::Overlay) = Keys({kScanF3}, {});  // the planner overlay
+  t.Button(E_VirtualButton::Shop) = Keys({kScanTab}, {kPadBack});
   AxisBinding& h = t.Axis(E_VirtualAxis::Horizontal);
   h.negative = Keys({kScanA, kScanLeft}, {kPadDpadLeft});
   h.positive = Keys({kScanD, kScanRight}, {kPadDpadRight});

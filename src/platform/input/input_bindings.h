@@ -42,8 +42,8 @@ struct AxisBinding {
 class InputBindings {
  public:
   // WASD / arrows move, J light attack, K heavy attack, Space dodge, E use, Enter continue,
-  // Delete (only) delete, Esc / P pause; pad: left stick and d-pad move, X light, Y heavy,
-  // A dodge, B use, A / Start continue, Start pause (no pad button deletes).
+  // Delete (only) delete, Esc / P pause, Tab shop; pad: left stick and d-pad move, X light,
+  // Y heavy, A dodge, B use, A / Start continue, Start pause, Back shop (no pad button deletes).
   static InputBindings Defaults();
 
   ButtonBinding buttons[kVirtualButtonCount];

@@ -4,7 +4,8 @@ namespace sk {
 
 namespace {
 constexpr std::string_view kButtonNames[kVirtualButtonCount] = {"AttackX", "AttackO", "Dodge",  "Use",
-                                                                "Continue", "Delete",  "Pause", "Overlay"};
+                                                                "Continue", "Delete",  "Pause", "Overlay",
+                                                                "Shop"};
 constexpr std::string_view kAxisNames[kVirtualAxisCount] = {"Horizontal", "Vertical"};
 }  // namespace
 

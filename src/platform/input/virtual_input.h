@@ -1,13 +1,14 @@
 #pragma once
 // The virtual inputs the game polls: two axes and the buttons of the on-screen controls, plus
-// "Pause" and "Overlay" (the planner overlay). Names are the ones game code and data use.
+// "Pause", "Overlay" (the planner overlay) and "Shop" (the HUD's shop button for keys and pads).
+// Names are the ones game code and data use.
 #include <cstdint>
 #include <string_view>
 
 namespace sk {
 
-enum class E_VirtualButton : uint8_t { AttackX, AttackO, Dodge, Use, Continue, Delete, Pause, Overlay };
-constexpr int kVirtualButtonCount = 8;
+enum class E_VirtualButton : uint8_t { AttackX, AttackO, Dodge, Use, Continue, Delete, Pause, Overlay, Shop };
+constexpr int kVirtualButtonCount = 9;
 
 enum class E_VirtualAxis : uint8_t { Horizontal, Vertical };
 constexpr int kVirtualAxisCount = 2;

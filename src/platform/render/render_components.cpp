@@ -183,6 +183,7 @@ void RegisterRenderComponents() {
       .Field("pressedColor", &UiButton::pressedColor)
       .Field("textColor", &UiButton::textColor)
       .Field("interactable", &UiButton::interactable)
+      .Field("drawn", &UiButton::drawn)
       .Field("message", &UiButton::message)
       .Field("target", &UiButton::target);
   WidgetFields(r.Register<UiSlider>("UiSlider"))

@@ -19,6 +19,9 @@ class UiButton : public UiWidget {
   Color pressedColor{0.75f, 0.75f, 0.75f, 1};
   Color textColor{1, 1, 1, 1};
   bool interactable = true;
+  // False: a pressable area over a picture drawn by someone else (a sprite HUD's button), so
+  // keys and pads reach it like any button; only the focus frame is drawn.
+  bool drawn = true;
   std::string message;           // sent on click
   NodeHandle target;
 

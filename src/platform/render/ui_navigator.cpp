@@ -104,11 +104,26 @@ void UiNavigator::FocusNewcomers(RenderWorld& world) {
   uint64_t newest = seenSerial_;
   for (const UiWidget* w : candidates_) newest = std::max(newest, w->EnableSerial());
   if (newest == seenSerial_) return;
-  UiWidget* first = FirstOf(seenSerial_);
+  const uint64_t seen = seenSerial_;
   seenSerial_ = newest;
+  // What came back is the screen the focus was on before (a dialog closed and its opener was
+  // shown again): back to the widget it left.
+  if (historyCount_ > 0) {
+    UiWidget* back = history_[historyCount_ - 1].Get();
+    if (IsCandidate(back) && back->EnableSerial() > seen) {
+      --historyCount_;
+      world.SetFocused(back);
+      return;
+    }
+  }
+  UiWidget* first = FirstOf(seen);
   if (!first) return;
+  // A dialog that replaces its opener in one frame hid the focused widget already: what was
+  // focused last frame is where the focus returns.
+  // A widget that is itself among what appeared is part of the new screen, not its opener.
   UiWidget* current = world.Focused();
-  if (current && current != first) Push(current);
+  if (!current) current = lastFocused_.Get();
+  if (current && current != first && current->EnableSerial() <= seen) Push(current);
   world.SetFocused(first);
 }
 
@@ -221,8 +236,11 @@ void UiNavigator::BeforeUpdate() {
   RenderWorld& world = RenderWorld::Of();
   Collect(world);
   if (candidates_.empty()) {
+    // Every menu closed: where their focus was means nothing to the next one that opens.
     world.SetFocused(nullptr);
     heldDir_ = E_Dir::None;
+    historyCount_ = 0;
+    lastFocused_.Reset();
     return;
   }
   FocusNewcomers(world);
@@ -231,6 +249,7 @@ void UiNavigator::BeforeUpdate() {
   FollowMouse(world, in);
   if (held_) {
     heldDir_ = E_Dir::None;
+    lastFocused_ = world.Focused();
     return;
   }
   E_Dir dir = HeldDirection(in);
@@ -245,7 +264,11 @@ void UiNavigator::BeforeUpdate() {
     Move(world, dir);
   }
   // Presses act on the state after this frame's moves; a press changes screens, so one per frame.
+  // A press may hide the pressed widget at once (its panel gives way to another): it is still
+  // the one the focus returns to.
+  lastFocused_ = world.Focused();
   if (!Cancel(in)) Submit(world, in);
+  if (UiWidget* now = world.Focused()) lastFocused_ = now;
 }
 
 }  // namespace sk

@@ -61,6 +61,7 @@ class UiNavigator : public EngineSystem {
   void Push(UiWidget* w);
 
   std::vector<UiWidget*> candidates_;  // this frame's focusable widgets
+  Handle<UiWidget> lastFocused_;       // at the end of the last frame
   Handle<UiWidget> history_[8];        // where the focus was before newer widgets took it
   int historyCount_ = 0;
   uint64_t seenSerial_ = 0;

@@ -22,6 +22,8 @@ TEST(InputMapping, EveryDefaultButtonBinding) {
       {InputEvent::Key(kScanKeypadEnter, true), InputEvent::Key(kScanKeypadEnter, false), B::Continue},
       {InputEvent::Key(kScanDelete, true), InputEvent::Key(kScanDelete, false), B::Delete},
       {InputEvent::Key(kScanEscape, true), InputEvent::Key(kScanEscape, false), B::Pause},
+      {InputEvent::Key(kScanTab, true), InputEvent::Key(kScanTab, false), B::Shop},
+      {InputEvent::PadButton(7, kPadBack, true), InputEvent::PadButton(7, kPadBack, false), B::Shop},
       {InputEvent::PadButton(7, kPadX, true), InputEvent::PadButton(7, kPadX, false), B::AttackX},
       {InputEvent::PadButton(7, kPadY, true), InputEvent::PadButton(7, kPadY, false), B::AttackO},
       {InputEvent::PadButton(7, kPadA, true), InputEvent::PadButton(7, kPadA, false), B::Dodge},
@@ -56,13 +58,13 @@ TEST(InputMapping, EveryDefaultButtonBinding) {
   }
 }
 
-// Erasing the saves starts from the Delete key alone: Backspace and the pad's Back press nothing.
+// Erasing the saves starts from the Delete key alone: Backspace and the pad's Back never press it.
 TEST(InputMapping, OnlyTheDeleteKeyPressesDelete) {
   const InputEvent presses[] = {InputEvent::Key(kScanBackspace, true), InputEvent::PadButton(7, kPadBack, true)};
   for (const InputEvent& e : presses) {
     Input in;
     in.Feed(e);
-    for (int b = 0; b < kVirtualButtonCount; ++b) EXPECT_FALSE(in.GetButton(static_cast<B>(b))) << e.code;
+    EXPECT_FALSE(in.GetButton(B::Delete)) << e.code;
   }
 }
 

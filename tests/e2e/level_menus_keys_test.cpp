@@ -1,12 +1,15 @@
-// The pause menu of a shipped level played with keys and a pad: Esc and Start pause, the focus
-// sits on Resume, Esc and pad B back out of the settings and then resume without pausing again,
-// Space on Resume resumes without the hero rolling on the same press.
+// The menus of a shipped level played with keys and a pad. The pause menu: Esc and Start pause,
+// the focus sits on Resume, Esc and pad B back out of the settings and then resume without
+// pausing again, Space on Resume resumes without the hero rolling on the same press. The shop
+// (sprite buttons): Tab or pad Back opens it, the focus walks its items, Enter opens an item's
+// buy dialog and buys, Esc backs out of the dialog and closes the shop without pausing.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "level_fixture.h"
 #include "menus/paused.h"
+#include "world/game.h"
 #include "platform/game_time.h"
 #include "platform/input/input.h"
 #include "platform/render/render_world.h"
@@ -15,7 +18,7 @@
 namespace sk {
 namespace {
 
-class PauseKeys : public test::TestLevel {
+class LevelMenuKeys : public test::TestLevel {
  protected:
   // Sees the frame's Dodge press as every component of the level would.
   struct DodgeWatch : Component {
@@ -41,7 +44,7 @@ class PauseKeys : public test::TestLevel {
   }
 };
 
-TEST_F(PauseKeys, KeysAndAPadDriveThePauseMenu) {
+TEST_F(LevelMenuKeys, KeysAndAPadDriveThePauseMenu) {
   Load("level01");
   paused* pause = paused::Instance();
   ASSERT_NE(pause, nullptr);
@@ -56,6 +59,7 @@ TEST_F(PauseKeys, KeysAndAPadDriveThePauseMenu) {
   EXPECT_TRUE(Shown("PauseSettings"));
   Key(kScanEscape);
   EXPECT_FALSE(Shown("PauseSettings")) << "Esc backs out of the settings";
+  EXPECT_EQ(Focused(), "SettingsButton") << "back on the entry it left by";
   EXPECT_TRUE(Shown("PauseMenu"));
   EXPECT_TRUE(pause->IsPaused());
   Key(kScanEscape);
@@ -78,6 +82,55 @@ TEST_F(PauseKeys, KeysAndAPadDriveThePauseMenu) {
   Key(kScanSpace);
   EXPECT_FALSE(pause->IsPaused());
   EXPECT_FALSE(watch->saw);
+  for (const std::string& line : log.LinesAtLeast(E_LogSeverity::Error)) ADD_FAILURE() << "logged: " << line;
+}
+
+TEST_F(LevelMenuKeys, KeysAndAPadDriveTheShop) {
+  Load("level01");
+  Game* g = Game::Instance();
+  ASSERT_NE(g, nullptr);
+  g->SetMoney(5000);
+  Key(kScanTab);
+  Frames(30);  // the shop opens over 0.3 s
+  ASSERT_EQ(g->GameState(), E_GameState::Shop);
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  const std::string first = Focused();
+  EXPECT_EQ(first.rfind("ControlArea", 0), 0u) << first;
+  Key(kScanRight);
+  Key(kScanDown);
+  EXPECT_NE(Focused(), first) << "the focus walks the shop's items";
+
+  // An item's dialog: Enter opens it with Buy focused, Esc backs out to the item.
+  const std::string item = Focused();
+  const int money = g->Money();
+  Key(kScanReturn);
+  Frames(2);
+  EXPECT_EQ(Focused(), "ControlArea16") << "the dialog starts on Buy";
+  Key(kScanEscape);
+  Frames(2);
+  EXPECT_EQ(Focused(), item) << "back on the item the dialog came from";
+  EXPECT_EQ(g->Money(), money);
+  Key(kScanReturn);
+  Frames(2);
+  Key(kScanReturn);  // Buy
+  Frames(2);
+  EXPECT_LT(g->Money(), money) << "bought from the keyboard";
+
+  // Esc closes the shop (Back) and does not pause the game behind it.
+  Key(kScanEscape);
+  Frames(5);
+  EXPECT_NE(g->GameState(), E_GameState::Shop);
+  ASSERT_NE(paused::Instance(), nullptr);
+  EXPECT_FALSE(paused::Instance()->IsPaused());
+  EXPECT_EQ(Focused(), "(none)") << "back in the fight, nothing takes the keys";
+
+  // The pad's Back opens it too, and B closes it.
+  Pad(kPadBack);
+  Frames(30);
+  EXPECT_EQ(g->GameState(), E_GameState::Shop);
+  Pad(kPadB);
+  Frames(5);
+  EXPECT_NE(g->GameState(), E_GameState::Shop);
   for (const std::string& line : log.LinesAtLeast(E_LogSeverity::Error)) ADD_FAILURE() << "logged: " << line;
 }
 
