@@ -172,16 +172,18 @@ TEST_F(HudControls, TheOpenShopTakesTheInputAndGivesNoneToTheFight) {
     // No stick or button is drawn over the shop: the pictures are parked beside the screen.
     EXPECT_GE(Drawn(GuiButtonX::Instance()->Sprite).left, s.w);
     EXPECT_LE(Drawn(GuiJoystick::Instance()->Sprite).right, 0);
-    // Esc twice over the open shop neither pauses nor resumes the level behind it.
-    for (int i = 0; i < 2; ++i) {
-      In().Feed(InputEvent::Key(kScanEscape, true));
-      Frames(1);
-      In().Feed(InputEvent::Key(kScanEscape, false));
-      Frames(1);
-    }
+    // Esc over the open shop is its Back: the shop closes, and the level behind it is neither
+    // paused nor left running under an open shop.
+    In().Feed(InputEvent::Key(kScanEscape, true));
+    Frames(1);
+    In().Feed(InputEvent::Key(kScanEscape, false));
+    Frames(1);
     EXPECT_FALSE(paused::Instance()->IsPaused());
+    EXPECT_NE(game->GameState(), E_GameState::Shop);
+    Tap(HudLayout::ButtonShop.Center());
+    Frames(30);
+    ASSERT_EQ(game->GameState(), E_GameState::Shop);
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_EQ(game->GameState(), E_GameState::Shop);
     // OK, touched where the roll picture was: the shop closes and the hero stays where he stood.
     const Vec3 before = HeroAt();
     const GuiShopButtonOk& ok = *GuiShopButtonOk::Instance();
