@@ -30,6 +30,7 @@
 #include "hud/planner_overlay.h"
 #include "registration.h"
 #include "replay_session.h"
+#include "run_log.h"
 #include "world/game_state_hash.h"
 
 namespace {
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", sk::VersionText().c_str());
     return sk::kExitOk;
   }
+  sk::RunLog runLog;
+  runLog.Start(sk::VersionText(), argc, argv);
   const bool display = HasDisplay();
   const bool dumping = !options.dumpClip.empty();
   // A replay brings its own seed, first scene, size and pilot.
@@ -316,6 +319,7 @@ int main(int argc, char** argv) {
     host.height = options.height;
     host.fullscreen = options.fullscreen;
     host.title = std::string("Steel Karma ") + sk::GameVersion();
+    host.libraryNoise = options.verbose;
     sk::AutoplayPilot pilot(PilotSkill(options), static_cast<uint64_t>(options.seed));
     host.beforeFrame = [&](sk::Engine& e, int64_t f) {
       session.BeforeFrame(e, f);

@@ -22,6 +22,28 @@ void LogWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void LogLine(std::string_view line, E_LogSeverity severity = E_LogSeverity::Error);
 const char* SeverityName(E_LogSeverity severity);
 
+// The run's log file: from now on every line (all severities) is also written to `fd`, with the
+// seconds since the file was set in front; -1 stops. The caller owns the descriptor.
+void SetLogFile(int fd);
+int LogFile();
+// The last lines logged (a fixed ring), written to `fd` oldest first. Async-signal-safe: it only
+// reads static buffers and calls write(2), so a crash handler may call it.
+void WriteRecentLogLines(int fd);
+
+// While alive, the process's standard error goes to the log file (or nowhere when there is none):
+// libraries that print their own noise while a device opens (the sound system's configuration
+// probing) stay off the terminal. Not nested; `active` false makes it do nothing (--verbose).
+class QuietStderr {
+ public:
+  explicit QuietStderr(bool active = true);
+  ~QuietStderr();
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 // While alive, log lines are collected here instead of being printed (innermost capture wins).
 class LogCapture {
  public:

@@ -40,8 +40,8 @@ class Cli : public ::testing::Test {
 
   // Saves and logs go to this test's own folder; no display, so the game decides as it would on a
   // server. Mesa keeps allocations to exit, which a sanitizer build would report as leaks.
-  Outcome Game(const std::string& args) {
-    std::string cmd = "cd \"" + dir_.string() + "\" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
+  Outcome Game(const std::string& args, const std::string& launcher = "") {
+    std::string cmd = "cd \"" + dir_.string() + "\" && " + launcher + " env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                       "ASAN_OPTIONS=detect_leaks=0 STEEL_KARMA_DATA_DIR=\"" + (dir_ / "data").string() +
                       "\" XDG_STATE_HOME=\"" + (dir_ / "state").string() + "\" \"" + SK_GAME_EXE + "\" " + args +
                       " >out.txt 2>err.txt </dev/null";
@@ -70,6 +70,26 @@ TEST_F(Cli, HelpListsEveryOptionBothValueFormsAndTheExitStatuses) {
                            "--data-dir DIR", "--content-dir DIR", "--dump-clip CLIP", "--autoplay", "--verbose",
                            "--version", "--help", "--opt=value", "Exit status", "  0 ", "  1 ", "  2 ", "128+N"})
     EXPECT_NE(r.out.find(want), std::string::npos) << want;
+}
+
+TEST_F(Cli, TheManPageDocumentsEveryOptionAndExitStatusOfHelp) {
+  Outcome r = Game("--help");
+  std::string man = ReadAll(SK_MAN_PAGE);
+  std::istringstream lines(r.out);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  --", 0) != 0) continue;
+    std::string name = line.substr(2, line.find(' ', 2) - 2);
+    std::string escaped;
+    for (char c : name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    bool documented = man.find(".B " + escaped + "\n") != std::string::npos ||
+                      man.find(".BI " + escaped + " ") != std::string::npos;
+    EXPECT_TRUE(documented) << name;
+    ++options;
+  }
+  EXPECT_GT(options, 10);
+  for (const char* status : {".B 0\n", ".B 1\n", ".B 2\n", ".B 128+N\n"})
+    EXPECT_NE(man.find(status), std::string::npos) << status;
 }
 
 // Each wrong command line ends with status 2 and says what is wrong, before anything runs.
@@ -153,6 +173,31 @@ TEST_F(Cli, HeadlessScreenshotRendersOffscreen) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GT(fs::file_size(dir_ / "shot.png"), 1000u);
   EXPECT_NE(r.out.find("wrote shot.png"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, EachRunLogsIntoTheStateFolderAndTheLastFewRunsAreKept) {
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(Game("--headless --scene testlevel --frames 2").status, 0);
+  fs::path logs = dir_ / "state/steel-karma";
+  for (const char* name : {"steel-karma.log", "steel-karma.log.1", "steel-karma.log.4"})
+    EXPECT_TRUE(fs::exists(logs / name)) << name;
+  EXPECT_FALSE(fs::exists(logs / "steel-karma.log.5"));
+  std::string log = ReadAll(logs / "steel-karma.log");
+  EXPECT_EQ(log.rfind(std::string("steel-karma ") + SK_EXPECTED_VERSION + ", started ", 0), 0u) << log;
+  EXPECT_NE(log.find("--frames 2"), std::string::npos) << log;
+}
+
+TEST_F(Cli, AFatalSignalLeavesACrashReportAndSaysWhere) {
+  // The signal comes from outside, as a real fault would come from inside: the same handler runs.
+  Outcome r = Game("--headless --scene testlevel --autoplay --until-quit", "timeout --preserve-status -s SEGV 3");
+  EXPECT_EQ(r.status, 128 + 11) << r.err;
+  size_t at = r.err.find("crash report: ");
+  ASSERT_NE(at, std::string::npos) << r.err;
+  std::string path = r.err.substr(at + 14);
+  path = path.substr(0, path.find('\n'));
+  EXPECT_EQ(fs::path(path).parent_path(), dir_ / "state/steel-karma");
+  std::string report = ReadAll(path);
+  for (const char* want : {"crashed", "SIGSEGV", "backtrace:", "last log lines:", "--until-quit"})
+    EXPECT_NE(report.find(want), std::string::npos) << want << "\n" << report;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/display.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/host_sdl/gl_context.h"
 #include "platform/host_sdl/gl_renderer.h"
 #include "platform/host_sdl/sdl_audio_device.h"
@@ -128,7 +129,11 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
   }
   InitSdlInput();
   if (!options.offscreen) keyNames_ = std::make_unique<SdlKeyNames>(true);
-  if (!options.offscreen) OpenSdlAudio(engine_.System<AudioMixer>());  // silent but running without a device
+  if (!options.offscreen) {
+    // The sound system prints its device probing on stderr; it belongs in the log, not the terminal.
+    QuietStderr quiet(!options.libraryNoise);
+    OpenSdlAudio(engine_.System<AudioMixer>());  // silent but running without a device
+  }
   fullScreen_ = full;
   engine_.System<Display>().Report(full);
   knownWidth_ = knownHeight_ = 0;

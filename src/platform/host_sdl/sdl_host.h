@@ -33,6 +33,7 @@ struct SdlHostOptions {
   bool fullscreen = false;    // also on when the store remembers full screen
   bool offscreen = false;     // no window: EGL surfaceless, drawing into a framebuffer object
   bool vsync = true;
+  bool libraryNoise = false;  // let the sound system's own messages reach the terminal (--verbose)
   int64_t frames = -1;        // RunSdlHost: < 0 until the window closes or the game quits
   std::string screenshot;     // RunSdlHost: PNG written after the last frame
   bool fixedStep = false;     // RunSdlHost: 1/60 s per frame (always so offscreen or with a screenshot)
