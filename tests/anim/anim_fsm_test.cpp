@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "anim/anim_fsm_enemy_double_swordsman.h"
-#include "anim/anim_fsm_enemy_mini_boss.h"
+#include "anim/anim_fsm_enemies.h"
 #include "anim/anim_set_enemy_swords_man.h"
 #include "anim/anim_state_idle.h"
 #include "anim_fixture.h"
