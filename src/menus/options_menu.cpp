@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/render/ui_navigator.h"
 #include "platform/render/ui_slider.h"
 
 namespace sk {
@@ -92,7 +93,8 @@ void OptionsMenu::Update() {
       ShowChoice(s->GetInt("Textures", 0), false);
     }
   }
-  if (Input::Current().GetButtonDown(E_VirtualButton::Delete)) DeleteAsk();
+  // While a rebinding screen listens for a key, Delete is a key like any other (it refuses it).
+  if (Input::Current().GetButtonDown(E_VirtualButton::Delete) && !UiNavigator::Of().Held()) DeleteAsk();
 }
 
 // Wiping everything is one key away on a keyboard: it always asks first.

@@ -189,6 +189,9 @@ TEST_F(MenuScenesTest, TheKeyBindingsPanelRebindsStoresAndResets) {
   focus("PanelMovementSlot4Key");
   key(kScanReturn);
   EXPECT_EQ(caption("PanelMovementSlot4Key"), "Press a key...");
+  key(kScanDelete);  // keeps its job: not taken, and no erase question while listening
+  EXPECT_EQ(caption("PanelMovementSlot4Key"), "Press a key...");
+  EXPECT_FALSE(engine->FindNode("DeleteConfirm")->ActiveSelf());
   key(kScanL);
   EXPECT_EQ(caption("PanelMovementSlot4Key"), "L");
   In().Feed(InputEvent::Key(kScanL, true));
