@@ -85,5 +85,16 @@ TEST_F(PausedTest, PauseKeyToggles) {
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f);
 }
 
+// Losing the window pauses and stays paused: a second loss while paused does not resume.
+TEST_F(PausedTest, FocusLossPausesAndNeverResumes) {
+  In().Feed(InputEvent::FocusGone());
+  Frames(1);
+  EXPECT_TRUE(pause->IsPaused());
+  EXPECT_TRUE(Shown("PauseMenu"));
+  In().Feed(InputEvent::FocusGone());
+  Frames(1);
+  EXPECT_TRUE(pause->IsPaused());
+}
+
 }  // namespace
 }  // namespace sk::test

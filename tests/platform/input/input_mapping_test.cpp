@@ -250,3 +250,27 @@ TEST(InputMapping, ScreenSizeAndOrientation) {
 
 }  // namespace
 }  // namespace sk
+
+namespace sk {
+namespace {
+
+// The player was taken away from the game for one frame's edge: focus lost or minimised, or a pad
+// that had given input pulled; a pad that never spoke is no one's, and the edge ends with the frame.
+TEST(InputMapping, InterruptedByFocusLossAndByThePadInUseGoing) {
+  Input in;
+  EXPECT_FALSE(in.Interrupted());
+  in.Feed(InputEvent::FocusGone());
+  EXPECT_TRUE(in.Interrupted());
+  in.EndOfFrame();
+  EXPECT_FALSE(in.Interrupted());
+  in.Feed(InputEvent::PadGone(9));  // never pressed anything
+  EXPECT_FALSE(in.Interrupted());
+  in.Feed(InputEvent::PadButton(5, kPadA, true));
+  in.Feed(InputEvent::PadButton(5, kPadA, false));
+  in.EndOfFrame();
+  in.Feed(InputEvent::PadGone(5));
+  EXPECT_TRUE(in.Interrupted());
+}
+
+}  // namespace
+}  // namespace sk
