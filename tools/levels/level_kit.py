@@ -84,6 +84,26 @@ class Level:
         zc, length = (z0 + z1) / 2, z1 - z0
         self.solid("WallWest", [-width / 2 - 0.25, height / 2, zc], [0.5, height, length], material)
         self.solid("WallEast", [width / 2 + 0.25, height / 2, zc], [0.5, height, length], material)
+        if self.palette.get("outskirts"):
+            self.outskirts(z0, z1, width)
+
+    def outskirts(self, z0, z1, width):
+        """Houses behind the walls, out of reach: plaster blocks under dark hipped roofs of varied
+        size, so the edge of the course reads as a town and not as a box in a field."""
+        z = z0 + 2.5
+        k = int(z0 * 7) % 97
+        while z < z1 - 2:
+            for side in (-1, 1):
+                k = (k * 37 + 11) % 97
+                w, d, h = 3.2 + (k % 5) * 0.4, 3.0 + (k % 3) * 0.5, 2.6 + (k % 4) * 0.45
+                x = side * (width / 2 + 0.6 + w / 2 + (k % 2) * 0.6)
+                self.prop("House", [x, h / 2, z], [w, h, d], "house")
+                self.add({"name": "Roof", "position": [x, h, z], "rotation": [0, 45, 0], "scale": [w / d, 1, 1],
+                          "components": [
+                              {"type": "MeshFilter", "shape": "Cone", "radius": d * 0.78, "radiusEnd": 0.05,
+                               "length": 1.2 + (k % 3) * 0.25, "segments": 4},
+                              {"type": "MeshRenderer", "material": "roof"}]})
+            z += 5.5 + (k % 3)
 
     def cross_wall(self, z, width, opening, height=3.0, material="wall"):
         """A wall across the course with a doorway of `opening` metres on the centre line."""
@@ -259,6 +279,8 @@ def materials(palette):
          "tiling": [1, 1]},
         {"name": "lantern", "color": [1.0, 0.75, 0.35, 1], "lit": False},
         {"name": "leaves", "color": palette.get("leaves", [0.3, 0.42, 0.25, 1])},
+        {"name": "house", "color": palette.get("house", [0.84, 0.8, 0.72, 1])},
+        {"name": "roof", "color": palette.get("roof", [0.24, 0.24, 0.28, 1])},
         {"name": "banner", "color": [1, 1, 1, 1], "lit": False},
         {"name": "effects", "mainTexture": "Effects/effects_atlas", "blend": "Alpha", "lit": False}]
     return mats

@@ -75,7 +75,9 @@ void main() {
   float diffuse = max((ndl + 0.3) / 1.3, 0.0) * mix(0.3, 1.0, sun);
   vec3 h = normalize(l + v);
   float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * step(0.0, ndl) * sun;
-  float hemi = 0.55 + 0.45 * n.y;
+  // Sky above, ground bounce below and a little light thrown back onto faces turned from the sun,
+  // so walls in shade keep their shape instead of going black.
+  float hemi = 1.0 + 0.25 * n.y + 0.7 * max(-ndl, 0.0);
   // Rim: a cool edge from the sky side that lifts actors off the ground behind them.
   float rim = pow(1.0 - max(dot(n, v), 0.0), 2.5) * (0.35 + 0.25 * max(n.y, 0.0));
   vec3 lit = base.rgb * (uAmbient * hemi + uLightColor * diffuse) + uLightColor * specular +
