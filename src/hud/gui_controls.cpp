@@ -138,7 +138,9 @@ void GuiControls::ResetControls() {
   if (!ui_) return;
   HideButtonHighlights();
   Ui().HideQuad(GuiButtonSelect::SpriteJoystick);
-  Slide(GuiJoystickHat::Sprite, JoystickHatPosition(), 0);
+  // The hat goes back onto the stick only while the pictures are shown: the shop resets the
+  // controls after sending them away, and a hat left on the screen would sit over it.
+  if (On) Slide(GuiJoystickHat::Sprite, JoystickHatPosition(), 0);
 }
 
 void GuiControls::FadeIn() {

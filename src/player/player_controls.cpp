@@ -25,14 +25,22 @@ bool PlayerControls::Button::IsInsideButton(const Touch& touch) const {
 
 void PlayerControls::Start() {
   Input& in = Input::Current();
-  const int w = in.ScreenWidth(), h = in.ScreenHeight();
-  Start(ControlsLayout::Build(w, h, ControlsLayout::ControlPositions(Game::Instance())));
+  laidOutWidth_ = in.ScreenWidth();
+  laidOutHeight_ = in.ScreenHeight();
+  Start(ControlsLayout::Build(laidOutWidth_, laidOutHeight_, ControlsLayout::ControlPositions(Game::Instance())));
 }
 
 void PlayerControls::Start(const ControlsLayout& layout) {
+  for (Button& b : Buttons) b = Button{};
+  Joystick = JoystickControl{};
+  Place(layout);
+  SwitchToCombatMode();
+}
+
+void PlayerControls::Place(const ControlsLayout& layout) {
   for (int i = 0; i < kButtonCount; ++i) {
     const ControlsLayout::Area& a = layout.Buttons[static_cast<size_t>(i)];
-    Button b;
+    Button& b = Buttons[static_cast<size_t>(i)];
     b.useRadius = a.useRadius;
     b.Center = a.Center;
     b.Left = a.Left;
@@ -40,15 +48,18 @@ void PlayerControls::Start(const ControlsLayout& layout) {
     b.Width = a.Width;
     b.Height = a.Height;
     b.Radius = layout.RoundButtonRadius;
-    Buttons[static_cast<size_t>(i)] = b;
   }
-  Joystick = JoystickControl{};
   Joystick.Center = layout.JoystickCenter;
-  SwitchToCombatMode();
 }
 
 void PlayerControls::Update() {
   Input& in = Input::Current();
+  // A resized window moves the pictures; the touch areas follow (what each button holds stays).
+  if (laidOutWidth_ != 0 && (in.ScreenWidth() != laidOutWidth_ || in.ScreenHeight() != laidOutHeight_)) {
+    laidOutWidth_ = in.ScreenWidth();
+    laidOutHeight_ = in.ScreenHeight();
+    Place(ControlsLayout::Build(laidOutWidth_, laidOutHeight_, ControlsLayout::ControlPositions(Game::Instance())));
+  }
   // The frame's touches are copied so that Update(touches) serves tests and the engine alike.
   Touch touches[Input::kMaxTouches];
   const int n = in.TouchCount() < Input::kMaxTouches ? in.TouchCount() : Input::kMaxTouches;

@@ -100,6 +100,8 @@ class PlayerControls {
   void TouchBegin(const Touch& touch);
   void TouchEnd(const Touch& touch);
   void SetOn(int first, int last, bool on);
+  void Place(const ControlsLayout& layout);  // geometry only
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;   // 0: laid out by hand (tests), never re-laid
 };
 
 }  // namespace sk

@@ -158,6 +158,11 @@ TEST_F(HudControls, AResizedWindowLaysTheHudOutAnew) {
     EXPECT_TRUE(In().GetButton(E_VirtualButton::AttackX));
     Up(Centre(b));
     Frames(20);
+    // The HUD's own touch areas follow too: the pause picture still pauses.
+    Tap(Centre(Drawn(GuiButtonInGameMenu::Instance()->Sprite)));
+    EXPECT_TRUE(paused::Instance()->IsPaused());
+    engine->FindNode("ResumeButton")->GetComponent<UiButton>()->Click();
+    Frames(20);
   }
 }
 
@@ -172,6 +177,7 @@ TEST_F(HudControls, TheOpenShopTakesTheInputAndGivesNoneToTheFight) {
     // No stick or button is drawn over the shop: the pictures are parked beside the screen.
     EXPECT_GE(Drawn(GuiButtonX::Instance()->Sprite).left, s.w);
     EXPECT_LE(Drawn(GuiJoystick::Instance()->Sprite).right, 0);
+    EXPECT_LE(Drawn(GuiJoystickHat::Sprite).right, 0);
     // Esc over the open shop is its Back: the shop closes, and the level behind it is neither
     // paused nor left running under an open shop.
     In().Feed(InputEvent::Key(kScanEscape, true));

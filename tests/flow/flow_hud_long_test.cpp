@@ -1,0 +1,91 @@
+// The level's HUD through the real host, in both languages: the gallery at every window size the
+// game supports, the pause picture and the shop by touch, each touch at the centre of the
+// picture the player sees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow_game.h"
+#include "hud/gui_button_in_game_menu.h"
+#include "hud/gui_button_x.h"
+#include "hud/gui_manager.h"
+#include "menus/paused.h"
+#include "platform/engine.h"
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_quad.h"
+#include "platform/scene_node.h"
+#include "world/game.h"
+
+namespace sk::test {
+namespace {
+
+#define REQUIRE_GL()                                                    \
+  do {                                                                  \
+    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
+  } while (false)
+
+// Taps the centre of a HUD quad as drawn: its batch's node-local pixels on the render target.
+void TapPicture(FlowGame& game, const SpriteQuad* quad) {
+  ASSERT_NE(quad, nullptr);
+  const RenderWorld& world = game.GameEngine().System<RenderWorld>();
+  const int w = world.TargetWidth(), h = world.TargetHeight();
+  const Vec3 c = quad->Center();
+  const Vec3 ui = GuiManager::Instance()->DefaultSpriteUI.Get()->Node().Position();
+  const float x = c.x - ui.x + static_cast<float>(w) / 2, y = c.y - ui.y + static_cast<float>(h) / 2;
+  game.TapAt(x, static_cast<float>(h - 1) - y);
+}
+
+void PlayTheHud(const char* language, const char* flow) {
+  const struct {
+    int w, h;
+  } sizes[] = {{1280, 720}, {1280, 800}, {1920, 1080}, {960, 540}, {1024, 768}, {2560, 1080}};
+  FlowGame game(flow);
+  ASSERT_TRUE(game.Launch(sizes[0].w, sizes[0].h));
+  ASSERT_TRUE(game.Reach("Start"));
+  ASSERT_TRUE(game.Click(language));
+  ASSERT_TRUE(game.Reach("MainMenu"));
+  ASSERT_TRUE(game.Click("ChapterModeButton"));
+  game.Step(5);
+  ASSERT_TRUE(game.Click("Chapter1"));
+  ASSERT_TRUE(game.Reach("level01", 600, 90));
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    game.Resize(s.w, s.h);
+    game.Step(30);  // the HUD laid out anew and slid in
+    game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h));
+    // The pause picture by touch, then the panel's resume.
+    TapPicture(game, GuiButtonInGameMenu::Instance()->Sprite);
+    game.Step(3);
+    ASSERT_NE(game.Find("PauseMenu"), nullptr) << "the pause picture did not pause";
+    game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h) + "-paused");
+    ASSERT_TRUE(game.Tap("ResumeButton"));
+    game.Step(20);
+    EXPECT_EQ(game.Find("PauseMenu"), nullptr);
+  }
+  // The shop by touch: the heart opens it, OK closes it, and the pictures come back.
+  game.TapControl(4);
+  game.Step(40);
+  ASSERT_NE(Game::Instance(), nullptr);
+  EXPECT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
+  game.Picture("shop");
+  game.TapControl(6);
+  game.Step(30);
+  EXPECT_NE(Game::Instance()->GameState(), E_GameState::Shop);
+  EXPECT_TRUE(GuiButtonX::Instance()->Sprite && GuiButtonX::Instance()->Sprite->visible);
+  game.Picture("shop-closed");
+  game.Quit();
+  for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
+}
+
+TEST(FlowHud, EveryWindowSizeInEnglish) {
+  REQUIRE_GL();
+  PlayTheHud("EnglishButton", "hud-english");
+}
+
+TEST(FlowHud, EveryWindowSizeInTurkish) {
+  REQUIRE_GL();
+  PlayTheHud("TurkceButton", "hud-turkish");
+}
+
+}  // namespace
+}  // namespace sk::test
