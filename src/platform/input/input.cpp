@@ -172,14 +172,22 @@ float Input::GetAxis(E_VirtualAxis axis) const {
   };
   consider((Held(a.positive) ? 1.0f : 0.0f) - (Held(a.negative) ? 1.0f : 0.0f));
   if (a.stick != kPadAxisNone) {
-    for (const Pad& pad : pads_) {
-      if (!pad.used) continue;
-      float v = pad.axes[a.stick];
-      float m = std::fabs(v);
-      if (m <= kStickDeadZone) continue;
-      float scaled = (m - kStickDeadZone) / (1 - kStickDeadZone);
-      consider((v < 0) != a.invertStick ? -scaled : scaled);
-    }
+    float v = StickAxis(a.stick);
+    consider(a.invertStick ? -v : v);
+  }
+  return best;
+}
+
+float Input::StickAxis(E_PadAxis axis) const {
+  if (axis < 0 || axis >= kPadAxisCount) return 0;
+  float best = 0;
+  for (const Pad& pad : pads_) {
+    if (!pad.used) continue;
+    float v = pad.axes[axis];
+    float m = std::fabs(v);
+    if (m <= kStickDeadZone) continue;
+    float scaled = (m - kStickDeadZone) / (1 - kStickDeadZone);
+    if (scaled > std::fabs(best)) best = v < 0 ? -scaled : scaled;
   }
   return best;
 }

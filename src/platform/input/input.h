@@ -56,6 +56,10 @@ class Input : public EngineSystem {
   void SetVirtualAxis(E_VirtualAxis axis, float value);
 
   // Raw devices, for menus and a rebinding screen.
+  // Any of the binding's keys or pad buttons (any pad) held.
+  bool Held(const ButtonBinding& b) const;
+  // The strongest value of a pad axis over all pads, dead zone applied (-1..1, as pads report it).
+  float StickAxis(E_PadAxis axis) const;
   bool KeyHeld(E_Scancode key) const { return key > 0 && key < kScancodeCount && keys_[key]; }
   E_Scancode LastKeyPressed() const { return lastKey_; }          // this frame, kScanNone if none
   E_PadButton LastPadButtonPressed() const { return lastPad_; }  // this frame, kPadNone if none
@@ -108,7 +112,6 @@ class Input : public EngineSystem {
   static constexpr int64_t kMouseFinger = INT64_MIN;
 
   static int Index(E_VirtualButton b) { return static_cast<int>(b); }
-  bool Held(const ButtonBinding& b) const;
   void RefreshButtons();
   Pad* FindPad(int64_t id, bool create);
   TrackedTouch* FindLiveTouch(int64_t device);

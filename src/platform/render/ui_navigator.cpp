@@ -150,7 +150,16 @@ void UiNavigator::FollowMouse(RenderWorld& world, const Input& in) {
 }
 
 UiNavigator::E_Dir UiNavigator::HeldDirection(const Input& in) const {
-  float x = in.GetAxis(E_VirtualAxis::Horizontal), y = in.GetAxis(E_VirtualAxis::Vertical);
+  // The menus' own keys, not the game's bindings: no rebinding can lock a player out of them.
+  static const ButtonBinding kLeft{{kScanLeft, kScanA, kScanNone, kScanNone}, {kPadDpadLeft, kPadNone}};
+  static const ButtonBinding kRight{{kScanRight, kScanD, kScanNone, kScanNone}, {kPadDpadRight, kPadNone}};
+  static const ButtonBinding kUp{{kScanUp, kScanW, kScanNone, kScanNone}, {kPadDpadUp, kPadNone}};
+  static const ButtonBinding kDown{{kScanDown, kScanS, kScanNone, kScanNone}, {kPadDpadDown, kPadNone}};
+  float x = (in.Held(kRight) ? 1.0f : 0.0f) - (in.Held(kLeft) ? 1.0f : 0.0f);
+  float y = (in.Held(kUp) ? 1.0f : 0.0f) - (in.Held(kDown) ? 1.0f : 0.0f);
+  const float sx = in.StickAxis(kPadLeftX), sy = -in.StickAxis(kPadLeftY);  // pads report +y down
+  if (std::fabs(sx) > std::fabs(x)) x = sx;
+  if (std::fabs(sy) > std::fabs(y)) y = sy;
   if (std::fabs(x) < kAxisThreshold && std::fabs(y) < kAxisThreshold) return E_Dir::None;
   if (std::fabs(x) >= std::fabs(y)) return x < 0 ? E_Dir::Left : E_Dir::Right;
   return y < 0 ? E_Dir::Down : E_Dir::Up;

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and pad focus for every widget screen: one focused widget (RenderWorld::Focused) that
-// the keys bound to the move axes (WASD and the arrows by default), the d-pad and the left stick
-// move between buttons, sliders and toggles; Enter, Space or pad A presses it (a click, a flip);
+// the arrows and WASD, the d-pad and the left stick move between buttons, sliders and toggles
+// (the menus' own keys, whatever the game's bindings say); Enter, Space or pad A presses it (a click, a flip);
 // left / right move a focused slider; Esc or pad B presses the reachable cancel widget (Back, No,
 // close). Mouse and touch keep working beside it: a pointer's press focuses what it pressed and
 // the mouse moving over a widget focuses it.

@@ -103,6 +103,28 @@ TEST_F(NavigatorTest, KeysAndPadMoveTheFocusAndPressWhatItIsOn) {
   EXPECT_EQ(screen->clicks, (std::vector<std::string>{"Middle", "Middle", "Middle"}));
 }
 
+// The game's bindings may move keys around (a rebind swapped Space onto Move Up and the Up
+// arrow onto Dodge): the menus keep their own keys.
+TEST_F(NavigatorTest, RebindingTheGameLeavesTheMenuKeysAlone) {
+  InputBindings t = InputBindings::Defaults();
+  BindingTarget up, dodge;
+  ASSERT_TRUE(FindBindingTarget("Vertical+", up) && FindBindingTarget("Dodge", dodge));
+  const BindingTarget group[] = {up, dodge};
+  t.RebindKey(dodge, kScanUp, group);
+  ASSERT_TRUE(HasKey(t.Slots(up), kScanSpace));
+  In().SetBindings(t);
+  Button("Top", {0, 100});
+  Button("Bottom", {0, -100});
+  Frames(1);
+  Key(kScanDown);
+  ASSERT_EQ(Focused(), "Bottom");
+  Key(kScanSpace);
+  EXPECT_EQ(Focused(), "Bottom") << "Space presses; it does not move";
+  EXPECT_EQ(screen->clicks, (std::vector<std::string>{"Bottom"}));
+  Key(kScanUp);
+  EXPECT_EQ(Focused(), "Top");
+}
+
 TEST_F(NavigatorTest, AHeldDirectionRepeatsAfterADelayInUnscaledTime) {
   for (int i = 0; i < 6; ++i) Button(("Row" + std::to_string(i)).c_str(), {0, 250 - i * 100.0f});
   Frames(1);
