@@ -590,7 +590,7 @@ def comic_scene(index):
                               "orthographicSize": 5}, {"type": "AudioListener"}], "camera", position=[0, 0, -10]),
         node("Comic", [{"type": "ComixLevel", "NextLevel": next_level, "StartGameButton": ref("start"),
                        "Music": ref("music")},
-                      {"type": "ProverbScript", "ProverbList": pv_list}, pv_fields,
+                      {"type": "ProverbScript", "ProverbList": pv_list}, dict(pv_fields, start=ref("start")),
                       {"type": "UiTouchInput"}], "comic"),
         sound("Music", "Music/ambi_quiet2", "music", "Music", loop=True, playOnAwake=True, volume=0),
         # The page: a thin box facing the camera (16:9, leaving room for the proverb below).
