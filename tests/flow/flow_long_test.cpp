@@ -3,7 +3,10 @@
 // window size the game supports.
 #include <gtest/gtest.h>
 
+#include "core/agent.h"
 #include "flow_game.h"
+#include "player/component_player.h"
+#include "player/player.h"
 
 namespace sk::test {
 namespace {
@@ -111,6 +114,25 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Step(30);
   game.Picture("shop-closed");
 
+  // Death: the hero fights until the enemies have noticed and hurt him, then only stands; the
+  // zone starts again from its save.
+  const auto hero = [] {
+    ComponentPlayer* p = Player::Instance();
+    return p ? p->Agent() : nullptr;
+  };
+  const float fullHealth = hero() ? hero()->BlackBoard.Health : 0;
+  ASSERT_TRUE(game.PlayByPad([&] { return hero() && hero()->BlackBoard.Health < fullHealth; }, 60 * 120))
+      << "no enemy ever struck the hero";
+  ASSERT_TRUE(game.PlayByPad([&] { return hero() && !hero()->IsAlive(); }, 60 * 240, false)) << "the hero never fell";
+  game.Step(30);
+  game.Picture("death");
+  ASSERT_TRUE(game.StepUntil([&] { return hero() && hero()->IsAlive() && hero()->BlackBoard.Health >= fullHealth; },
+                             60 * 30))
+      << "no restart after the death; showing " << game.Scene();
+  game.Step(150);  // the fade back in
+  game.Picture("restarted");
+  EXPECT_TRUE(hero() && hero()->IsAlive());
+  EXPECT_EQ(game.Scene(), "level02");
   game.Quit();
 
   // A relaunch: the stored language skips its screen, and the saved story resumes.
