@@ -1,5 +1,5 @@
 // Mutation fuzzing of every loader that reads files from outside the program: scenes, the build
-// list, templates, clip libraries, sounds, images and the save store. Each seed is mutated with a
+// list, templates, clip libraries, sounds, images, replays and the save store. Each seed is mutated with a
 // fixed random sequence (bit flips, bytes of syntax, cut and copied ranges, deep nesting, extreme
 // numbers) and fed to the loader, which must neither crash nor trip a sanitizer, and must say why
 // when it refuses a file. By default a short deterministic pass over the corpus (CI); with
@@ -21,6 +21,8 @@
 #include "platform/clips/clip_library.h"
 #include "platform/clips/clip_system.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_recording.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/render/image.h"
@@ -122,7 +124,8 @@ class LoaderFuzz : public ::testing::Test {
 
   // Runs `load` on mutations of `seed`; returns how many cases ran. The load returns the reason
   // it refused a case (empty when it took it).
-  int Run(const char* target, const std::string& seed, const std::function<std::string(const std::string&)>& load) {
+  int Run(const char* target, const std::string& seed, const std::function<std::string(const std::string&)>& load,
+          int ciCases = kCiCases) {
     const char* seconds = std::getenv("SK_FUZZ_SECONDS");
     const double budget = seconds ? std::atof(seconds) : 0;
     std::mt19937_64 random(budget > 0 ? std::random_device{}() : std::hash<std::string>{}(target));
@@ -130,7 +133,7 @@ class LoaderFuzz : public ::testing::Test {
     int cases = 0, refused = 0;
     for (;; ++cases) {
       if (budget > 0 ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget
-                     : cases >= kCiCases)
+                     : cases >= ciCases)
         break;
       const std::string input = cases == 0 ? seed : Mutate(seed, random);
       LogCapture quiet;
@@ -171,7 +174,7 @@ TEST_F(LoaderFuzz, BuildList) {
     WriteAll(dir_ / "scenes" / "build.json", bytes);
     auto engine = MakeEngine();  // the list is read when the engine starts
     return engine->Scenes().SceneCount() == 0 ? "empty" : "";
-  });
+  }, kCiCases / 3);  // a whole engine per case
 }
 
 TEST_F(LoaderFuzz, Templates) {
@@ -275,6 +278,33 @@ TEST_F(LoaderFuzz, StoredValues) {
     r.store->RequestSavePoint();
     EXPECT_TRUE(r.store->Commit());
     return r.status == SqliteKeyValueStore::E_OpenStatus::Recovered ? r.movedAsideTo : std::string();
+  });
+}
+
+TEST_F(LoaderFuzz, Replays) {
+  ReplayHeader header;
+  header.contentVersion = "fuzz";
+  header.scene = "level01";
+  header.hashInterval = 2;
+  header.store = {{"SinglePlayerMoney", KeyValueStore::Value(300)}, {"Language", KeyValueStore::Value(std::string("English"))}};
+  InputRecorder recorder(header);
+  for (int frame = 1; frame <= 6; ++frame) {
+    recorder.OnFeed(InputEvent::Key(static_cast<E_Scancode>(4 + frame), frame % 2 == 1));
+    recorder.OnFeed(InputEvent::Finger(InputEvent::E_Kind::FingerDown, frame, {0.25f * frame, 0.5f}));
+    recorder.OnEndOfFrame(1.0f / 60);
+    if (frame % 2 == 0) recorder.AddHash(frame, 0x1234u * static_cast<uint64_t>(frame));
+  }
+  const std::vector<uint8_t> recorded = recorder.Finish();
+  Engine engine;
+  Run("replay", std::string(recorded.begin(), recorded.end()), [&](const std::string& bytes) -> std::string {
+    InputReplay replay;
+    std::string error;
+    if (!replay.Parse(std::vector<uint8_t>(bytes.begin(), bytes.end()), "fuzz.replay", error)) {
+      EXPECT_NE(error.find("fuzz.replay"), std::string::npos) << error;
+      return error;
+    }
+    for (int64_t f = 0; f < replay.FrameCount(); ++f) replay.FeedFrame(f, Input::Current());
+    return {};
   });
 }
 
