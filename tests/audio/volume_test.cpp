@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "audio/audio_listener_behaviour.h"
 #include "audio/audio_timer.h"
@@ -59,6 +60,34 @@ TEST_F(VolumeTest, VolumeChecksGiveTheirSourceTheStoredLevel) {
     EXPECT_NEAR(ss->volume, c.expected, 1e-4f);
     engine->Destroy(music);
     engine->Destroy(sfx);
+    Frames(1);
+  }
+}
+
+// A damaged stored level is read as the nearest valid one, and said once per read.
+TEST_F(VolumeTest, AStoredLevelThatIsNoLevelReadsAsTheNearestValidWithOneLine) {
+  const struct {
+    const char* what;
+    std::function<void(KeyValueStore&)> put;
+    float expected;
+  } cases[] = {
+      {"NaN", [](KeyValueStore& s) { s.SetFloat("MusicVolume", std::nanf("")); }, 1.0f},
+      {"text", [](KeyValueStore& s) { s.SetString("MusicVolume", "loud"); }, 1.0f},
+      {"far above", [](KeyValueStore& s) { s.SetFloat("MusicVolume", 1e30f); }, 1.0f},
+      {"far below", [](KeyValueStore& s) { s.SetInt("MusicVolume", -2147483647); }, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store().DeleteAll();
+    c.put(Store());
+    SceneNode* music = engine->CreateNode("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    music->AddComponent<CheckMusicVolume>();
+    log.Clear();
+    Frames(1);
+    EXPECT_NEAR(source->volume, c.expected, 1e-4f);
+    EXPECT_EQ(log.Count("\"MusicVolume\""), 1);
+    engine->Destroy(music);
     Frames(1);
   }
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "menus/check_options.h"
 #include "menus/frame_rate.h"
@@ -245,6 +246,31 @@ TEST_F(OptionsTest, StatesSpeakThePlayersLanguage) {
   EXPECT_EQ(Text("shadow0"), "DÜŞÜK");
   EXPECT_EQ(Text("texture1"), "ORTA");
   EXPECT_EQ(Store().GetInt("Shadows"), 0);
+}
+
+TEST_F(OptionsTest, AStoredGraphicsLevelThatIsNoLevelIsSaidAndLeavesTheSetting) {
+  const struct {
+    const char* what;
+    std::function<void(KeyValueStore&)> put;
+  } cases[] = {
+      {"99", [](KeyValueStore& s) { s.SetInt("Textures", 99); }},
+      {"-1", [](KeyValueStore& s) { s.SetInt("Textures", -1); }},
+      {"text", [](KeyValueStore& s) { s.SetString("Textures", "loud"); }},  // reads as 0 (low)
+      {"NaN", [](KeyValueStore& s) { s.SetFloat("Textures", std::nanf("")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine = std::make_unique<Engine>();
+    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
+    c.put(Store());
+    QualitySettings::Of().masterTextureLimit = 5;
+    log.Clear();
+    Node("Level")->AddComponent<CheckOptions>();
+    Frames(1);
+    EXPECT_EQ(log.Count("\"Textures\""), 1);
+    const bool readAsLow = std::string(c.what) == "text" || std::string(c.what) == "NaN";
+    EXPECT_EQ(QualitySettings::Of().masterTextureLimit, readAsLow ? 2 : 5);
+  }
 }
 
 TEST_F(OptionsTest, LevelStartReappliesStoredShadowsAndTextures) {
