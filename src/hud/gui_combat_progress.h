@@ -30,6 +30,8 @@ struct GuiCombatProgress {
   }
 
   static constexpr GuiRect H{0.73f, 0.68f, 0.16f, 0.16f, 366, 416, 144, 72};
+  // The caption's atlas cell for a streak of one ("1 HIT", not "1 HITS"); same place and size.
+  static constexpr int HSingleUvLeft = 0, HSingleUvLower = 900;
 };
 
 }  // namespace sk

@@ -57,6 +57,12 @@ void GuiHud::SetHitsCount(int hits, bool blink) {
   if (hits == 10) Achievements::UnlockAchievement(11);
   if (hits == 50) Achievements::UnlockAchievement(12);
   if (hits == 100) Achievements::UnlockAchievement(13);
+  const GuiRect& word = GuiCombatProgress::H;
+  if (hits == 1)
+    Ui().SetSpriteUv(SpriteHitsMessage, GuiCombatProgress::HSingleUvLeft, GuiCombatProgress::HSingleUvLower,
+                     word.UvWidth(), word.UvHeight());
+  else
+    Ui().SetSpriteUv(SpriteHitsMessage, word.UvLeft(), word.UvTop(), word.UvWidth(), word.UvHeight());
   if (!IsShowing(SpriteHitsMessage)) FadeIn(SpriteHitsMessage, kFadeTime);
   if (blink) {
     const GuiRect& caption = GuiCombatProgress::H;

@@ -91,9 +91,10 @@ TEST_F(GuiHudTest, ChainShowsCapsAroundPressesNewestFirst) {
 }
 
 TEST_F(GuiHudTest, HitStreakDigits) {
+  // The caption's word is "HIT" for one hit, "HITS" for more.
   struct Case {
-    int hits, ones, tens;
-  } cases[] = {{7, 7, -1}, {23, 3, 2}, {150, 9, 9}, {10, 0, 1}};
+    int hits, ones, tens, wordLeft;
+  } cases[] = {{1, 1, -1, 0}, {7, 7, -1, 366}, {23, 3, 2, 366}, {150, 9, 9, 366}, {10, 0, 1, 366}, {1, 1, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hits);
     gui->SetHitsCount(c.hits);
@@ -101,6 +102,7 @@ TEST_F(GuiHudTest, HitStreakDigits) {
     EXPECT_EQ(Glyph(0), c.ones);
     EXPECT_EQ(Glyph(1), c.tens);
     EXPECT_TRUE(hud().SpriteHitsMessage->visible);
+    EXPECT_EQ(AtlasLeft(hud().SpriteHitsMessage), c.wordLeft);
   }
   gui->SetHitsCount(0);
   Seconds(0.3f);

@@ -25,7 +25,7 @@ const Rect kDeath{0, 418, 360, 98}, kHajime{0, 320, 360, 72}, kRoundDone{0, 246,
 const Rect kHealthFrame{0, 594, 360, 96};
 const int kHealthFillX = 372, kHealthTrackX = 378, kHealthLower = 594, kHealthRows = 24;
 const Rect kHitDigit0{0, 496, 50, 76}, kMoneyDigit0{252, 782, 26, 36};
-const Rect kHitsCaption{366, 416, 144, 72};
+const Rect kHitsCaption{366, 416, 144, 72}, kHitCaption{0, 900, 144, 72};  // "HITS", and "HIT" for one
 const Rect kChainX{346, 866, 30, 36}, kChainO{376, 866, 30, 36}, kCapLeft{406, 866, 30, 36}, kCapRight{436, 866, 30, 36};
 const Rect kComboNames[] = {{684, 554, 170, 88}, {854, 554, 170, 88}, {856, 936, 170, 88},
                             {514, 554, 170, 88}, {856, 1024, 170, 88}, {686, 984, 170, 88}};
@@ -197,6 +197,9 @@ void PaintNumbers(Canvas& c, const Lettering& text) {
   }
   const Rect& cap = kHitsCaption;
   text.Centred(c, "HITS", cap.left, cap.Top() + 8, cap.left + cap.width, cap.lower - 8, 52, Rgb{1, 0.95f, 0.8f},
+               kEmber, 3);
+  const Rect& one = kHitCaption;
+  text.Centred(c, "HIT", one.left, one.Top() + 8, one.left + one.width, one.lower - 8, 52, Rgb{1, 0.95f, 0.8f},
                kEmber, 3);
 }
 
