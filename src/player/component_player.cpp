@@ -162,6 +162,11 @@ void ComponentPlayer::Update() {
   }
   UpdateHudButtons();
   const Game* game = Game::Instance();
+  // The shop's focus areas sit over the touch areas, wherever a resize moved them.
+  if (Controls.LayoutCount() != keysLayout_) {
+    keysLayout_ = Controls.LayoutCount();
+    ControlKeys.Layout(*this, Controls, Input::Current().ScreenHeight());
+  }
   ControlKeys.Sync(Controls, game && game->GameType() == E_GameType::Survival);
   RefreshHealthBar();
 }

@@ -76,6 +76,7 @@ class ComponentPlayer : public Component,
   AgentActionAttack* CurrentAttackAction = nullptr;
   PlayerControls Controls;
   ControlAreas ControlKeys;  // keys and pads on the shop's sprite buttons
+  int keysLayout_ = 0;       // the controls' layout the keys' areas were laid over
   Vec3 InputDirection;
   NodeHandle MainCameraTransfom;
   Handle<sk::Agent> LastAttacketTarget;  // never set; cleared on stop and activation

@@ -59,6 +59,7 @@ void PlayerControls::Update() {
     laidOutWidth_ = in.ScreenWidth();
     laidOutHeight_ = in.ScreenHeight();
     Place(ControlsLayout::Build(laidOutWidth_, laidOutHeight_, ControlsLayout::ControlPositions(Game::Instance())));
+    ++layoutCount_;
   }
   // The frame's touches are copied so that Update(touches) serves tests and the engine alike.
   Touch touches[Input::kMaxTouches];

@@ -94,6 +94,8 @@ class PlayerControls {
   // True between SwitchToCombatMode (or EnableInput) and the next other mode: the hero takes
   // orders only then, so nothing pressed in the shop or the pause menu reaches the fight.
   bool InCombatMode() const { return combatMode_; }
+  // Grows each time the touch areas are laid out again (a resized window).
+  int LayoutCount() const { return layoutCount_; }
 
  private:
   bool combatMode_ = false;
@@ -101,7 +103,8 @@ class PlayerControls {
   void TouchEnd(const Touch& touch);
   void SetOn(int first, int last, bool on);
   void Place(const ControlsLayout& layout);  // geometry only
-  int laidOutWidth_ = 0, laidOutHeight_ = 0;   // 0: laid out by hand (tests), never re-laid
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
+  int layoutCount_ = 0;   // 0: laid out by hand (tests), never re-laid
 };
 
 }  // namespace sk
