@@ -30,6 +30,12 @@ int EnvInt(const char* name, int fallback) {
   return n > 0 ? n : fallback;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizer tree checks memory: one short fight per skill
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Boss {
   const char* level;
   int zone;
@@ -74,7 +80,7 @@ class BossFightTest : public test::TestLevel {
     census.Attach(*mission);
     Handle<Agent> bossHandle;
     float began = -1;
-    const float limit = 300;  // game seconds
+    const float limit = kSanitized ? 20 : 300;  // game seconds
     for (int64_t f = 0; f < 60 * 400; ++f) {
       Agent* hero = mission->PlayerAgent();
       if (!hero || !hero->IsAlive()) break;  // the first death ends the fight
@@ -114,7 +120,8 @@ class BossFightTest : public test::TestLevel {
   };
   Tally Series(D difficulty, Skill skill, int seeds) {
     Tally t;
-    for (const Boss& boss : kBosses)
+    for (const Boss& boss : kBosses) {
+      if (kSanitized && boss.kind != E_EnemyType::BossOrochi) continue;
       for (int s = 0; s < seeds; ++s) {
         const Outcome o = Fight(boss, difficulty, skill, static_cast<uint64_t>(100 + s));
         if (!o.fought) {
@@ -125,12 +132,13 @@ class BossFightTest : public test::TestLevel {
         t.wins += o.won ? 1 : 0;
         t.seconds += o.seconds;
       }
+    }
     return t;
   }
 };
 
 TEST_F(BossFightTest, TheAveragePilotWinsSomeAndLosesSomeAtEveryDifficulty) {
-  const int seeds = EnvInt("SK_BOSS_SEEDS", 2);
+  const int seeds = EnvInt("SK_BOSS_SEEDS", kSanitized ? 1 : 2);
   const bool all = EnvInt("SK_BOSS_ALL", 0) == 1;
   const char* names[] = {"perfect", "average", "poor"};
   const char* levels[] = {"Easy", "Normal", "Hard"};
@@ -147,6 +155,7 @@ TEST_F(BossFightTest, TheAveragePilotWinsSomeAndLosesSomeAtEveryDifficulty) {
     if (std::getenv("SK_BOSS_TRACE")) std::printf("%s", census.Table().c_str());
     census = test::FightCensus();
     SCOPED_TRACE(levels[static_cast<int>(d)]);
+    if (kSanitized) continue;
     const Tally& avg = by[static_cast<int>(Skill::Average)];
     if (seeds >= 20) {
       EXPECT_GE(avg.WinShare(), 0.25f);

@@ -2,13 +2,14 @@
 // each enemy kind. The assertions are about behaviour in bands, never exact counts: every kind
 // strikes while the hero is in its reach, the kinds that own a block block, the bosses use their
 // specials, no goal is searched again on every update, and a boss holds out at least 30 s.
-// SK_CENSUS_SEEDS (default 2; 1 in a sanitizer build) and SK_CENSUS_SECONDS (game seconds per
+// SK_CENSUS_SEEDS (default 2) and SK_CENSUS_SECONDS (game seconds per
 // run from a level's start, default 90; a boss zone gets twice that) widen it; scripts/census
 // runs the long version.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "core/agent.h"
@@ -23,10 +24,12 @@ namespace {
 
 using K = E_EnemyType;
 
+// The sanitizer tree checks the census's memory, not the fights (they are the same there, at ten
+// times the cost): it plays two short runs and asserts only what holds for any run.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultSeeds = 1;  // the behaviour is the same; the sanitizer tree pays per frame
+constexpr bool kSanitized = true;
 #else
-constexpr int kDefaultSeeds = 2;
+constexpr bool kSanitized = false;
 #endif
 
 int EnvInt(const char* name, int fallback) {
@@ -73,8 +76,8 @@ class FightCensusTest : public test::TestLevel {
 };
 
 TEST_F(FightCensusTest, EveryKindFightsAsDesigned) {
-  const int seeds = EnvInt("SK_CENSUS_SEEDS", kDefaultSeeds);
-  const int frames = 60 * EnvInt("SK_CENSUS_SECONDS", 90);
+  const int seeds = EnvInt("SK_CENSUS_SEEDS", kSanitized ? 1 : 2);
+  const int frames = 60 * EnvInt("SK_CENSUS_SECONDS", kSanitized ? 30 : 90);
   // Every level from its start, and the two boss levels from their boss zone as well.
   struct Run {
     const char* level;
@@ -82,13 +85,19 @@ TEST_F(FightCensusTest, EveryKindFightsAsDesigned) {
   };
   const Run runs[] = {{"level01", 0}, {"level02", 0}, {"level03", 0}, {"level04", 0}, {"level04", 2},
                       {"level05", 0}, {"level06", 0}, {"level07", 0}, {"level07", 3}};
-  for (const Run& r : runs)
+  const Run smoke[] = {{"level01", 0}, {"level07", 3}};
+  for (const Run& r : kSanitized ? std::span<const Run>(smoke) : std::span<const Run>(runs))
     for (int s = 0; s < seeds; ++s)
       Play(r.level, r.zone, static_cast<uint64_t>(s + 1), r.zone > 0 ? 2 * frames : frames, E_GameDifficulty::Normal);
   std::printf("fight census: %d seeds per level, at most %d frames per run (boss zones twice); the hero struck %d times, rolled %d "
               "times, was hurt %d times and refilled %d times\n%s",
               seeds, frames, census.heroStrokes, census.heroRolls, census.heroInjuries, census.heroRefills,
               census.Table().c_str());
+  if (kSanitized) {
+    for (int k = 0; k < test::kCensusKinds; ++k)
+      EXPECT_LE(census.Kind(static_cast<K>(k)).maxNoPlanStreak, 2) << k;
+    return;
+  }
 
   for (K kind : {K::SwordsMan, K::SwordsManLow, K::Peasant, K::Bowman, K::TwoSwordsMan, K::MiniBoss01, K::BossOrochi}) {
     SCOPED_TRACE(static_cast<int>(kind));
