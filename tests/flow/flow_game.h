@@ -12,6 +12,7 @@
 // gallery/<flow>/NN-<scene>.png, and the flow's contact sheet (all its pictures, small) beside
 // them as gallery/<flow>.png. Log lines are captured; Errors() gives those of error severity.
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,17 @@ class FlowGame {
   bool padHeld_[SDL_CONTROLLER_BUTTON_MAX] = {};
   int64_t pilotFrame_ = 0;
 };
+
+// Skips a flow where no offscreen OpenGL context can be made.
+#define REQUIRE_GL()                                                        \
+  do {                                                                      \
+    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
+  } while (false)
+
+// Every line of error severity the flow logged fails it.
+inline void ExpectNoErrors(const FlowGame& game) {
+  for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
+}
 
 }  // namespace test
 }  // namespace sk

@@ -19,11 +19,6 @@
 namespace sk::test {
 namespace {
 
-#define REQUIRE_GL()                                                    \
-  do {                                                                  \
-    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
-  } while (false)
-
 // Taps the centre of a HUD quad as drawn: its batch's node-local pixels on the render target.
 void TapPicture(FlowGame& game, const SpriteQuad* quad) {
   ASSERT_NE(quad, nullptr);

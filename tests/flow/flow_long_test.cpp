@@ -11,15 +11,6 @@
 namespace sk::test {
 namespace {
 
-#define REQUIRE_GL()                                                    \
-  do {                                                                  \
-    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
-  } while (false)
-
-void ExpectNoErrors(const FlowGame& game) {
-  for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
-}
-
 TEST(FlowStory, FromTheFirstStartToLevel02) {
   REQUIRE_GL();
   FlowGame game("story");

@@ -18,15 +18,6 @@
 namespace sk::test {
 namespace {
 
-#define REQUIRE_GL()                                                        \
-  do {                                                                      \
-    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
-  } while (false)
-
-void ExpectNoErrors(const FlowGame& game) {
-  for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
-}
-
 // What the player sees focused (read from the render state, as the host draws it).
 std::string Focused(FlowGame& game) {
   UiWidget* w = game.GameEngine().System<RenderWorld>().Focused();

@@ -26,7 +26,7 @@ std::string KillTargetPlan(const PlannerOverlay& overlay) {
 }
 
 TEST(FlowOverlay, F3ShowsASwordsmansKillTargetPlanOnLevel01) {
-  if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here";
+  REQUIRE_GL();
   FlowGame game("planner-overlay");
   ASSERT_TRUE(game.Launch());
   ASSERT_TRUE(game.Reach("Start"));

@@ -10,15 +10,6 @@
 namespace sk::test {
 namespace {
 
-#define REQUIRE_GL()                                                    \
-  do {                                                                  \
-    if (!FlowGame::Available()) GTEST_SKIP() << "no offscreen OpenGL here"; \
-  } while (false)
-
-void ExpectNoErrors(const FlowGame& game) {
-  for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
-}
-
 TEST(Flow, FirstStartByClickThenRelaunchOnTheStoredLanguage) {
   REQUIRE_GL();
   FlowGame game("first-start-click");
