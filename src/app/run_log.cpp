@@ -145,6 +145,9 @@ void RunLog::Start(const std::string& versionText, int argc, const char* const* 
   std::snprintf(g_crashPath, sizeof g_crashPath, "%s/crash-%s-%d.txt", dir_.c_str(), stamp, static_cast<int>(::getpid()));
   KeepNewestCrashReports(dir_);
 
+#ifdef __SANITIZE_ADDRESS__
+  return;  // the sanitizer's own report on a fault says more than ours
+#endif
   // backtrace() loads its unwinder on first use; do that now, not inside the handler.
   void* warm[2];
   backtrace(warm, 2);

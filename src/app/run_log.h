@@ -2,7 +2,8 @@
 // The run's own records in $XDG_STATE_HOME/steel-karma/ (else ~/.local/state/steel-karma/): the log
 // of this run, steel-karma.log, with the last few runs' logs beside it (steel-karma.log.1 the one
 // before, up to .4), and on a fatal signal a crash report (the signal, a backtrace, the last log
-// lines) whose path is printed on stderr. The newest few crash reports are kept.
+// lines) whose path is printed on stderr. The newest few crash reports are kept. A sanitizer build
+// leaves faults to the sanitizer's report.
 #include <string>
 
 namespace sk {

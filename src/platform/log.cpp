@@ -12,6 +12,7 @@ namespace sk {
 namespace {
 LogCapture* g_capture = nullptr;
 int g_file = -1;
+int g_terminal = -1;  // while a QuietStderr lives: where our own lines still go
 timespec g_fileStart{};
 
 // The last lines for a crash report: fixed slots, no allocation, readable from a signal handler.
@@ -86,10 +87,14 @@ void LogLine(std::string_view line, E_LogSeverity severity) {
   }
   Keep(line, severity);
   ToFile(line, severity);
-  if (severity == E_LogSeverity::Info)
+  if (g_terminal >= 0) {
+    char buffer[1100];
+    WriteAll(g_terminal, buffer, FormatLine(buffer, sizeof buffer, line, severity));
+  } else if (severity == E_LogSeverity::Info) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  else
+  } else {
     std::fprintf(stderr, "%s: %.*s\n", SeverityName(severity), static_cast<int>(line.size()), line.data());
+  }
 }
 
 void Log(const char* format, ...) {
@@ -134,13 +139,17 @@ QuietStderr::QuietStderr(bool active) {
   int target = g_file >= 0 ? g_file : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (target < 0) return;
   saved_ = ::dup(STDERR_FILENO);
-  if (saved_ >= 0) ::dup2(target, STDERR_FILENO);
+  if (saved_ >= 0) {
+    ::dup2(target, STDERR_FILENO);
+    g_terminal = saved_;
+  }
   if (target != g_file) ::close(target);
 }
 
 QuietStderr::~QuietStderr() {
   if (saved_ < 0) return;
   std::fflush(stderr);
+  g_terminal = -1;
   ::dup2(saved_, STDERR_FILENO);
   ::close(saved_);
 }

@@ -32,7 +32,7 @@ void WriteRecentLogLines(int fd);
 
 // While alive, the process's standard error goes to the log file (or nowhere when there is none):
 // libraries that print their own noise while a device opens (the sound system's configuration
-// probing) stay off the terminal. Not nested; `active` false makes it do nothing (--verbose).
+// probing) stay off the terminal; the game's own log lines still reach it. Not nested; `active` false makes it do nothing (--verbose).
 class QuietStderr {
  public:
   explicit QuietStderr(bool active = true);

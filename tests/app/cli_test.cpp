@@ -63,6 +63,12 @@ TEST_F(Cli, VersionIsTheProjectVersion) {
   EXPECT_EQ(r.err, "");
 }
 
+TEST_F(Cli, TheMainMenuShowsTheProjectVersion) {
+  // The scene is generated from the changelog's version (tools/menus); run the tool after a bump.
+  std::string menu = ReadAll(SK_MAIN_MENU_SCENE);
+  EXPECT_NE(menu.find(std::string("\"text\": \"v") + SK_EXPECTED_VERSION + "\""), std::string::npos);
+}
+
 TEST_F(Cli, HelpListsEveryOptionBothValueFormsAndTheExitStatuses) {
   Outcome r = Game("--help");
   EXPECT_EQ(r.status, 0);
@@ -187,6 +193,9 @@ TEST_F(Cli, EachRunLogsIntoTheStateFolderAndTheLastFewRunsAreKept) {
 }
 
 TEST_F(Cli, AFatalSignalLeavesACrashReportAndSaysWhere) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer build leaves faults to the sanitizer's own report";
+#endif
   // The signal comes from outside, as a real fault would come from inside: the same handler runs.
   Outcome r = Game("--headless --scene testlevel --autoplay --until-quit", "timeout --preserve-status -s SEGV 3");
   EXPECT_EQ(r.status, 128 + 11) << r.err;

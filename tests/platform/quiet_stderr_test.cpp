@@ -32,6 +32,7 @@ TEST(QuietStderr, LibraryNoiseGoesToTheLogFileOnlyWhileItLives) {
   {
     QuietStderr quiet;
     std::fprintf(stderr, "ALSA lib probing noise\n");
+    LogWarning("no sound device");
   }
   {
     QuietStderr off(false);  // --verbose
@@ -43,8 +44,10 @@ TEST(QuietStderr, LibraryNoiseGoesToTheLogFileOnlyWhileItLives) {
   ::close(original);
   ::close(seen);
   ::close(log);
-  EXPECT_EQ(Slurp(dir + "/log"), "ALSA lib probing noise\n");
-  EXPECT_EQ(Slurp(dir + "/stderr"), "verbose noise\nour own line\n");
+  std::string logged = Slurp(dir + "/log");
+  EXPECT_EQ(logged.rfind("ALSA lib probing noise\n", 0), 0u) << logged;
+  EXPECT_NE(logged.find("] warning: no sound device\n"), std::string::npos) << logged;
+  EXPECT_EQ(Slurp(dir + "/stderr"), "warning: no sound device\nverbose noise\nour own line\n");
   std::filesystem::remove_all(dir);
 }
 

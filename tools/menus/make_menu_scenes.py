@@ -20,6 +20,13 @@ PANEL = [0.06, 0.04, 0.05, 0.82]
 DIM = [0.75, 0.7, 0.65, 1]
 
 
+def game_version():
+    """The version from the newest entry of debian/changelog, where it is written once."""
+    with open(os.path.join(ROOT, "debian", "changelog"), encoding="utf-8") as f:
+        head = f.readline()
+    return head.split("(", 1)[1].split(")", 1)[0].split("-", 1)[0]
+
+
 def ref(i):
     return {"ref": i}
 
@@ -508,7 +515,7 @@ def main_menu_scene():
              active=False),
         delete_dialog(),
         image("MenuFade", [0.5, 0.5], [0, 0], [1280, 720], [1, 1, 1, 0], order=40, nid="menuFade", active=False),
-        label("Version", "v0.1", [0.99, 0.02], [0, 0], [120, 24], 16, DIM, "LowerRight", pivot=[1, 0]),
+        label("Version", "v" + game_version(), [0.99, 0.02], [0, 0], [120, 24], 16, DIM, "LowerRight", pivot=[1, 0]),
     ]
     return {"nodes": nodes}
 
