@@ -190,10 +190,10 @@ def main_column():
         ("Exit", "EXIT", "exit", dict(command=command("AreYouSure", "menu", hide=others("areYouSure")))),
     ]
     out = []
-    y = 200
+    y = 140
     for name, text, nid, how in rows:
         out.append(button(name + "Button", text, a, [0, y], size, nid=nid, pivot=piv, font=30, **how))
-        y -= 68
+        y -= 60
     return out
 
 
