@@ -56,14 +56,18 @@ void GuiShopCombo::Show() {
   SpriteUI& ui = *DefaultSpriteUI;
   ui.ShowQuad(SpriteB);
   if (Locked()) {
-    ui.ShowQuad(SpriteL);
-    ui.HideQuad(SpriteC);
-    shop::HideAll(ui, ProgressSprites);
+    // A combo the sword does not reach yet still says which it is: its name, dimmed, over a row of
+    // step locks, and no price. (The big lock would cover the name.)
+    ui.HideQuad(SpriteL);
+    ui.ShowQuad(SpriteC);
+    ui.SetQuadColor(SpriteC, GuiManager::DisabledColor);
+    for (SpriteQuad* q : ProgressSprites) ShowIcon(ui, q, GuiShopIcons::IconLock);
     HideMoney();
     return;
   }
   ui.HideQuad(SpriteL);
   ui.ShowQuad(SpriteC);
+  ui.SetQuadColor(SpriteC, Color::White());
   shop::ShowAll(ui, ProgressSprites);
   if (Game* game = CurrentGame())
     ShowPrice(game->ComboLevelMaxed(ComboIndex), game->NextComboPrice(ComboIndex), game->CouldBuyComboLevel(ComboIndex));

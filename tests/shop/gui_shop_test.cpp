@@ -1,3 +1,4 @@
+#include "hud/gui_manager.h"
 #include "shop/gui_shop.h"
 
 #include "hud/gui_shop_button_ok.h"
@@ -154,15 +155,16 @@ TEST_F(ShopFlowTest, MaxedItemsShowNoPrice) {
   EXPECT_TRUE(DigitsShow(shop->ButtonHealth.Level, 3));
 }
 
-TEST_F(ShopFlowTest, ComboAboveTheSwordLevelShowsOnlyItsLockUntilTheSwordIsBought) {
+TEST_F(ShopFlowTest, ComboAboveTheSwordLevelShowsItsNameLockedUntilTheSwordIsBought) {
   MakeLevel(E_GameType::SinglePlayer, 5000);
   Open();
   GuiShopCombo& combo = shop->ButtonCombo[2];  // needs sword Two
   ASSERT_EQ(combo.RequiredSwordLevel(), 2);
   EXPECT_TRUE(Visible(combo.SpriteB));
-  EXPECT_TRUE(Visible(combo.SpriteL));
-  EXPECT_FALSE(Visible(combo.SpriteC));
-  for (SpriteQuad* q : combo.ProgressSprites) EXPECT_FALSE(Visible(q));
+  EXPECT_FALSE(Visible(combo.SpriteL));
+  EXPECT_TRUE(Visible(combo.SpriteC));  // the name, dimmed, so the player knows what is locked
+  EXPECT_EQ(combo.SpriteC->color.r, GuiManager::DisabledColor.r);
+  for (SpriteQuad* q : combo.ProgressSprites) EXPECT_TRUE(Visible(q));
   for (SpriteQuad* q : combo.Money.Sprites) EXPECT_FALSE(Visible(q));
   EXPECT_FALSE(Visible(shop->ButtonCombo[0].SpriteL));
 
@@ -170,6 +172,7 @@ TEST_F(ShopFlowTest, ComboAboveTheSwordLevelShowsOnlyItsLockUntilTheSwordIsBough
   gui->HideShopInfo(true);
   EXPECT_FALSE(Visible(combo.SpriteL));
   EXPECT_TRUE(Visible(combo.SpriteC));
+  EXPECT_EQ(combo.SpriteC->color.r, 1.0f);
   EXPECT_TRUE(DigitsShow(combo.Money, 1000));
   ASSERT_EQ(combo.ProgressSprites.size(), 5u);
   for (SpriteQuad* q : combo.ProgressSprites) EXPECT_TRUE(Visible(q));
