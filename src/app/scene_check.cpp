@@ -28,6 +28,7 @@ const std::vector<SceneRule>& Rules() {
       {nullptr, "tutorial", {"TranslationsTutorial"}},
       {"ScoreManager", nullptr, {"SpriteUI", "FullScreenAds", "TranslationsScore"}},
       {"ComixLevel", nullptr, {"TranslationsComics"}},
+      {nullptr, "comics08", {"TranslationsComingSoon"}},  // the end of the story told so far
       {"MainMenu", nullptr, {"Translations", "TranslationsChapters", "EarnCoins", "RewardedAds", "VolumeSettings"}},
   };
   return rules;

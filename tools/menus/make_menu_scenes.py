@@ -588,6 +588,21 @@ def comic_scene(index):
     name, next_level = COMICS[index]
     pv_nodes, pv_fields, pv_list = proverbs(0.075)
     page = "page%02d" % (index + 1)
+    last = index == len(COMICS) - 1
+    # The last page ends the story told so far: it says so, and its button continues to the menu,
+    # in the coming-soon translations; the others' button is the comics' "Start".
+    comic_translations = pv_fields if last else dict(pv_fields, start=ref("start"))
+    ending = []
+    if last:
+        ending = [
+            node("ComingSoonTexts", [{"type": "TranslationsComingSoon", "text": ref("storyText"),
+                                      "comingsoon": ref("storyComingSoon"), "continuegame": ref("start")}]),
+            image("StoryPlate", [0.5, 0.91], [0, 0], [720, 96], [0.05, 0.04, 0.04, 0.85], order=19),
+            label("StoryText", "Kenra's Story Not Yet Finished!", [0.5, 0.94], [0, 0], [900, 44], 32, GOLD,
+                  nid="storyText", order=20),
+            label("StoryComingSoon", "Coming Soon...", [0.5, 0.88], [0, 0], [600, 36], 26, PAPER,
+                  nid="storyComingSoon", order=20),
+        ]
     nodes = run_long() + [
         node("Environment", [{"type": "MaterialLibrary", "materials": [
             {"name": page, "color": [1, 1, 1, 1], "mainTexture": "Comics/" + page, "lit": False},
@@ -597,7 +612,7 @@ def comic_scene(index):
                               "orthographicSize": 5}, {"type": "AudioListener"}], "camera", position=[0, 0, -10]),
         node("Comic", [{"type": "ComixLevel", "NextLevel": next_level, "StartGameButton": ref("start"),
                        "Music": ref("music")},
-                      {"type": "ProverbScript", "ProverbList": pv_list}, dict(pv_fields, start=ref("start")),
+                      {"type": "ProverbScript", "ProverbList": pv_list}, comic_translations,
                       {"type": "UiTouchInput"}], "comic"),
         sound("Music", "Music/ambi_quiet2", "music", "Music", loop=True, playOnAwake=True, volume=0),
         # The page: a thin box facing the camera (16:9, leaving room for the proverb below).
@@ -609,10 +624,10 @@ def comic_scene(index):
                           {"type": "MeshRenderer", "material": "arrow"}], layer=23, position=[7.4, 0.55, -0.2]),
         label("Chapter", "%d / 8" % (index + 1), [0.985, 0.95], [0, 0], [160, 30], 22, GOLD, "MiddleRight",
               pivot=[1, 0.5]),
-        button("StartGame", "Start", [0.985, 0.05], [0, 0], [200, 56], "LoadNextLevelButton", "comic", 30,
-               nid="start", pivot=[1, 0], active=False, order=20),
+        button("StartGame", "Continue" if last else "Start", [0.985, 0.05], [0, 0], [200, 56],
+               "LoadNextLevelButton", "comic", 30, nid="start", pivot=[1, 0], active=False, order=20),
         *pv_nodes,
-    ]
+    ] + ending
     return {"nodes": nodes}
 
 
