@@ -535,7 +535,8 @@ void ExpectWholeFrame(const KeyValueStore& store, int n) {
   int frame = r.store->GetInt("frame", 0);
   const int opened = 0;
   if (write(reportFd, &opened, sizeof opened) != sizeof opened) _exit(5);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  // Until killed; the limit only ends a writer whose test went away.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::chrono::steady_clock::now() < giveUp) {
     WriteFrame(*r.store, ++frame);
     if (!r.store->Commit()) _exit(4);
@@ -548,7 +549,8 @@ TEST_F(SqliteStoreTest, KillDuringASaveLoopNeverBreaksTheStoreNorLosesAnAcknowle
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicros(0, 30000);
+  std::uniform_int_distribution<int> framesFirst(1, 12);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
 
   constexpr int kRounds = 60;
   int acknowledged = 0;
@@ -562,17 +564,22 @@ TEST_F(SqliteStoreTest, KillDuringASaveLoopNeverBreaksTheStoreNorLosesAnAcknowle
       SaveLoop(path_, report[1]);
     }
     close(report[1]);
-    // The kill lands a random moment after the writer opened the store, however busy the machine.
+    // The kill lands at a random moment once the writer has acknowledged a few frames of this
+    // round: counted in frames, not in time, so a busy machine changes when it lands, never
+    // whether the round made progress.
     int frame = -1;
     if (read(report[0], &frame, sizeof frame) != sizeof frame) frame = -1;
+    const bool opened = frame == 0;
+    int last = acknowledged;
+    const int target = acknowledged + framesFirst(random);
+    while (opened && last < target && read(report[0], &frame, sizeof frame) == sizeof frame) last = frame;
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, exit " << WEXITSTATUS(status);
 
-    ASSERT_EQ(frame, 0) << "the writer did not open the store";
-    int last = acknowledged;
+    ASSERT_TRUE(opened) << "the writer did not open the store";
     while (read(report[0], &frame, sizeof frame) == sizeof frame) last = frame;
     close(report[0]);
     if (last > acknowledged) ++roundsWithProgress;
@@ -589,7 +596,7 @@ TEST_F(SqliteStoreTest, KillDuringASaveLoopNeverBreaksTheStoreNorLosesAnAcknowle
     if (HasFailure()) return;
     acknowledged = stored;
   }
-  EXPECT_GT(roundsWithProgress, kRounds / 2);  // most kills landed mid-loop, not before it
+  EXPECT_EQ(roundsWithProgress, kRounds);  // every kill landed mid-loop, not before it
 }
 
 }  // namespace
