@@ -172,6 +172,10 @@ SetupOutcome Connect(const std::string& path, const char* vfs, std::unique_ptr<S
   const long stored = std::strtol(version.c_str(), nullptr, 10);
   if (stored > kFormatVersion) return Abandon({E_Setup::Newer, "format " + version}, c);
   if (stored < 0) return Abandon({E_Setup::Foreign, "format " + version}, c);
+  // A file SQLite reads but will not write (its header asks for a newer writer) is a newer format
+  // too; a file the permissions keep read-only stays ours: saving fails, says so and retries.
+  if (sqlite3_db_readonly(c->db, "main") == 1 && (vfs || ::access(path.c_str(), W_OK) == 0))
+    return Abandon({E_Setup::Newer, "its SQLite header asks for a newer writer"}, c);
 
   std::string mode;
   rc = QueryText(c->db, "PRAGMA journal_mode = WAL", mode);
@@ -320,9 +324,9 @@ std::string MovedAsideLine(E_Setup kind, const std::string& path, const std::str
       return "KeyValueStore: '" + path + "' is another program's database (it holds " + detail +
              "); moved aside untouched to '" + aside + "', starting on defaults";
     case E_Setup::Newer:
-      return "KeyValueStore: '" + path + "' was saved by a newer version of the game (" + detail +
-             ", this one reads up to format " + std::to_string(kFormatVersion) + "); moved aside untouched to '" +
-             aside + "', starting on defaults";
+      return "KeyValueStore: '" + path + "' is in a newer format than this version of the game writes (" + detail +
+             "; this one writes format " + std::to_string(kFormatVersion) + "); moved aside untouched to '" + aside +
+             "', starting on defaults";
     default:
       return "KeyValueStore: '" + path + "' is corrupt or not a database (" + detail + "); moved aside to '" + aside +
              "', starting on defaults";

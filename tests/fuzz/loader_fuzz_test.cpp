@@ -126,6 +126,14 @@ class LoaderFuzz : public ::testing::Test {
   // it refused a case (empty when it took it).
   int Run(const char* target, const std::string& seed, const std::function<std::string(const std::string&)>& load,
           int ciCases = kCiCases) {
+    // SK_FUZZ_CASE=<file> runs that one input (a kept failure) instead.
+    if (const char* one = std::getenv("SK_FUZZ_CASE")) {
+      LogCapture log;
+      const std::string reason = load(ReadAll(one));
+      for (const std::string& line : log.Lines()) std::printf("log: %s\n", line.c_str());
+      std::printf("fuzz %s: one case, %s\n", target, reason.empty() ? "taken" : ("refused: " + reason).c_str());
+      return 1;
+    }
     const char* seconds = std::getenv("SK_FUZZ_SECONDS");
     const double budget = seconds ? std::atof(seconds) : 0;
     std::mt19937_64 random(budget > 0 ? std::random_device{}() : std::hash<std::string>{}(target));
@@ -181,7 +189,8 @@ TEST_F(LoaderFuzz, Templates) {
   auto engine = MakeEngine();
   int serial = 0;
   Run("template", Corpus("template.json"), [&](const std::string& bytes) -> std::string {
-    const std::string path = "Fuzz/T" + std::to_string(serial++);  // templates are cached by path
+    if (++serial % 1000 == 0) engine = MakeEngine();  // the engine keeps every template it read
+    const std::string path = "Fuzz/T" + std::to_string(serial);  // templates are cached by path
     WriteAll(dir_ / "templates" / (path + ".json"), bytes);
     LogCapture log;
     SceneNode* node = engine->Res().Instantiate(path);

@@ -395,6 +395,7 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseOrANewerFormatIsMovedAsideUntouch
     const char* sql;
     const char* asideTag;
     const char* logWords;
+    int writeVersion = 0;  // when set, the SQLite header's write-format byte
   };
   const std::vector<Case> cases = {
       {"another program's tables", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')",
@@ -403,13 +404,23 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseOrANewerFormatIsMovedAsideUntouch
       {"a newer format",
        "CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
        " INSERT INTO store_values VALUES ('coins', 0, 5); PRAGMA user_version = 7",
-       ".newer-", "newer version"},
+       ".newer-", "newer format"},
+      // SQLite opens such a file read-only: every save would fail.
+      {"a header asking for a newer writer",
+       "CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+       " INSERT INTO store_values VALUES ('coins', 0, 5)",
+       ".newer-", "newer writer", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     Exec(path_, c.sql);
+    if (c.writeVersion) {
+      std::string bytes = ReadFile(path_);
+      bytes[18] = static_cast<char>(c.writeVersion);
+      WriteFile(path_, bytes);
+    }
     const std::string original = ReadFile(path_);
     LogCapture log;
     SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(path_);
