@@ -1,6 +1,6 @@
 #include "hud/gui_blood.h"
 
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 
 namespace sk {
 

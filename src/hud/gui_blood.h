@@ -1,7 +1,7 @@
 #pragma once
 // Where blood lands on the screen when a body is cut apart: 16 anchor points (fractions of the
 // screen) that each catch a splash with some chance, and the four splash glyphs of the atlas.
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 #include "platform/math3d.h"
 
 namespace sk {

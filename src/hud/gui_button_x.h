@@ -1,6 +1,6 @@
 #pragma once
 #include "hud/gui_element_data.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 
 namespace sk {
 

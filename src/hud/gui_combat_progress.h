@@ -2,7 +2,7 @@
 // Layout of the fight feedback at the top right: the chain of pressed combo buttons (CP, one
 // icon slot per press plus two end caps, growing leftwards), the name of a finished combo (CM,
 // one glyph per combo index) and the hit-streak caption (H).
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

@@ -10,7 +10,7 @@
 #include "hud/gui_joystick_hat.h"
 #include "hud/gui_manager.h"
 #include "hud/gui_sprite_fades.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 #include "hud/sprite_ui.h"
 #include "world/game.h"
 #include "world/game_links.h"

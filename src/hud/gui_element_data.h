@@ -3,7 +3,7 @@
 // each), made on first use through the element's static Instance() and shared by every scene
 // until the process ends. `Sprite` is the quad the current scene's HUD made for it; the HUD
 // clears it when its scene goes, so no record points into a dead batch.
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

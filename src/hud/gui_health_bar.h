@@ -1,7 +1,7 @@
 #pragma once
 // Layout of the health bar: the frame (B), the fill (H) and the full-length track under the fill
 // (HB). The fill and the track address single-pixel-wide atlas columns stretched to length.
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

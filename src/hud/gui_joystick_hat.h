@@ -1,6 +1,6 @@
 #pragma once
 // The stick's hat: a square of 7 % of the screen width, centred on the stick base (GuiJoystick).
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 
 namespace sk {
 

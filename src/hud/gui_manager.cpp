@@ -13,7 +13,7 @@
 #include "hud/gui_message_hajime.h"
 #include "hud/gui_message_round_done.h"
 #include "hud/gui_saving.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 #include "hud/i_gui_pause.h"
 #include "hud/i_gui_shop.h"
 #include "platform/audio/audio_source.h"

@@ -2,7 +2,7 @@
 // cut and shop visit fades through. A fade covers its distance linearly in its duration of
 // scaled time and stops at its target.
 #include "hud/gui_manager.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 #include "platform/game_time.h"
 #include "world/game.h"
 

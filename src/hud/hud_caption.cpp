@@ -1,7 +1,7 @@
 #include "hud/hud_caption.h"
 
-#include "hud/layout/hud_layout.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_layout.h"
+#include "hud_layout/hud_screen.h"
 #include "platform/render/ui_widget.h"
 #include "platform/scene_node.h"
 

@@ -1,6 +1,6 @@
 #include "hud/sprite_ui.h"
 
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/log.h"

@@ -1,6 +1,6 @@
 #include "player/controls_layout.h"
 
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 #include "world/game.h"
 
 namespace sk {

@@ -2,7 +2,7 @@
 // Where the touch areas of the hero's controls lie on the screen, in pixels (origin bottom-left,
 // y up): the four combat buttons and the stick at the positions Game keeps (ButtonXPositon ...,
 // each the lower-left corner of its picture), the HUD's shop and menu buttons, and the buttons of
-// the shop screens. Sizes and places are the HUD layout's (hud/layout/hud_layout.h), the same
+// the shop screens. Sizes and places are the HUD layout's (hud_layout/hud_layout.h), the same
 // records the pictures are drawn from. A plain value, rebuilt when the controls are
 // laid out; no state of its own.
 #include <array>

@@ -1,7 +1,7 @@
 #include "shop/gui_score_table.h"
 
-#include "hud/layout/gui_rect.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/gui_rect.h"
+#include "hud_layout/hud_screen.h"
 
 namespace sk {
 

@@ -4,8 +4,8 @@
 // back-label object). Screen fractions and HUD atlas pixels as in GuiRect.
 #include <array>
 
-#include "hud/layout/gui_rect.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/gui_rect.h"
+#include "hud_layout/hud_layout.h"
 #include "shop/gui_shop_combo_buttons.h"
 
 namespace sk {

@@ -5,8 +5,8 @@
 // rounded up, -1 height = square); atlas values are pixels of the HUD atlas.
 #include <array>
 
-#include "hud/layout/gui_rect.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/gui_rect.h"
+#include "hud_layout/hud_layout.h"
 
 namespace sk {
 

@@ -3,7 +3,7 @@
 // drawn (four digits, white when affordable, the HUD's disabled colour otherwise, hidden when the
 // level is maxed or the item has no price digits).
 #include "hud/gui_numbers.h"
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

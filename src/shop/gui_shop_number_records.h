@@ -3,7 +3,7 @@
 // sword prices (four digits, the given left edge is that of the highest digit), and the coin
 // balance, whose digit 0 sits at the caption's number anchor and grows leftwards. All show the
 // glyphs of GuiShopIcons::Numbers.
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

@@ -6,7 +6,7 @@
 #include "hud/gui_score.h"
 #include "hud/gui_score_continue.h"
 #include "hud/gui_score_loading.h"
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 #include "hud/sprite_ui.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sound_field.h"

@@ -2,7 +2,7 @@
 // Small helpers the shop and score screens share for building their quads on the HUD batch.
 #include <vector>
 
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 #include "platform/render/render_types.h"
 
 namespace sk {

@@ -20,7 +20,7 @@
 #include "core/game_enums.h"
 #include "core/upgrade_levels.h"
 #include "platform/component.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 #include "platform/math3d.h"
 
 namespace sk {

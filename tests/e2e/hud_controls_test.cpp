@@ -17,7 +17,7 @@
 #include "hud/gui_joystick_hat.h"
 #include "hud/gui_manager.h"
 #include "hud/gui_shop_button_ok.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 #include "level_fixture.h"
 #include "menus/paused.h"
 #include "platform/game_time.h"

@@ -6,7 +6,7 @@
 #include "hud/gui_button_in_game_menu.h"
 #include "hud/gui_button_shop.h"
 #include "hud/gui_button_x.h"
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 #include "hud/gui_health_bar.h"
 #include "hud/gui_joystick.h"
 #include "hud/gui_joystick_hat.h"

@@ -4,7 +4,7 @@
 // One table read by the HUD element records that draw them and by the touch areas that take the
 // fingers (the hero's on-screen controls and the shop's buttons), so what is drawn is what is
 // touched at every screen size. Game's control positions are offsets from these corners.
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 namespace sk {
 

@@ -1,4 +1,4 @@
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 
 #include "platform/input/input.h"
 

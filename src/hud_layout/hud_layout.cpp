@@ -1,6 +1,6 @@
-#include "hud/layout/hud_layout.h"
+#include "hud_layout/hud_layout.h"
 
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 
 namespace sk {
 

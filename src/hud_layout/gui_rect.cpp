@@ -1,8 +1,8 @@
-#include "hud/layout/gui_rect.h"
+#include "hud_layout/gui_rect.h"
 
 #include <cmath>
 
-#include "hud/layout/hud_screen.h"
+#include "hud_layout/hud_screen.h"
 
 namespace sk {
 
