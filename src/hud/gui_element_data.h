@@ -1,7 +1,7 @@
 #pragma once
-// GuiElementData: the layout record of one HUD element (its own class per element, one file
-// each), made on first use through the element's static Instance() and shared by every scene
-// until the process ends. `Sprite` is the quad the current scene's HUD made for it; the HUD
+// GuiElementData: the layout record of one HUD element (each element a thin class over its row,
+// all declared in gui_elements.h), made on first use through the element's static Instance() and
+// shared by every scene until the process ends. `Sprite` is the quad the current scene's HUD made for it; the HUD
 // clears it when its scene goes, so no record points into a dead batch.
 #include "hud_layout/gui_rect.h"
 

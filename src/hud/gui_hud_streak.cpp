@@ -1,7 +1,7 @@
 // GuiHud: the hit streak and the name of a finished combo, with the small fades and pulses they
 // share.
 #include "hud/gui_combat_progress.h"
-#include "hud/gui_hit_numbers.h"
+#include "hud/gui_elements.h"
 #include "hud/gui_hud.h"
 #include "hud/gui_manager.h"
 #include "hud/gui_sprite_fades.h"

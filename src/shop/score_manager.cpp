@@ -3,9 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "hud/gui_score.h"
-#include "hud/gui_score_continue.h"
-#include "hud/gui_score_loading.h"
+#include "hud/gui_elements.h"
 #include "hud_layout/hud_screen.h"
 #include "hud/sprite_ui.h"
 #include "platform/audio/audio_source.h"

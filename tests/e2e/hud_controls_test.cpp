@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "core/agent.h"
-#include "hud/gui_button_in_game_menu.h"
-#include "hud/gui_button_roll.h"
-#include "hud/gui_button_x.h"
-#include "hud/gui_button_y.h"
+#include "hud/gui_elements.h"
 #include "hud/gui_health_bar.h"
-#include "hud/gui_joystick.h"
 #include "hud/gui_joystick_hat.h"
 #include "hud/gui_manager.h"
-#include "hud/gui_shop_button_ok.h"
 #include "hud_layout/hud_layout.h"
 #include "level_fixture.h"
 #include "menus/paused.h"

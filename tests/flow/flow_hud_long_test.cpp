@@ -6,8 +6,7 @@
 #include <string>
 
 #include "flow_game.h"
-#include "hud/gui_button_in_game_menu.h"
-#include "hud/gui_button_x.h"
+#include "hud/gui_elements.h"
 #include "hud/gui_manager.h"
 #include "menus/paused.h"
 #include "platform/engine.h"

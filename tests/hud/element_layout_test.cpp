@@ -3,15 +3,10 @@
 
 #include <cmath>
 
-#include "hud/gui_button_in_game_menu.h"
-#include "hud/gui_button_shop.h"
-#include "hud/gui_button_x.h"
+#include "hud/gui_elements.h"
 #include "hud_layout/hud_layout.h"
 #include "hud/gui_health_bar.h"
-#include "hud/gui_joystick.h"
 #include "hud/gui_joystick_hat.h"
-#include "hud/gui_message_death.h"
-#include "hud/gui_score.h"
 #include "hud_fixture.h"
 #include "platform/render/camera.h"
 

@@ -2,13 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/i_sound_data_manager.h"
-#include "hud/gui_button_in_game_menu.h"
-#include "hud/gui_button_roll.h"
+#include "hud/gui_elements.h"
 #include "hud/gui_button_select.h"
-#include "hud/gui_button_use.h"
-#include "hud/gui_button_x.h"
-#include "hud/gui_button_y.h"
-#include "hud/gui_joystick.h"
 #include "hud/gui_joystick_hat.h"
 #include "hud_fixture.h"
 #include "platform/audio/audio_source.h"

@@ -6,7 +6,7 @@
 
 #include "hud/gui_blood.h"
 #include "hud/gui_combat_progress.h"
-#include "hud/gui_hit_numbers.h"
+#include "hud/gui_elements.h"
 #include "hud_fixture.h"
 #include "platform/random.h"
 

@@ -1,7 +1,7 @@
 // The manager: the black fade layer, the centred message, the saving indicator and its links.
 #include <gtest/gtest.h>
 
-#include "hud/gui_message_death.h"
+#include "hud/gui_elements.h"
 #include "hud_fixture.h"
 #include "player/i_player_hud.h"
 #include "player/i_screen_effects.h"

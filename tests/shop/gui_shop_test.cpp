@@ -1,8 +1,7 @@
 #include "hud/gui_manager.h"
 #include "shop/gui_shop.h"
 
-#include "hud/gui_shop_button_ok.h"
-#include "hud/gui_shop_karma_caption.h"
+#include "hud/gui_elements.h"
 #include "shop_fixture.h"
 
 namespace sk::test {
