@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "world/mission.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/content_dir.h"
+#include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/host_headless/headless_host.h"
 #ifdef SK_HAS_SDL_HOST
@@ -283,13 +285,19 @@ int main(int argc, char** argv) {
   sk::PlannerTraceWriter traceWriter(stdout);
   if (options.tracePlanner) sk::PlannerTrace::SetSink(&traceWriter);
 
-  if (!options.replay.empty() || !options.record.empty()) {
+  // Every run that is not a replay is recorded; without --record the last one is kept in the
+  // data directory, so a fight worth seeing again (or a fault) can be watched with --replay.
+  std::string recordPath = options.record;
+  const bool keepLastRun = recordPath.empty() && options.replay.empty();
+  if (keepLastRun)
+    if (std::optional<std::string> dir = sk::PrepareDataDir(options.dataDir)) recordPath = *dir + "/last-run.skr";
+  if (!options.replay.empty() || !recordPath.empty()) {
     std::string content = sk::ContentVersion(engine.Res().ContentDir());
     if (!options.replay.empty() && !session.MatchesContent(content, error)) {
       std::fprintf(stderr, "steel-karma: cannot replay: %s\n", error.c_str());
       return sk::kExitUsage;
     }
-    if (!options.record.empty()) {
+    if (!recordPath.empty()) {
       sk::ReplayHeader h;
       h.contentVersion = content;
       h.seed = static_cast<uint64_t>(options.seed);
@@ -301,7 +309,7 @@ int main(int argc, char** argv) {
       h.hashInterval = static_cast<int32_t>(options.stateHash);
       if (const sk::KeyValueStore* saves = engine.Store())
         for (const auto& [key, value] : saves->Values()) h.store.emplace_back(key, value);
-      session.Record(engine, options.record, h);
+      session.Record(engine, recordPath, h, keepLastRun);
     }
   }
   if (!engine.Scenes().LoadSceneNow(scene)) {

@@ -39,8 +39,9 @@ std::string ContentVersion(const std::string& contentDir) {
   return text;
 }
 
-void ReplaySession::Record(Engine& engine, const std::string& path, const ReplayHeader& header) {
+void ReplaySession::Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet) {
   recorder_ = std::make_unique<InputRecorder>(header);
+  quietRecording_ = quiet;
   recordPath_ = path;
   hashInterval_ = header.hashInterval;
   engine.System<Input>().SetRecorder(recorder_.get());
@@ -121,9 +122,10 @@ int ReplaySession::Finish(Engine& engine, int64_t frames) {
     std::string error;
     if (!recorder_->Save(recordPath_, error)) {
       std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
-      return 1;
+      if (!quietRecording_) return 1;  // the kept last run is a courtesy, never a failure
     }
-    std::fprintf(stderr, "steel-karma: recorded %" PRId64 " frames into %s\n", recorder_->Frames(), recordPath_.c_str());
+    if (!quietRecording_)
+      std::fprintf(stderr, "steel-karma: recorded %" PRId64 " frames into %s\n", recorder_->Frames(), recordPath_.c_str());
   }
   if (!replaying_) return 0;
   if (divergedAt_ >= 0) return 3;

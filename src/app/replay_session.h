@@ -20,7 +20,8 @@ std::string ContentVersion(const std::string& contentDir);
 class ReplaySession {
  public:
   // Starts recording into `path` (saved by Finish); hashes every `hashInterval` frames if > 0.
-  void Record(Engine& engine, const std::string& path, const ReplayHeader& header);
+  // A quiet recording (the last run kept in the data directory) says nothing when it is saved.
+  void Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet = false);
   // Reads and checks a replay file; false with a message for the player when it cannot be read.
   bool Open(const std::string& path, std::string& error);
   // Refuses a replay made on other game data (it would not play the same run).
@@ -45,6 +46,7 @@ class ReplaySession {
   std::unique_ptr<InputRecorder> recorder_;
   std::string recordPath_;
   std::string replayPath_;
+  bool quietRecording_ = false;
   InputReplay replay_;
   bool replaying_ = false;
   int hashInterval_ = 0;

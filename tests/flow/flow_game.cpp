@@ -1,6 +1,8 @@
 #include "flow_game.h"
 
 #include "hud/planner_overlay.h"
+#include "platform/resources.h"
+#include "replay_session.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,7 @@ FlowGame::~FlowGame() {
   Quit();
   UnplugPad();
   host_.reset();
+  KeepReplayOfAFailure();
   engine_.reset();
   WriteContactSheet();
   std::error_code ec;
@@ -114,6 +117,15 @@ bool FlowGame::Launch(int width, int height) {
     return false;
   }
   engine_->SetStore(std::move(store));
+  ReplayHeader replay;
+  replay.contentVersion = ContentVersion(engine_->Res().ContentDir());
+  replay.width = width;
+  replay.height = height;
+  replay.scene = engine_->Scenes().SceneCount() > 0 ? engine_->Scenes().SceneName(0) : "";
+  for (const auto& [key, value] : engine_->Store()->Values()) replay.store.emplace_back(key, value);
+  recorder_ = std::make_unique<InputRecorder>(replay);
+  engine_->System<Input>().SetRecorder(recorder_.get());
+  ++launches_;
   ApplyStoredBindings(engine_->System<Input>(), *engine_->Store());  // as main does
   engine_->System<PlannerOverlay>();
   if (!engine_->Scenes().LoadSceneNow(engine_->Scenes().SceneName(0))) {
@@ -148,7 +160,20 @@ void FlowGame::Quit() {
   }
   host_->Close();
   host_.reset();
+  KeepReplayOfAFailure();
   engine_.reset();  // commits the store
+}
+
+void FlowGame::KeepReplayOfAFailure() {
+  if (!recorder_ || !engine_) return;
+  engine_->System<Input>().SetRecorder(nullptr);
+  if (::testing::Test::HasFailure()) {
+    std::string path = galleryDir_ + "/failed-run-" + std::to_string(launches_) + ".skr";
+    std::string error;
+    if (recorder_->Save(path, error)) std::fprintf(stderr, "%s: the failed run is kept in %s\n", flow_.c_str(), path.c_str());
+    else std::fprintf(stderr, "%s: %s\n", flow_.c_str(), error.c_str());
+  }
+  recorder_.reset();
 }
 
 void FlowGame::OneFrame(bool draw, const std::string& picture) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/input_recording.h"
 #include "platform/log.h"
 #include "platform/render/image.h"
 
@@ -100,9 +101,14 @@ class FlowGame {
   bool NavigateTo(std::string_view node, bool pad);
   void OneFrame(bool draw, const std::string& picture = {});
   void WriteContactSheet();
+  void KeepReplayOfAFailure();
 
   std::string flow_;
   std::string galleryDir_;
+  // Each launch's input; a flow that failed leaves it as gallery/<flow>/failed-run-N.skr, to be
+  // watched with --replay.
+  std::unique_ptr<InputRecorder> recorder_;
+  int launches_ = 0;
   std::string dataDir_;
   LogCapture log_;
   std::unique_ptr<Engine> engine_;
