@@ -1,6 +1,7 @@
 #include "menus/main_menu.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/enum_names.h"
 #include "menus/menu_nodes.h"
@@ -10,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/game_time.h"
 #include "platform/key_value_store.h"
+#include "platform/render/ui_widget.h"
 #include "platform/scene_node.h"
 #include "world/game.h"
 
@@ -38,7 +40,32 @@ void MainMenu::Awake() {
   ShowNode(ResumeSurvivalButton, SlotSaved(E_GameType::Survival));
 }
 
+void MainMenu::CloseUpColumn() {
+  SceneNode* resume = ResumeGameButton.Get();
+  const UiWidget* like = resume ? resume->GetComponent<UiWidget>() : nullptr;
+  Engine* engine = Engine::Current();
+  if (!like || !engine) return;
+  // The column: the siblings placed as the resume entry is, from the same anchor and edge.
+  SceneNode* parent = resume->Parent();
+  const int count = parent ? parent->ChildCount() : engine->RootCount();
+  std::vector<UiWidget*> column;
+  for (int i = 0; i < count; ++i) {
+    UiWidget* w = (parent ? parent->Child(i) : engine->Root(i))->GetComponent<UiWidget>();
+    if (w && w->Kind() == UiWidget::E_Kind::Button && w->anchor == like->anchor && w->pivot == like->pivot &&
+        w->offset.x == like->offset.x)
+      column.push_back(w);
+  }
+  if (column.size() < 2) return;
+  std::stable_sort(column.begin(), column.end(), [](const UiWidget* a, const UiWidget* b) { return a->offset.y > b->offset.y; });
+  const float top = column.front()->offset.y;
+  const float step = column[0]->offset.y - column[1]->offset.y;
+  int shown = 0;
+  for (UiWidget* w : column)
+    if (w->Node().ActiveSelf()) w->offset.y = top - step * static_cast<float>(shown++);
+}
+
 void MainMenu::Start() {
+  CloseUpColumn();  // once the whole scene is live: the entries are nodes of their own
   if (SceneNode* n = CameraAnimator.Get())
     if (auto* clips = n->GetComponent<ClipPlayer>()) clips->SetEnabled(false);
   StartRoutine(FadeInMusic());

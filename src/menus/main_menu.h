@@ -60,6 +60,8 @@ class MainMenu : public Component {
   void PlayClick();
 
  private:
+  // Hidden resume entries leave no hole: the column's shown entries close up from its top.
+  void CloseUpColumn();
   TimedRoutine FadeInMusic();
   TimedRoutine ShowParticles();
   TimedRoutine ShowComingSoon();
