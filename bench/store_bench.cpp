@@ -1,5 +1,5 @@
-// One frame's store commit of 20 changed keys on the SQLite store, against the same frame on
-// the in-memory store (the bookkeeping every backend pays) and against a frame with no change.
+// One frame's store commit of 20 changed keys on the SQLite store, against the same frame as a
+// save point, on the in-memory store (the bookkeeping every backend pays) and with no change.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -64,6 +64,24 @@ void BM_SqliteCommit20ChangedKeys(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(temp.Get()->BackendCommits()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SqliteCommit20ChangedKeys);
+
+// The same frame as a save point: a full sync at commit and a checkpoint after it. Read as a ratio
+// to BM_SqliteCommit20ChangedKeys; it depends on the disk's sync time far more than on the CPU.
+void BM_SqliteSavePoint20ChangedKeys(benchmark::State& state) {
+  TempStore temp;
+  if (!temp.Get()) {
+    state.SkipWithError("store did not open");
+    return;
+  }
+  const auto keys = MakeKeys();
+  int frame = 0;
+  for (auto _ : state) {
+    WriteFrame(*temp.Get(), keys, ++frame);
+    temp.Get()->RequestSavePoint();
+    if (!temp.Get()->Commit()) state.SkipWithError("commit failed");
+  }
+}
+BENCHMARK(BM_SqliteSavePoint20ChangedKeys);
 
 void BM_SqliteCommitUnchangedFrame(benchmark::State& state) {
   TempStore temp;
