@@ -20,6 +20,16 @@ void Input::Feed(const InputEvent& e) {
   using K = InputEvent::E_Kind;
   if (recorder_) recorder_->OnFeed(e);
   switch (e.kind) {
+    case K::KeyDown: lastDevice_ = E_InputDevice::Keyboard; break;
+    case K::PadButtonDown: lastDevice_ = E_InputDevice::Pad; break;
+    case K::PadAxis:
+      if (std::fabs(e.value) > kStickDeadZone) lastDevice_ = E_InputDevice::Pad;
+      break;
+    case K::FingerDown:
+    case K::MouseButtonDown: lastDevice_ = E_InputDevice::Touch; break;
+    default: break;
+  }
+  switch (e.kind) {
     case K::KeyDown:
     case K::KeyUp:
       if (e.code <= 0 || e.code >= kScancodeCount) return;

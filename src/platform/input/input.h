@@ -25,6 +25,9 @@ namespace sk {
 
 class InputRecorder;
 
+// What the player last pressed with, so prompts can name the key or pad button they would press.
+enum class E_InputDevice : uint8_t { Touch, Keyboard, Pad };
+
 enum class E_ScreenOrientation : uint8_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 class Input : public EngineSystem {
@@ -87,6 +90,10 @@ class Input : public EngineSystem {
     return screenWidth_ >= screenHeight_ ? E_ScreenOrientation::LandscapeLeft : E_ScreenOrientation::Portrait;
   }
 
+  // The device of the last press (a key, a pad button or a pushed stick, a finger or the mouse);
+  // Touch until anything is pressed.
+  E_InputDevice LastDevice() const { return lastDevice_; }
+
   // While set, every fed event and every frame's end is also given to the recorder (replays).
   void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
@@ -124,6 +131,7 @@ class Input : public EngineSystem {
   InputBindings bindings_;
   int bindingsRevision_ = 0;
   InputRecorder* recorder_ = nullptr;
+  E_InputDevice lastDevice_ = E_InputDevice::Touch;
   bool keys_[kScancodeCount] = {};
   bool keysPressed_[kScancodeCount] = {};
   bool padPressed_[kPadButtonCount] = {};
