@@ -58,6 +58,7 @@ class GuiManager : public Component,
   bool fadeIntoScene = true;
   Color alphaColor = Color::Black();
   NodeHandle SaveGame;     // the saving indicator
+  NodeHandle SaveFailed;   // shown while saves keep failing (Game::SaveFailing); optional
   NodeHandle mobileInput;  // the combat group of on-screen controls
   NodeHandle ShopUi;       // the shop's scene controls
   NodeHandle backText;     // shown while a shop item's details are open
@@ -142,6 +143,7 @@ class GuiManager : public Component,
   QuadRoutines routines_;
   RoutineId saveRoutine_;
   bool started_ = false;
+  bool saveFailedShown_ = false;
   int laidOutWidth_ = 0, laidOutHeight_ = 0;
 };
 

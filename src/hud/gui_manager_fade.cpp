@@ -34,6 +34,13 @@ void GuiManager::FitFadeToScreen(SpriteUI& ui) {
 }
 
 void GuiManager::LateUpdate() {
+  // The player is told while saves keep failing; the store retries and keeps everything meanwhile.
+  const Game* game = Game::Instance();
+  const bool failing = game && game->SaveFailing();
+  if (failing != saveFailedShown_) {
+    saveFailedShown_ = failing;
+    SetActive(SaveFailed, failing);
+  }
   SpriteUI* ui = DefaultSpriteUI.Get();
   if (!started_ || !ui || !Fade) return;
   bool under_way = fadeDirection > 0 ? currentAlpha < targetAlpha : currentAlpha > targetAlpha;
@@ -48,7 +55,6 @@ void GuiManager::LateUpdate() {
     ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
   }
   // A new screen size lays the HUD out anew; an open shop keeps its screen until it closes.
-  const Game* game = Game::Instance();
   if ((HudScreen::Width() != laidOutWidth_ || HudScreen::Height() != laidOutHeight_) &&
       !(game && game->GameState() == E_GameState::Shop))
     Relayout(*ui);

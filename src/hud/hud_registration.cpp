@@ -31,6 +31,7 @@ void RegisterHudComponents() {
       .Field("fadeIntoScene", &GuiManager::fadeIntoScene)
       .Field("alphaColor", &GuiManager::alphaColor)
       .Field("SaveGame", &GuiManager::SaveGame).Required()
+      .Field("SaveFailed", &GuiManager::SaveFailed)
       .Field("mobileInput", &GuiManager::mobileInput).Required().Kind<OnScreenControls>()
       .Field("ShopUi", &GuiManager::ShopUi)
       .Field("backText", &GuiManager::backText)

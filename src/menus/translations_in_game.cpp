@@ -8,6 +8,7 @@ std::span<const TranslationRow<TranslationsInGame>> TranslationsInGame::Rows() {
       {"setfpsmode", &TranslationsInGame::setfpsmode, "60 Fps Modu", "60 Fps Mode"},
       {"showfpscounter", &TranslationsInGame::showfpscounter, "Fps Sayacı Göster", "Show Fps Counter"},
       {"saving", &TranslationsInGame::saving, "Kaydediliyor...", "Saving..."},
+      {"savefailed", &TranslationsInGame::savefailed, "İlerleme kaydedilmedi", "Progress not saved"},
       {"healtlevel", &TranslationsInGame::healtlevel, "Enerji Seviyesi", "Health Level"},
       {"combolevel", &TranslationsInGame::combolevel, "Kombo Seviyesi", "Combo Level"},
       {"buytext", &TranslationsInGame::buytext, "Satın Almak İstermisiniz ?", "Would You Like to Buy?"},

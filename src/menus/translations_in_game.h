@@ -6,7 +6,7 @@ namespace sk {
 
 class TranslationsInGame : public TranslationComponent<TranslationsInGame> {
  public:
-  NodeHandle earncoinsbut, setfpsmode, showfpscounter, saving, healtlevel, combolevel, buytext, pausedtext,
+  NodeHandle earncoinsbut, setfpsmode, showfpscounter, saving, savefailed, healtlevel, combolevel, buytext, pausedtext,
       audio, audiotext, musicvolume, sfxvolume, settingsback, exit;
 
   static std::span<const TranslationRow<TranslationsInGame>> Rows();

@@ -354,7 +354,7 @@ def pause_panel():
 # saving indicator's label is the HUD's.
 IN_GAME_LABELS = {"pausedtext": "pausedText", "settingsback": "resumeButton", "audio": "settingsButton",
                   "exit": "exitButton", "audiotext": "settingsTitle", "musicvolume": "musicLabel",
-                  "sfxvolume": "sfxLabel", "saving": "savingLabel"}
+                  "sfxvolume": "sfxLabel", "saving": "savingLabel", "savefailed": "saveFailedLabel"}
 
 
 def hud_extras():
@@ -366,6 +366,13 @@ def hud_extras():
             widget("UiLabel", [0.04, 0.7], [0, 0], [200, 40], 40, pivot=[0, 0], text="Saving...", fontSize=26,
                    color=[0.95, 0.78, 0.35, 1], alignment="MiddleLeft")]}]}
 
+    # Shown while saves keep failing (a full disk, a read-only store): nothing is lost meanwhile,
+    # but the player should not trust the game to remember this run yet.
+    save_failed = {"id": "saveFailedIndicator", "name": "SaveFailedIndicator", "active": False, "children": [
+        {"id": "saveFailedLabel", "name": "SaveFailedLabel", "components": [
+            widget("UiLabel", [0.04, 0.7], [0, -34], [320, 34], 40, pivot=[0, 0], text="Progress not saved",
+                   fontSize=24, color=[1, 0.45, 0.35, 1], alignment="MiddleLeft")]}]}
+
     def support_line(node_id, text, y):
         return {"id": node_id, "name": node_id, "components": [
             widget("UiLabel", [0.5, 0.74], [0, y], [540, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
@@ -375,7 +382,7 @@ def hud_extras():
         support_line("support", "You Can Support Us", 36), support_line("support2", "By Clicking On Ads ", 0),
         support_line("support3", "That Are Our Only Revenue.", -36)]}
     return [
-        saving, support,
+        saving, save_failed, support,
         {"name": "Support", "components": [
             {"type": "SupportScript", "support": ref("supportNote"), "sure": 3},
             {"type": "TranslationsSupport", "support": ref("support"), "support2": ref("support2"),
@@ -395,4 +402,4 @@ def hud(hud_layer):
         {"type": "SpriteUI", "UILayer": 1 << hud_layer},
         {"type": "AudioSource", "group": "Sfx"},
         {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui"), "SaveGame": ref("savingIndicator"),
-         "mobileInput": ref("hero/heroCombatControls")}]}
+         "SaveFailed": ref("saveFailedIndicator"), "mobileInput": ref("hero/heroCombatControls")}]}
