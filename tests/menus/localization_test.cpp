@@ -74,7 +74,7 @@ TEST_F(LocalizationTest, EveryScreenHasEveryLabelInBothLanguages) {
   CheckTable<TranslationsComics>("TranslationsComics", 31);
   CheckTable<TranslationsComingSoon>("TranslationsComingSoon", 3);
   CheckTable<TranslationsDojo>("TranslationsDojo", 4);
-  CheckTable<TranslationsInGame>("TranslationsInGame", 14);
+  CheckTable<TranslationsInGame>("TranslationsInGame", 15);
   CheckTable<TranslationsScore>("TranslationsScore", 10);
   CheckTable<TranslationsSupport>("TranslationsSupport", 3);
   CheckTable<TranslationsTutorial>("TranslationsTutorial", 7);
