@@ -167,7 +167,7 @@ std::string FightCensus::Table() const {
   std::string out;
   char line[512];
   std::snprintf(line, sizeof line, "%-13s %5s %5s %6s %6s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %7s %6s %6s\n", "kind",
-                "lives", "kills", "kill", "block", "back", "plan", "atk", "ctr", "spec", "roll", "whirl", "blk",
+                "lives", "kills", "kill", "block", "back", "plan", "atk", "ctr", "spAtk", "roll", "whirl", "blk",
                 "blkHit", "hits", "taken", "atk/min", "kill_s", "max_s");
   out += line;
   std::snprintf(line, sizeof line, "%-13s %5s %5s %6s %6s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %7s %6s %6s\n", "",
