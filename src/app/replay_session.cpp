@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/engine.h"
@@ -27,12 +26,17 @@ std::string ContentVersion(const std::string& contentDir) {
   }
   std::sort(files.begin(), files.end());
   StateHasher h;
+  std::vector<char> bytes;  // one buffer for every file
   for (const fs::path& f : files) {
-    std::string rel = fs::relative(f, contentDir, ec).generic_string();
-    for (char c : rel) h.Add(static_cast<uint64_t>(static_cast<unsigned char>(c)));
-    std::ifstream in(f, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (char c : bytes) h.Add(static_cast<uint64_t>(static_cast<unsigned char>(c)));
+    const std::string rel = fs::relative(f, contentDir, ec).generic_string();
+    h.AddBytes(rel.data(), rel.size());
+    std::ifstream in(f, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) continue;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    h.AddBytes(bytes.data(), static_cast<size_t>(in.gcount()));
   }
   char text[24];
   std::snprintf(text, sizeof text, "%016" PRIx64, h.Value());

@@ -37,6 +37,11 @@ void StateHasher::Add(uint64_t v) {
   }
 }
 
+void StateHasher::AddBytes(const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+}
+
 void StateHasher::Add(float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);

@@ -4,6 +4,7 @@
 // generator and every node of the live scene (active flags, world positions and rotations, bit
 // for bit); the game may add its own state (health, actions, plans, score) through one
 // registered function. Costs a walk of the scene: taken every N frames, not every frame.
+#include <cstddef>
 #include <cstdint>
 
 namespace sk {
@@ -18,6 +19,8 @@ class StateHasher {
   void Add(int v) { Add(static_cast<uint64_t>(static_cast<int64_t>(v))); }
   void Add(bool v) { Add(static_cast<uint64_t>(v)); }
   void Add(float v);
+  // One round per byte: for long runs of bytes (file contents).
+  void AddBytes(const void* data, size_t size);
   uint64_t Value() const { return h_; }
 
  private:
