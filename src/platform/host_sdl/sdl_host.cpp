@@ -200,12 +200,19 @@ bool SdlHost::Frame(float deltaTime, bool draw, const std::string& screenshot) {
     if (!options_.replayFrame) input.Feed(InputEvent::Screen(area.width, area.height));
   }
   engine_.Tick(deltaTime);
-  if (draw || !screenshot.empty()) {
+  // A game that ends before the frame asked for still leaves the picture of its last frame.
+  const std::string& shot =
+      !screenshot.empty() ? screenshot : (engine_.QuitRequested() && !shotWritten_ ? options_.screenshot : screenshot);
+  if (draw || !shot.empty()) {
     renderer_->DrawFrame(world, ctx_->Framebuffer(), area, w, h);
     // Read before presenting: a window's back buffer is undefined after the swap.
-    if (!screenshot.empty() && !WritePicture(ctx_->Framebuffer(), w, h, screenshot)) {
-      std::fprintf(stderr, "steel-karma: cannot write the screenshot %s\n", screenshot.c_str());
-      screenshotFailed_ = true;
+    if (!shot.empty()) {
+      if (WritePicture(ctx_->Framebuffer(), w, h, shot)) {
+        shotWritten_ = true;
+      } else {
+        std::fprintf(stderr, "steel-karma: cannot write the screenshot %s\n", shot.c_str());
+        screenshotFailed_ = true;
+      }
     }
     ctx_->Present();
   }
@@ -232,7 +239,11 @@ int RunSdlHost(Engine& engine, const SdlHostOptions& options) {
     bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
     if (!host.Frame(dt, true, lastFrame ? options.screenshot : std::string())) break;
   }
-  const bool shotFailed = host.ScreenshotFailed();
+  bool shotFailed = host.ScreenshotFailed();
+  if (!options.screenshot.empty() && !host.ScreenshotWritten() && !shotFailed) {
+    std::fprintf(stderr, "steel-karma: no screenshot: the window closed before its last frame\n");
+    shotFailed = true;
+  }
   host.Close();
   return shotFailed ? 1 : engine.ExitCode();
 }

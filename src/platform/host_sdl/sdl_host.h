@@ -35,7 +35,7 @@ struct SdlHostOptions {
   bool vsync = true;
   bool libraryNoise = false;  // let the sound system's own messages reach the terminal (--verbose)
   int64_t frames = -1;        // RunSdlHost: < 0 until the window closes or the game quits
-  std::string screenshot;     // RunSdlHost: PNG written after the last frame
+  std::string screenshot;     // RunSdlHost: PNG written after the last frame (or the game's last, if it quits first)
   bool fixedStep = false;     // RunSdlHost: 1/60 s per frame (always so offscreen or with a screenshot)
   std::string title = "Steel Karma";
   // Each SDL event before the host handles it.
@@ -66,6 +66,7 @@ class SdlHost {
   // or the game asked to quit (the frame still ran).
   bool Frame(float deltaTime, bool draw = true, const std::string& screenshot = {});
   bool ScreenshotFailed() const { return screenshotFailed_; }
+  bool ScreenshotWritten() const { return shotWritten_; }
   void Close();
 
   bool IsOpen() const { return ctx_ != nullptr; }
@@ -87,6 +88,7 @@ class SdlHost {
   bool running_ = false;
   bool fullScreen_ = false;
   bool screenshotFailed_ = false;
+  bool shotWritten_ = false;
   int knownWidth_ = 0, knownHeight_ = 0;
 };
 
