@@ -14,7 +14,7 @@
 
 #include "anim/anim_component.h"
 #include "anim/anim_fsm.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "core/agent.h"
 #include "core/agent_actio_combat_move.h"
 #include "core/agent_action_factory.h"

@@ -1,15 +1,7 @@
 #include "anim/anim_registration.h"
 
 #include "anim/anim_component.h"
-#include "anim/anim_set_enemy_archer.h"
-#include "anim/anim_set_enemy_boss01.h"
-#include "anim/anim_set_enemy_boss02.h"
-#include "anim/anim_set_enemy_boss03.h"
-#include "anim/anim_set_enemy_boss_orochi.h"
-#include "anim/anim_set_enemy_double_swordsman.h"
-#include "anim/anim_set_enemy_mini_boss.h"
-#include "anim/anim_set_enemy_peasant.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
 #include "platform/component_registry.h"
 

@@ -55,8 +55,12 @@ void AnimSet::SetSpeed(ClipPlayer& player, std::string_view clip, float speed) {
 }
 
 std::string_view AnimSet::Pick(std::initializer_list<std::string_view> clips) {
+  return Pick(std::span<const std::string_view>(clips.begin(), clips.size()));
+}
+
+std::string_view AnimSet::Pick(std::span<const std::string_view> clips) {
   int i = Random::Range(0, static_cast<int>(clips.size()));
-  return clips.begin()[i];
+  return clips[static_cast<size_t>(i)];
 }
 
 std::string_view AnimSet::PickDeath(std::string_view even, std::string_view odd) {

@@ -8,6 +8,7 @@
 // node's Agent, builds its attack records and puts its clips on their blending layers and speeds.
 // Records live as long as the table.
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/actor_enums.h"
@@ -63,6 +64,7 @@ class AnimSet : public Component {
 
   // Uniform choices of the tables: one of n clips, and the death pick (r mod 2, r in 0..99).
   static std::string_view Pick(std::initializer_list<std::string_view> clips);
+  static std::string_view Pick(std::span<const std::string_view> clips);
   static std::string_view PickDeath(std::string_view even, std::string_view odd);
 
  private:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "anim/anim_fsm_enemies.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_state_idle.h"
 #include "anim_fixture.h"
 #include "core/agent_action_go_to.h"

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "anim/anim_attack_data.h"
-#include "anim/anim_set_enemy_archer.h"
-#include "anim/anim_set_enemy_double_swordsman.h"
-#include "anim/anim_set_enemy_mini_boss.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
 #include "anim/anim_state_attack_bow.h"
 #include "anim/anim_state_attack_melee.h"

@@ -4,15 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_set_enemy_archer.h"
-#include "anim/anim_set_enemy_boss01.h"
-#include "anim/anim_set_enemy_boss02.h"
-#include "anim/anim_set_enemy_boss03.h"
-#include "anim/anim_set_enemy_boss_orochi.h"
-#include "anim/anim_set_enemy_double_swordsman.h"
-#include "anim/anim_set_enemy_mini_boss.h"
-#include "anim/anim_set_enemy_peasant.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
 #include "anim_fixture.h"
 

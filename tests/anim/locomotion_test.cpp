@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
 #include "anim/anim_state_go_to.h"
 #include "anim/anim_state_roll.h"

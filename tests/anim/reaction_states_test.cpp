@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "anim/anim_set_enemy_boss_orochi.h"
-#include "anim/anim_set_enemy_swords_man.h"
+#include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
 #include "anim/anim_state_blocking.h"
 #include "anim/anim_state_death.h"
