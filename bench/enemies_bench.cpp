@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ai/actions/game_actions_install.h"
-#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/component_enemy.h"
 #include "ai/enemies/sensor_eyes.h"
 #include "ai/goals/game_goals_install.h"
 #include "anim/i_game_zone_hits.h"

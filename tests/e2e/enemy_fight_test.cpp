@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/component_enemy.h"
 #include "ai/enemies/sensor_eyes.h"
 #include "ai/goap_goal.h"
 #include "ai/planner_trace.h"

@@ -1,9 +1,12 @@
 #include "ai/enemies/component_enemy.h"
 
 #include "core/agent.h"
+#include "core/agent_actio_combat_move.h"
 #include "core/agent_action.h"
 #include "core/i_world_state.h"
+#include "platform/game_time.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/scene_node.h"
 
 namespace sk {
@@ -45,7 +48,7 @@ void ComponentEnemy::OnAgentActivate(SceneNode*) {
   ws->SetWSProperty(E_PropKey::E_ORDER, AgentOrder::E_OrderType::E_NONE);
   ws->SetWSProperty(E_PropKey::E_IDLING, true);
   ws->SetWSProperty(E_PropKey::E_AT_TARGET_POS, true);
-  ws->SetWSProperty(E_PropKey::E_WEAPON_IN_HANDS, SpawnsWithWeaponInHands());
+  ws->SetWSProperty(E_PropKey::E_WEAPON_IN_HANDS, row_.spawnsArmed);
   for (E_PropKey k : {E_PropKey::E_ATTACK_TARGET, E_PropKey::E_LOOKING_AT_TARGET, E_PropKey::E_USE_WORLD_OBJECT,
                       E_PropKey::E_PLAY_ANIM, E_PropKey::E_IN_DODGE, E_PropKey::E_IN_WEAPONS_RANGE,
                       E_PropKey::E_IN_BLOCK, E_PropKey::E_ALERTED, E_PropKey::E_IN_COMBAT_RANGE,
@@ -60,5 +63,62 @@ void ComponentEnemy::UpdateCombatValues() { Owner->BlackBoard.UpdateCombatSettin
 void ComponentEnemy::ReactToAction(const AgentAction& a) { Owner->BlackBoard.UpdateCombatSetting(&a); }
 
 BlackBoard& ComponentEnemy::Board() const { return Owner->BlackBoard; }
+
+// The kinds' own rules.
+
+void ComponentEnemyPeasant::ReactToAction(const AgentAction& a) {
+  BlackBoard& bb = Board();
+  switch (a.Type) {
+    case AgentAction::E_Type::E_INJURY:
+      bb.SetFear(bb.Fear + bb.FearInjuryModificator);
+      bb.SetRage(bb.Rage + bb.RageInjuryModificator);
+      break;
+    case AgentAction::E_Type::E_ATTACK:
+      bb.SetRage(bb.RageMin);
+      bb.SetFear(bb.Fear + bb.FearAttackModificator);
+      break;
+    case AgentAction::E_Type::E_COMBAT_MOVE:
+      if (static_cast<const AgentActioCombatMove&>(a).MoveType == E_MoveType::Backward) bb.SetFear(bb.FearMin);
+      break;
+    default:
+      break;
+  }
+}
+
+void ComponentEnemyArcher::UpdateCombatValues() {
+  BlackBoard& bb = Board();
+  const sk::Agent* target = bb.DesiredTarget.Get();
+  if (!target) return;
+  const float near = Row().fearDistance;
+  if ((target->Position() - Owner->Position()).SqrMagnitude() < near * near) bb.SetFear(bb.Fear + bb.FearModificator);
+  bb.SetRage(bb.Rage + bb.RageModificator);
+}
+
+void ComponentEnemyArcher::ReactToAction(const AgentAction& a) {
+  BlackBoard& bb = Board();
+  if (a.Type == AgentAction::E_Type::E_INJURY) {
+    bb.SetFear(bb.Fear + bb.FearInjuryModificator);
+  } else if (a.Type == AgentAction::E_Type::E_ATTACK) {
+    bb.SetRage(bb.RageMin);
+    bb.SetFear(bb.Fear + bb.FearAttackModificator);
+  }
+}
+
+void ComponentEnemyBossOrochi::OnAgentActivate(SceneNode* spawn) {
+  ComponentEnemy::OnAgentActivate(spawn);
+  StepTime = 0;
+}
+
+void ComponentEnemyBossOrochi::LateUpdate() {
+  if (!Owner) return;
+  const float now = Time::TimeSinceLevelLoad();
+  if (StepTime >= now) return;
+  const E_MotionType motion = Owner->BlackBoard.MotionType;
+  if (motion != E_MotionType::Run && motion != E_MotionType::Walk) return;
+  Owner->SoundPlayStep();
+  const EnemyKindRow& r = Row();
+  StepTime = now + (motion == E_MotionType::Run ? Random::Range(r.runStepMin, r.runStepMax)
+                                                : Random::Range(r.walkStepMin, r.walkStepMax));
+}
 
 }  // namespace sk

@@ -1,11 +1,6 @@
 #include "ai/enemies/enemy_registration.h"
 
-#include "ai/enemies/component_enemy_archer.h"
-#include "ai/enemies/component_enemy_boss_orochi.h"
-#include "ai/enemies/component_enemy_double_swordsman.h"
-#include "ai/enemies/component_enemy_mini_boss.h"
-#include "ai/enemies/component_enemy_peasant.h"
-#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/component_enemy.h"
 #include "ai/enemies/sensor_best_combat_positions.h"
 #include "ai/enemies/sensor_eyes.h"
 #include "platform/component_registry.h"

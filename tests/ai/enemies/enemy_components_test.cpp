@@ -3,12 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/enemies/component_enemy_archer.h"
-#include "ai/enemies/component_enemy_boss_orochi.h"
-#include "ai/enemies/component_enemy_double_swordsman.h"
-#include "ai/enemies/component_enemy_mini_boss.h"
-#include "ai/enemies/component_enemy_peasant.h"
-#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/component_enemy.h"
 #include "core/agent_actio_combat_move.h"
 #include "core/agent_action.h"
 #include "core/agent_action_factory.h"

@@ -1,6 +1,6 @@
 // What the enemy's eyes make of where the hero stands: noticing by distance and angle, looking,
 // ranges, ahead and behind, the hero's death, the off-screen freeze and the optional wall check.
-#include "ai/enemies/component_enemy_swordsman.h"
+#include "ai/enemies/component_enemy.h"
 #include "ai/enemies/sensor_best_combat_positions.h"
 #include "enemies_fixture.h"
 
