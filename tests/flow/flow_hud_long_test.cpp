@@ -55,17 +55,17 @@ void PlayTheHud(const char* language, const char* flow) {
     ASSERT_TRUE(game.Tap("ResumeButton"));
     game.Step(20);
     EXPECT_EQ(game.Find("PauseMenu"), nullptr);
+    // The shop by touch: the heart opens it, OK closes it, and the pictures come back.
+    game.TapControl(4);
+    game.Step(40);
+    ASSERT_NE(Game::Instance(), nullptr);
+    EXPECT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
+    game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h) + "-shop");
+    game.TapControl(6);
+    game.Step(30);
+    EXPECT_NE(Game::Instance()->GameState(), E_GameState::Shop);
+    EXPECT_TRUE(GuiButtonX::Instance()->Sprite && GuiButtonX::Instance()->Sprite->visible);
   }
-  // The shop by touch: the heart opens it, OK closes it, and the pictures come back.
-  game.TapControl(4);
-  game.Step(40);
-  ASSERT_NE(Game::Instance(), nullptr);
-  EXPECT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
-  game.Picture("shop");
-  game.TapControl(6);
-  game.Step(30);
-  EXPECT_NE(Game::Instance()->GameState(), E_GameState::Shop);
-  EXPECT_TRUE(GuiButtonX::Instance()->Sprite && GuiButtonX::Instance()->Sprite->visible);
   game.Picture("shop-closed");
   game.Quit();
   for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;

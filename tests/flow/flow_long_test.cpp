@@ -7,6 +7,9 @@
 #include "flow_game.h"
 #include "player/component_player.h"
 #include "player/player.h"
+#include "platform/engine.h"
+#include "platform/key_value_store.h"
+#include "world/game.h"
 
 namespace sk::test {
 namespace {
@@ -124,13 +127,92 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.Picture("restarted");
   EXPECT_TRUE(hero() && hero()->IsAlive());
   EXPECT_EQ(game.Scene(), "level02");
+
+  // Coins as a player earns them: out to the menu by the pause panel, the rewarded advert five
+  // times (500 each, into the story's balance), and back into the saved story.
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(5);
+  ASSERT_TRUE(game.Click("ExitButton"));
+  ASSERT_TRUE(game.Reach("MainMenu", 600, 30));
+  ASSERT_TRUE(game.Click("EarnCoinsButton"));
+  game.Step(10);
+  for (int advert = 0; advert < 5; ++advert) {
+    ASSERT_NE(Game::Instance(), nullptr);
+    const int before = Game::Instance()->Money();
+    // The button does nothing until the next advert has loaded.
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+          if (!game.Find("EarnedPanel")) game.Click("EarnButton");
+          return game.Find("EarnedPanel") != nullptr;
+        },
+        60 * 20))
+        << "advert " << advert << " paid nothing";
+    game.Step(2);
+    if (advert == 0) game.Picture("earned");
+    ASSERT_TRUE(game.Click("earnedPanelTouch"));
+    game.Step(5);
+    EXPECT_EQ(Game::Instance()->Money(), before + 500) << "advert " << advert;
+  }
+  game.Picture("coins-earned");
+  ASSERT_TRUE(game.Click("EarnBack"));
+  game.Step(5);
+  ASSERT_TRUE(game.Click("ResumeGameButton"));
+  ASSERT_TRUE(game.Reach("level02", 600, 90));
+  const int coins = Game::Instance()->Money();
+  ASSERT_GE(coins, 2500);
+
+  // The shop by touch: the health item, its dialog offers the buy, the buy takes 1500 coins.
+  game.TapControl(4);
+  game.Step(40);
+  ASSERT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
+  game.Picture("shop-with-coins");
+  game.TapControl(8);
+  game.Step(10);
+  game.Picture("shop-health-offered");
+  game.TapControl(16);
+  game.Step(10);
+  EXPECT_EQ(Game::Instance()->Money(), coins - 1500);
+  EXPECT_EQ(Game::Instance()->HealthLevel, E_HealthLevel::Two);
+  game.Picture("shop-health-bought");
+  // Then by the keyboard's focus: the first combo, its buy, and OK.
+  ASSERT_TRUE(game.KeyTo("ControlArea10"));
+  game.Step(10);
+  game.Picture("shop-combo-offered");
+  ASSERT_TRUE(game.KeyTo("ControlArea16"));
+  game.Step(10);
+  EXPECT_EQ(Game::Instance()->Money(), coins - 2500);
+  EXPECT_EQ(Game::Instance()->ComboLevel[0], E_ComboLevel::Two);
+  game.Picture("shop-combo-bought");
+  ASSERT_TRUE(game.KeyTo("ControlArea6"));
+  game.Step(30);
+  EXPECT_EQ(Game::Instance()->GameState(), E_GameState::Game);
+  EXPECT_EQ(Game::Instance()->Money(), coins - 2500) << "OK keeps the visit's purchases";
+  game.Picture("shop-left-with-ok");
   game.Quit();
 
-  // A relaunch: the stored language skips its screen, and the saved story resumes.
+  // A relaunch: the stored language skips its screen, and the saved story resumes. The purchases
+  // were save points: the upgrades they reached are kept, and a chapter plays with them.
   ASSERT_TRUE(game.Launch());
   ASSERT_TRUE(game.Reach("MainMenu"));
+  EXPECT_EQ(game.GameEngine().Store()->GetInt("Health ", 0), 2);
+  EXPECT_EQ(game.GameEngine().Store()->GetInt("Combo 0", 0), 2);
   ASSERT_TRUE(game.Click("ResumeGameButton"));
   ASSERT_TRUE(game.Reach("level02", 600, 60));
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(5);
+  ASSERT_TRUE(game.Click("ExitButton"));
+  ASSERT_TRUE(game.Reach("MainMenu", 600, 30));
+  ASSERT_TRUE(game.Click("ChapterModeButton"));
+  game.Step(10);
+  ASSERT_TRUE(game.Click("Chapter1"));
+  ASSERT_TRUE(game.Reach("level01", 600, 90));
+  game.TapControl(4);
+  game.Step(40);
+  EXPECT_EQ(Game::Instance()->HealthLevel, E_HealthLevel::Two);
+  EXPECT_EQ(Game::Instance()->ComboLevel[0], E_ComboLevel::Two);
+  game.Picture("chapter-shop-after-relaunch");
+  game.TapControl(6);
+  game.Step(30);
   game.Quit();
   ExpectNoErrors(game);
 }
