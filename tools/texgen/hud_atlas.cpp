@@ -375,9 +375,8 @@ Canvas PaintHudAtlas() {
     if (i == 3) Plate(c, r, 0.8f, kEmber);  // the dialog painted over it
     text.Centred(c, panelWords[i], r.left, r.Top() + 3, r.left + r.width, r.lower - 3, 30, kSteel, kSteel, 2);
   }
-  // Solid white for plain-colour quads: the corner block (bars, flashes) and the pixel the
-  // full-screen fade stretches (808, 1019), with a margin against filtering.
-  c.FillRect(1008, 0, 1024, 16, Rgb{1, 1, 1});
+  // Solid white for the pixel the full-screen fade stretches (808, 1019), with a margin against
+  // filtering. (The top right corner belongs to the first combo's description.)
   c.FillRect(804, 1014, 814, 1024, Rgb{1, 1, 1});
   return c;
 }
