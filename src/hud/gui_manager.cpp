@@ -213,6 +213,7 @@ void GuiManager::PlayButtonSound() {
 
 void GuiManager::ShowShop() {
   SetActive(mobileInput, false);
+  SetActive(Notices, false);
   SetActive(ShopUi, true);
   Hud.Hide();
   // The control pictures leave with the controls (HideShop brings both back), so no stick or
@@ -224,6 +225,7 @@ void GuiManager::ShowShop() {
 
 void GuiManager::HideShop(bool saveResult) {
   SetActive(mobileInput, true);
+  SetActive(Notices, true);
   SetActive(ShopUi, false);
   Controls.FadeIn();
   Controls.On = true;

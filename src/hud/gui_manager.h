@@ -62,6 +62,9 @@ class GuiManager : public Component,
   NodeHandle mobileInput;  // the combat group of on-screen controls
   NodeHandle ShopUi;       // the shop's scene controls
   NodeHandle backText;     // shown while a shop item's details are open
+  // The level's notices on the widget overlay (saving, the support note): widgets draw over every
+  // sprite, so they step aside while the shop covers the screen.
+  NodeHandle Notices;
   ComponentRef<AudioSource> Audio;
 
   // Fade layer state.

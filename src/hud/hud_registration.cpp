@@ -35,6 +35,7 @@ void RegisterHudComponents() {
       .Field("mobileInput", &GuiManager::mobileInput).Required().Kind<OnScreenControls>()
       .Field("ShopUi", &GuiManager::ShopUi)
       .Field("backText", &GuiManager::backText)
+      .Field("Notices", &GuiManager::Notices).Required()
       .Field("Audio", &GuiManager::Audio).Required().Kind<AudioSource>();
   r.RegisterEnum<HudCaption::E_Element>(
       {"ButtonX", "ButtonY", "ButtonRoll", "ButtonUse", "Joystick", "ButtonShop", "ButtonInGameMenu"});

@@ -165,6 +165,9 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.TapControl(4);
   game.Step(40);
   ASSERT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
+  // The level has just begun: its notices (saving, the support note) would lie over the shop.
+  EXPECT_EQ(game.Find("SupportNote"), nullptr) << "the support note is drawn over the shop";
+  EXPECT_EQ(game.Find("SavingLabel"), nullptr) << "the saving notice is drawn over the shop";
   game.Picture("shop-with-coins");
   game.TapControl(8);
   game.Step(10);

@@ -381,8 +381,10 @@ def hud_extras():
         widget("UiImage", [0.5, 0.74], [0, 0], [560, 120], 40, color=[0, 0, 0, 0.55])], "children": [
         support_line("support", "You Can Support Us", 36), support_line("support2", "By Clicking On Ads ", 0),
         support_line("support3", "That Are Our Only Revenue.", -36)]}
+    # One node, so the shop (which the widget overlay would otherwise cover) can set them aside.
+    notices = {"id": "notices", "name": "Notices", "children": [saving, save_failed, support]}
     return [
-        saving, save_failed, support,
+        notices,
         {"name": "Support", "components": [
             {"type": "SupportScript", "support": ref("supportNote"), "sure": 3},
             {"type": "TranslationsSupport", "support": ref("support"), "support2": ref("support2"),
@@ -402,4 +404,5 @@ def hud(hud_layer):
         {"type": "SpriteUI", "UILayer": 1 << hud_layer},
         {"type": "AudioSource", "group": "Sfx"},
         {"type": "GuiManager", "DefaultSpriteUI": ref("gui"), "Audio": ref("gui"), "SaveGame": ref("savingIndicator"),
-         "SaveFailed": ref("saveFailedIndicator"), "mobileInput": ref("hero/heroCombatControls")}]}
+         "SaveFailed": ref("saveFailedIndicator"), "Notices": ref("notices"),
+         "mobileInput": ref("hero/heroCombatControls")}]}
