@@ -38,7 +38,7 @@ void AnimComponent::Awake() {
     Log("%s: AnimComponent needs an Agent on the same object", Node().Name().c_str());
     return;
   }
-  FSM = CreateFSM(TypeOfFSM, Animation, Owner);
+  FSM = Machine ? std::make_unique<AnimFSMEnemy>(Animation, Owner, *Machine) : CreateFSM(TypeOfFSM, Animation, Owner);
   if (!FSM) Log("%s unkown type of FSM", Node().Name().c_str());
 }
 

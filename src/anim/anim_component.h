@@ -14,6 +14,7 @@ namespace sk {
 
 class Agent;
 class AnimFSM;
+struct AnimMachineRow;
 class ClipPlayer;
 
 enum class E_AnimFSMTypes : int {
@@ -49,6 +50,9 @@ class AnimComponent final : public Component, public IActionHandler, public IAge
   void OnAgentDeactivate() override;
 
   E_AnimFSMTypes TypeOfFSM = E_AnimFSMTypes::Player;  // template field
+  // The machine of a kind that is only rows (outside E_AnimFSMTypes); when set before Awake it
+  // wins over TypeOfFSM. Not owned: rows are static data.
+  const AnimMachineRow* Machine = nullptr;
   std::unique_ptr<AnimFSM> FSM;
   ClipPlayer* Animation = nullptr;
   Agent* Owner = nullptr;
