@@ -9,7 +9,6 @@ namespace {
 glm::quat ToGlm(Quat q) { return glm::quat(q.w, q.x, q.y, q.z); }
 Quat FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 float Angle(Vec3 a, Vec3 b) {
@@ -66,8 +65,6 @@ Vec3 Quat::Forward() const { return *this * Vec3::Forward(); }
 Vec3 Quat::Right() const { return *this * Vec3::Right(); }
 Vec3 Quat::Up() const { return *this * Vec3::Up(); }
 
-Quat operator*(Quat a, Quat b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
-Vec3 operator*(Quat q, Vec3 v) { return FromGlm(ToGlm(q) * ToGlm(v)); }
 float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
@@ -115,12 +112,5 @@ Vec3 Transform::InverseTransformPoint(Vec3 p) const {
           scale.z != 0 ? local.z / scale.z : 0};
 }
 
-Transform Transform::operator*(const Transform& child) const {
-  Transform t;
-  t.position = TransformPoint(child.position);
-  t.rotation = rotation * child.rotation;
-  t.scale = Scale(scale, child.scale);
-  return t;
-}
 
 }  // namespace sk

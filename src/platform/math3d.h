@@ -86,8 +86,17 @@ struct Quat {
   Vec3 Right() const;
   Vec3 Up() const;
 };
-Quat operator*(Quat a, Quat b);
-Vec3 operator*(Quat q, Vec3 v);
+// Inline (they sit on every transform and bounds path), in the very operation order of the math
+// library they were first written with, so results stay bit for bit what replays recorded.
+constexpr Quat operator*(Quat p, Quat q) {
+  return {p.w * q.x + p.x * q.w + p.y * q.z - p.z * q.y, p.w * q.y + p.y * q.w + p.z * q.x - p.x * q.z,
+          p.w * q.z + p.z * q.w + p.x * q.y - p.y * q.x, p.w * q.w - p.x * q.x - p.y * q.y - p.z * q.z};
+}
+constexpr Vec3 operator*(Quat q, Vec3 v) {
+  Vec3 uv{q.y * v.z - v.y * q.z, q.z * v.x - v.z * q.x, q.x * v.y - v.x * q.y};
+  Vec3 uuv{q.y * uv.z - uv.y * q.z, q.z * uv.x - uv.z * q.x, q.x * uv.y - uv.x * q.y};
+  return {v.x + (uv.x * q.w + uuv.x) * 2.0f, v.y + (uv.y * q.w + uuv.y) * 2.0f, v.z + (uv.z * q.w + uuv.z) * 2.0f};
+}
 float Dot(Quat a, Quat b);
 
 // The rotation whose forward axis is `forward` and whose up axis is as close to `up` as possible.
@@ -115,7 +124,9 @@ struct Transform {
   Vec3 scale = Vec3::One();
   Vec3 TransformPoint(Vec3 p) const { return position + rotation * Scale(p, scale); }
   Vec3 InverseTransformPoint(Vec3 p) const;
-  Transform operator*(const Transform& child) const;
+  Transform operator*(const Transform& child) const {
+    return {TransformPoint(child.position), rotation * child.rotation, Scale(scale, child.scale)};
+  }
 };
 
 }  // namespace sk
