@@ -225,7 +225,10 @@ bool ToMainMenu(FlowGame& game, int width = 1280, int height = 720) {
   return game.Launch(width, height) && game.Reach("Start") && game.Click("EnglishButton") && game.Reach("MainMenu");
 }
 
-TEST(FlowModes, ChapterOneFromTheChapterMenu) {
+// A chapter is a story level: the hero walks up to the first enemies and lets go of every
+// control; they kill him, the zone starts again, three times. Only the third death brings the
+// full-screen advert.
+TEST(FlowModes, ChapterOneAndTheAdvertAfterEveryThirdDeath) {
   REQUIRE_GL();
   FlowGame game("chapters");
   ASSERT_TRUE(ToMainMenu(game));
@@ -234,6 +237,36 @@ TEST(FlowModes, ChapterOneFromTheChapterMenu) {
   game.Picture("chapters");
   ASSERT_TRUE(game.Click("Chapter1"));
   ASSERT_TRUE(game.Reach("level01", 600, 60));
+  const auto hero = [] {
+    ComponentPlayer* p = Player::Instance();
+    return p ? p->Agent() : nullptr;
+  };
+  ASSERT_NE(hero(), nullptr);
+  const float fullHealth = hero()->BlackBoard.Health;
+  const auto adverts = [&] { return game.Log().Count("Reklam Açıldı"); };
+  for (int death = 1; death <= 3; ++death) {
+    SCOPED_TRACE("death " + std::to_string(death));
+    // Forward until an enemy has struck, then nothing at all.
+    game.Hold(SDL_SCANCODE_W, true);
+    const bool struck = game.StepUntil([&] { return hero() && hero()->BlackBoard.Health < fullHealth; }, 60 * 60);
+    game.Hold(SDL_SCANCODE_W, false);
+    ASSERT_TRUE(struck) << "no enemy ever struck the hero";
+    ASSERT_TRUE(game.StepUntil([&] { return hero() && !hero()->IsAlive(); }, 60 * 120)) << "the hero never fell";
+    game.Step(30);
+    game.Picture("death-" + std::to_string(death));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return hero() && hero()->IsAlive() && hero()->BlackBoard.Health >= fullHealth; }, 60 * 30))
+        << "no restart after the death";
+    if (death < 3) {
+      game.Step(60 * 8);  // longer than the advert's wait after a third death
+      EXPECT_EQ(adverts(), 0) << "an advert after a first or second death";
+    }
+  }
+  EXPECT_TRUE(game.StepUntil([&] { return adverts() == 1; }, 60 * 10)) << "no advert after the third death";
+  game.Step(60);
+  game.Picture("after-the-advert");
+  EXPECT_EQ(adverts(), 1);
+  EXPECT_EQ(game.Scene(), "level01");
   game.Quit();
   ExpectNoErrors(game);
 }
