@@ -1,5 +1,6 @@
 // Mutation fuzzing of every loader that reads files from outside the program: scenes, the build
-// list, templates, clip libraries, sounds, images, replays and the save store. Each seed is mutated with a
+// list, templates, clip libraries, the pose files clipgen reads, sounds, images, replays and the
+// save store. Each seed is mutated with a
 // fixed random sequence (bit flips, bytes of syntax, cut and copied ranges, deep nesting, extreme
 // numbers) and fed to the loader, which must neither crash nor trip a sanitizer, and must say why
 // when it refuses a file. By default a short deterministic pass over the corpus (CI); with
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "library_writer.h"
 #include "platform/audio/sound_decoder.h"
+#include "pose_book.h"
 #include "platform/clips/clip_library.h"
 #include "platform/clips/clip_system.h"
 #include "platform/engine.h"
@@ -217,6 +220,41 @@ TEST_F(LoaderFuzz, ClipLibraries) {
     if (ClipSystem::LoadLibraryFile(file.string(), "Fuzz", library, error)) return {};
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     return error;
+  });
+}
+
+// The build-time reader of content/poses: what it takes, clipgen writes as a library the game
+// loads; what it refuses, it refuses naming the file.
+TEST_F(LoaderFuzz, PoseFiles) {
+  std::vector<clipgen::RigBone> rig;
+  std::string rigError;
+  ASSERT_TRUE(clipgen::ReadRig((fs::path(SK_SOURCE_DIR) / "content/templates/Rig/Humanoid.json").string(), rig,
+                               rigError))
+      << rigError;
+  Engine engine;  // the game's clip loader reads what clipgen wrote
+  const fs::path poses = dir_ / "poses", out = dir_ / "clips";
+  fs::create_directories(poses);
+  fs::create_directories(out);
+  Run("poses", Corpus("poses.json"), [&](const std::string& bytes) -> std::string {
+    const fs::path file = poses / "fuzz.json";
+    WriteAll(file, bytes);
+    clipgen::PoseBook book;
+    std::string error;
+    if (!book.ReadFolder(poses.string(), error)) {
+      EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+      return error;
+    }
+    for (const clipgen::LibrarySpec& lib : book.Libraries()) {
+      const fs::path written = out / (lib.name + ".json");
+      if (!clipgen::WriteLibrary(lib, book, rig, "Rig/Humanoid", written.string(), error)) {
+        EXPECT_FALSE(error.empty());
+        return error;
+      }
+      ClipLibrary library;
+      EXPECT_TRUE(ClipSystem::LoadLibraryFile(written.string(), lib.name, library, error)) << error;
+      fs::remove(written);
+    }
+    return {};
   });
 }
 
