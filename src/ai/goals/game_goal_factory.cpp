@@ -1,24 +1,6 @@
 #include "ai/goals/game_goal_factory.h"
 
-#include "ai/goals/goap_goal_alert.h"
-#include "ai/goals/goap_goal_calm.h"
-#include "ai/goals/goap_goal_combat_move_backward.h"
-#include "ai/goals/goap_goal_combat_move_forward.h"
-#include "ai/goals/goap_goal_combat_move_to_left.h"
-#include "ai/goals/goap_goal_combat_move_to_right.h"
-#include "ai/goals/goap_goal_do_block.h"
-#include "ai/goals/goap_goal_dodge.h"
-#include "ai/goals/goap_goal_go_to.h"
-#include "ai/goals/goap_goal_idle_action.h"
-#include "ai/goals/goap_goal_kill_target.h"
-#include "ai/goals/goap_goal_look_at_target.h"
-#include "ai/goals/goap_goal_order_attack.h"
-#include "ai/goals/goap_goal_order_dodge.h"
-#include "ai/goals/goap_goal_order_use_world_object.h"
-#include "ai/goals/goap_goal_play_anim.h"
-#include "ai/goals/goap_goal_react_to_damage.h"
-#include "ai/goals/goap_goal_teleport.h"
-#include "ai/goals/goap_goal_use_world_object.h"
+#include "ai/goals/goap_goals.h"
 
 namespace sk {
 

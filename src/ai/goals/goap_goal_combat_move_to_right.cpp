@@ -1,4 +1,4 @@
-#include "ai/goals/goap_goal_combat_move_to_right.h"
+#include "ai/goals/goap_goals.h"
 
 #include <algorithm>
 

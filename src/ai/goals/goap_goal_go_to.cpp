@@ -1,4 +1,4 @@
-#include "ai/goals/goap_goal_go_to.h"
+#include "ai/goals/goap_goals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ai/goals/goap_goal_look_at_target.h"
+#include "ai/goals/goap_goals.h"
 
 #include <algorithm>
 

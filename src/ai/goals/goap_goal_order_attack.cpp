@@ -1,4 +1,4 @@
-#include "ai/goals/goap_goal_order_attack.h"
+#include "ai/goals/goap_goals.h"
 
 #include <algorithm>
 

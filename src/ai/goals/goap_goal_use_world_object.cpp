@@ -1,4 +1,4 @@
-#include "ai/goals/goap_goal_use_world_object.h"
+#include "ai/goals/goap_goals.h"
 
 #include <algorithm>
 
