@@ -1,11 +1,17 @@
 // Frame cost of a level view: floor, walls and props, 13 actors on the shared rig with swords,
-// dressed as a helmeted swordsman would be (face, helmet, plates, skirt), and blob shadows, 500 live particles, a HUD sprite batch and text, drawn at 1280x720 into an
-// offscreen framebuffer on Mesa's software rasteriser (so GPU time is CPU time). One iteration
-// is one frame: engine tick (visibility, particle simulation) plus drawing, finished with
-// glFinish, with sun shadows off and at their highest setting. The "fps" counter is frames per second; the goal is at least 60.
+// dressed as a helmeted swordsman would be (face, helmet, plates, skirt), and blob shadows, 500
+// live particles, a HUD sprite batch and text, drawn at 1280x720 into an offscreen framebuffer on
+// Mesa's software rasteriser (so GPU time is CPU time). One iteration is one frame: engine tick
+// (visibility, particle simulation) plus drawing, finished with glFinish, at each "Shadows"
+// setting, by the renderer as it is ("new:1") and as it was before its frame was made cheaper
+// ("new:0", the baseline), so one run shows before and after. Counters: "fps" (the goal is at
+// least 60), "draws" per frame, and "work_ms", the time of every thread per frame (the
+// rasteriser's too), which a busy machine disturbs less than wall time. Compare with
+// LP_NUM_THREADS set and --benchmark_enable_random_interleaving.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -33,6 +39,12 @@ namespace sk {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // About the piece count and shapes of the game's heavier looks.
 void Dress(SceneNode& rig) {
@@ -157,7 +169,7 @@ void BM_LevelFrame(benchmark::State& state) {
   world.SetTargetSize(kWidth, kHeight);
   world.SetShadowQuality(static_cast<int>(state.range(0)));
   GlRenderer renderer(engine.Res());
-  if (!renderer.Init(false, error)) {
+  if (!renderer.Init(false, error) || !renderer.SetBaseline(state.range(1) == 0, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -170,18 +182,22 @@ void BM_LevelFrame(benchmark::State& state) {
   int particles = 0;
   for (Renderer* r : world.Renderers())
     if (r->Kind() == Renderer::E_Kind::Particles) particles += static_cast<ParticleEmitter*>(r)->ParticleCount();
+  double cpuStart = ProcessSeconds();
   for (auto _ : state) {
     engine.Tick(1.0f / 60);
     renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
     glFinish();
   }
+  // Every thread's time, the rasteriser's included: steadier than wall time on a busy machine.
+  state.counters["work_ms"] = (ProcessSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = renderer.DrawCallsLastFrame();
   state.counters["particles"] = particles;
   state.counters["visible"] = world.ViewCount() > 0 ? static_cast<double>(world.Views()[0].visible.size()) : 0;
 }
-// The argument is the "Shadows" option: 0 off (what a new player starts with), 2 high.
-BENCHMARK(BM_LevelFrame)->ArgName("shadows")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// The arguments: the "Shadows" option (0 off, what a new player starts with; 1 low; 2 high), and
+// the renderer as it is (1) or the baseline (0).
+BENCHMARK(BM_LevelFrame)->ArgNames({"shadows", "new"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 }  // namespace sk

@@ -41,6 +41,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, cons
     glDeleteShader(vs);
     return false;
   }
+  if (id_) glDeleteProgram(id_);  // built again: the old program goes
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

@@ -10,7 +10,8 @@ namespace sk {
 class GlProgram {
  public:
   ~GlProgram();
-  // Attribute names bound to locations 0, 1, 2, ... in order (null-terminated list).
+  // Attribute names bound to locations 0, 1, 2, ... in order (null-terminated list). Building
+  // again replaces the program.
   bool Build(const char* vertexSource, const char* fragmentSource, const char* const* attributes, bool es,
              std::string& error);
   GLuint Id() const { return id_; }

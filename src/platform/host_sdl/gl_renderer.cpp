@@ -58,31 +58,26 @@ bool HidesFocus(Vec3 camera, Vec3 focus, Vec3 ahead, Bounds box) {
   return SegmentHitsBox(camera, focus, box) || SegmentHitsBox(camera, ahead, box);
 }
 
+// Sort key of an opaque draw: its depth along the view, with large pieces (ground, long walls)
+// after everything else, because their centres say little about what they cover.
+float OpaqueOrder(const Bounds& b, Vec3 camera, Vec3 forward) {
+  constexpr float kLarge = 6;  // metres of half diagonal
+  float depth = Dot(b.center - camera, forward);
+  return b.extents.SqrMagnitude() > kLarge * kLarge ? 1e6f + depth : depth;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(resources) {}
 
-GlRenderer::~GlRenderer() {
-  for (auto& [id, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
-  if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
-  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
-  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
-}
-
-bool GlRenderer::Init(bool es, std::string& error) {
+bool GlRenderer::BuildLit(bool baseline, bool es, std::string& error) {
   static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
-  static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
   for (int v = 0; v < 2; ++v) {
-    std::string fragment = std::string(v ? "#define SHADOWS 1\n" : "") + shaders::kLitFragment;
+    std::string define = v ? "#define SHADOWS 1\n" : "";
+    std::string vertex = define + (baseline ? shaders::kLitVertexBaseline : shaders::kLitVertex);
+    std::string fragment = define + (baseline ? shaders::kLitFragmentBaseline : shaders::kLitFragment);
     GlProgram& lit = litVariants_[v];
-    if (!lit.Build(shaders::kLitVertex, fragment.c_str(), litAttributes, es, error)) return false;
+    if (!lit.Build(vertex.c_str(), fragment.c_str(), litAttributes, es, error)) return false;
     GLuint p = lit.Id();
     litVariantU_[v] = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
                        glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
@@ -92,8 +87,37 @@ bool GlRenderer::Init(bool es, std::string& error) {
                        glGetUniformLocation(p, "uLightColor"), glGetUniformLocation(p, "uAmbient"),
                        glGetUniformLocation(p, "uCameraPos"), glGetUniformLocation(p, "uFogColor"),
                        glGetUniformLocation(p, "uFogRange"),  glGetUniformLocation(p, "uFog")};
-    shadowVariantU_[v] = {lit.Uniform("uShadowMap"), lit.Uniform("uShadowMatrix"), lit.Uniform("uShadowTexel")};
+    shadowVariantU_[v] = {lit.Uniform("uShadowMap"), lit.Uniform("uShadowMatrix"), lit.Uniform("uShadowTexel"),
+                          lit.Uniform("uShadowCover")};
   }
+  baseline_ = baseline;
+  return true;
+}
+
+bool GlRenderer::SetBaseline(bool on, std::string& error) {
+  if (on == baseline_) return true;
+  return BuildLit(on, es_, error);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (coverTex_[0]) glDeleteTextures(2, coverTex_);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+  if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+}
+
+bool GlRenderer::Init(bool es, std::string& error) {
+  es_ = es;
+  static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
+  if (!BuildLit(false, es, error)) return false;
   litU_ = litVariantU_[0];
   shadowU_ = shadowVariantU_[0];
   if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
@@ -220,13 +244,14 @@ void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
   if (!shadowOn_) return;
   // The shadow sampler keeps unit 1: a unit may not serve two sampler types.
   glUniform1i(shadowU_.map, 1);
-  glUniformMatrix4fv(shadowU_.matrix, 1, GL_FALSE, shadowMatrix_.m);
+  glUniformMatrix4fv(shadowU_.matrix, 1, GL_FALSE, baseline_ ? shadowClip_.m : shadowMatrix_.m);
   glUniform1f(shadowU_.texel, 1.0f / static_cast<float>(shadowSize_));
-  {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glActiveTexture(GL_TEXTURE0);
-  }
+  glUniform1i(shadowU_.cover, 2);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, coverTex_[coverNext_ ^ 1]);  // the one uploaded this frame
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawSky(const Camera& camera, const Mat4& viewProj) {
@@ -357,6 +382,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   Vec3 flatFwd = Vec3{camFwd.x, 0, camFwd.z}.Normalized();
   Vec3 ahead = focus + flatFwd * 6.0f;
   bool fadeBetween = cam.hasFocus && !cam.orthographic;
+  opaque_.clear();
   for (Renderer* r : view.visible) {
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
@@ -365,17 +391,24 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
           transparent_.push_back({r, Dot(r->WorldBounds().center - camPos, camFwd), true});
           continue;
         }
-        DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
+        opaque_.push_back({r, OpaqueOrder(r->WorldBounds(), camPos, camFwd)});
         continue;
       case Renderer::E_Kind::Actor:
         if (static_cast<ActorRenderer*>(r)->tint.a < 0.999f) break;
-        DrawActor(*static_cast<ActorRenderer*>(r), false);
+        opaque_.push_back({r, OpaqueOrder(r->WorldBounds(), camPos, camFwd)});
         continue;
       default:
         break;
     }
     float along = Dot(r->WorldBounds().center - camPos, camFwd);
     transparent_.push_back({r, along, false});
+  }
+  // Near to far, so the depth test rejects hidden fragments before they are shaded.
+  if (!baseline_)
+    StableSortSmall(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.order < b.order; });
+  for (const Opaque& o : opaque_) {
+    if (o.renderer->Kind() == Renderer::E_Kind::Actor) DrawActor(*static_cast<ActorRenderer*>(o.renderer), false);
+    else DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
   }
   DrawShadows(view.visible, viewProj, camPos);
   if (!cam.orthographic && cam.clearFlags == E_CameraClear::SolidColor) DrawSky(cam, viewProj);

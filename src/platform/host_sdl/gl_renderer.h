@@ -47,6 +47,9 @@ class GlRenderer {
   // Draws one frame of `world` into `framebuffer`, inside `area` (the game's landscape band).
   void DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewport& area, int fullWidth, int fullHeight);
   int DrawCallsLastFrame() const { return drawCalls_; }
+  // Draws as the renderer did before its frame was made cheaper (the old lit program, every
+  // renderer its own draw, in list order): the render bench's baseline. Off by default.
+  bool SetBaseline(bool on, std::string& error);
 
  private:
   struct GpuMesh {
@@ -62,6 +65,11 @@ class GlRenderer {
     bool faded = false;  // an opaque prop between the camera and its focus
   };
 
+  bool BuildLit(bool baseline, bool es, std::string& error);
+  struct Opaque {
+    Renderer* renderer;
+    float order;
+  };
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog);
   void DrawSky(const Camera& camera, const Mat4& viewProj);
@@ -101,14 +109,22 @@ class GlRenderer {
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
   bool shadowOn_ = false;  // for the view being drawn
-  Mat4 shadowMatrix_;
+  Mat4 shadowMatrix_;  // world to shadow-map texture space
+  Mat4 shadowClip_;    // world to the sun's clip space, for the baseline program
+  // Which cells of the map some caster covers (its box seen from the sun, widened by the filter),
+  // uploaded each frame into one of two textures in turn so an upload never waits on a draw.
+  static constexpr int kCoverCells = 64;
+  uint8_t shadowCover_[kCoverCells * kCoverCells] = {};
+  GLuint coverTex_[2] = {};
+  int coverNext_ = 0;
+  void CoverCaster(const Bounds& box);
   GLuint targetFbo_ = 0;
   struct LitUniforms {
     GLint model, viewProj, tiling, color, tint, texture, useTexture, lit, additive, lightDir, lightColor, ambient,
         cameraPos, fogColor, fogRange, fog;
   };
   struct ShadowUniforms {
-    GLint map, matrix, texel;
+    GLint map, matrix, texel, cover;
   };
   // The lit program without and with sun shadows: a frame without shadows runs no shadow code.
   GlProgram litVariants_[2];
@@ -125,10 +141,13 @@ class GlRenderer {
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::vector<QuadVertex> quadScratch_;
   std::vector<Transparent> transparent_;
+  std::vector<Opaque> opaque_;
   std::vector<GlyphQuad> glyphScratch_;
   std::vector<UiWidget*> widgetOrder_;
   LightingState lighting_;
   int drawCalls_ = 0;
+  bool es_ = false;
+  bool baseline_ = false;
 };
 
 }  // namespace sk

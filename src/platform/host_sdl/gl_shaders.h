@@ -7,6 +7,9 @@ namespace sk::shaders {
 // and rim, linear distance fog. Attributes: aPosition, aNormal, aUv, aColor (per vertex).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+// The same before the cheaper frame, for the render bench's baseline (shadow matrix in clip space).
+extern const char* const kLitVertexBaseline;
+extern const char* const kLitFragmentBaseline;
 
 // Depth only, from the sun, into the shadow map. Attribute: aPosition.
 extern const char* const kDepthVertex;
