@@ -33,16 +33,26 @@ void Loading::LoadScene(int levelNum) {
 }
 
 void Loading::Start() {
-  if (sceneToLoad < 0) return;
-  // The target is taken: a later pass through this scene (a game flow on its way elsewhere)
-  // must not load it again.
+  SceneManager& scenes = Engine::Current()->Scenes();
   int target = sceneToLoad;
+  // The target is taken: a later pass through this scene must not load it again.
   sceneToLoad = -1;
+  if (target < 0) {
+    // A game flow passing through on its way to a scene: load that one here, with the bar, rather
+    // than show an empty bar for a frame and stall on the change behind it.
+    std::string next = scenes.TakeFollowUp();
+    if (next.empty()) return;
+    target = scenes.BuildIndexOf(next);
+    if (target < 0) {
+      scenes.LoadScene(next);  // not in the build list: the engine loads it as it was asked to
+      return;
+    }
+  }
   if (UiImage* f = fadeOverlay.Get()) {
     f->Node().SetActive(true);
     f->alpha = 1;
   }
-  previousScene_ = Engine::Current()->Scenes().ActiveSceneName();
+  previousScene_ = scenes.ActiveSceneName();
   StartRoutine(LoadRoutine(target));
 }
 

@@ -3,8 +3,8 @@
 // it starts it shows the bar, fades the overlay out, loads the target asynchronously with the bar
 // following the progress, then fades the overlay in and lets the new scene take over. In single
 // mode the new scene may only activate at the end, so a load that stalls below 90 % keeps the
-// bar where it is and never switches. Opened with no target (the game flows pass through it on
-// their way to a scene) it shows itself and loads nothing.
+// bar where it is and never switches. Opened with no target (a game flow passing through it on
+// its way to a scene) it takes over the scene change requested behind it and loads that.
 #include "platform/component.h"
 #include "platform/component_registry.h"
 

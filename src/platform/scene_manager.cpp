@@ -82,6 +82,14 @@ bool SceneManager::LoadScene(int buildIndex) {
   return LoadScene(buildList_[buildIndex]);
 }
 
+std::string SceneManager::TakeFollowUp() {
+  // Only a lone request: a chain of them stays the engine's to run in order.
+  if (!pending_ || !pendingSync_ || pending_->done_ || pending_->stage_ != 0 || !queued_.empty()) return {};
+  std::string name = pending_->name_;
+  Retire();
+  return name;
+}
+
 SceneLoadOperation* SceneManager::LoadSceneAsync(std::string_view name) {
   std::string path = PathOf(name);
   queued_.clear();

@@ -59,6 +59,9 @@ class SceneManager {
   bool LoadScene(std::string_view name);
   bool LoadScene(int buildIndex);
   SceneLoadOperation* LoadSceneAsync(std::string_view name);
+  // A scene opened on the way to another (a loading screen) takes over the change requested
+  // behind it, to make it itself: the name, or empty when no lone change waits.
+  std::string TakeFollowUp();
   // Loads right away (host start-up, tests). False with LastError() when the scene is bad.
   bool LoadSceneNow(std::string_view name);
 

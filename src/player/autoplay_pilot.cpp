@@ -1,5 +1,7 @@
 #include "player/autoplay_pilot.h"
 
+#include <algorithm>
+
 #include "core/agent.h"
 #include "core/agent_action.h"
 #include "core/agent_action_attack.h"
@@ -216,14 +218,24 @@ bool AutoplayPilot::Travel(Input& in, ComponentPlayer& player, float now) {
   const Vec3 here = player.Agent()->Position();
   Vec3 to = goal->Position() - here;
   to.y = 0;
-  if (to.Magnitude() < 0.3f) return false;
-  // A wall in the way: walk sideways for a moment, then try again.
+  const float distance = to.Magnitude();
+  if (distance < 0.3f) return false;
+  if ((goal->Position() - travelGoal_).Magnitude() > 1 || distance < bestDistance_ - 1) {
+    travelGoal_ = goal->Position();
+    bestDistance_ = distance;
+    escapes_ = 0;
+  }
+  // A wall in the way: walk sideways for a moment, then try again; stuck again, the other way
+  // and further, so a corner does not hold it.
   if (now >= stuckCheck_) {
-    if ((here - stuckFrom_).Magnitude() < 0.5f) sidestepUntil_ = now + 1;
+    if ((here - stuckFrom_).Magnitude() < 0.5f) {
+      ++escapes_;
+      sidestepUntil_ = now + static_cast<float>(std::min(escapes_, 4));
+    }
     stuckFrom_ = here;
     stuckCheck_ = now + kStuckWindow;
   }
-  if (now < sidestepUntil_) to = Cross(Vec3::Up(), to);
+  if (now < sidestepUntil_) to = Cross(escapes_ % 2 == 1 ? Vec3::Up() : -Vec3::Up(), to);
   Steer(in, player, to);
   return true;
 }

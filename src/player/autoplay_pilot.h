@@ -70,6 +70,10 @@ class AutoplayPilot {
   float nextStrike_ = 0, nextRoll_ = 0, nextUse_ = 0, nextContinue_ = 0;
   Vec3 stuckFrom_;
   float stuckCheck_ = 0, sidestepUntil_ = 0;
+  // Escapes tried since the pilot last got nearer its goal: each goes the other way, for longer.
+  int escapes_ = 0;
+  float bestDistance_ = 0;
+  Vec3 travelGoal_;
 };
 
 }  // namespace sk

@@ -1,11 +1,16 @@
 // The short set of flows, played in every tree (also under the sanitizers): the first start by
-// mouse and by keyboard, the relaunch on the stored language, the new story up to the tutorial.
+// mouse and by keyboard, the relaunch on the stored language, the new story up to the tutorial
+// and back through the loading screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 #include "flow_game.h"
 #include "platform/display.h"
+#include "platform/render/ui_image.h"
+#include "platform/scene_node.h"
 
 namespace sk::test {
 namespace {
@@ -70,6 +75,28 @@ TEST(Flow, FirstStartByKeyboardIntoTheTutorial) {
   game.Picture("difficulty");
   ASSERT_TRUE(game.KeyTo("EasyButton"));
   ASSERT_TRUE(game.Reach("tutorial", 600, 60));
+
+  // Back to the menu from the pause panel: the loading screen between them loads the menu itself,
+  // its bar rising from empty to full.
+  game.Press(SDL_SCANCODE_ESCAPE);
+  game.Step(5);
+  ASSERT_TRUE(game.KeyTo("ExitButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.Scene() == "Loading"; }, 120));
+  std::vector<float> fills;
+  for (int frame = 0; frame < 300 && game.Scene() == "Loading"; ++frame) {
+    SceneNode* bar = game.Find("Bar");
+    ASSERT_NE(bar, nullptr);
+    fills.push_back(bar->GetComponent<UiImage>()->fillAmount);
+    if (frame == 6) game.Picture("bar");
+    game.Step();
+  }
+  EXPECT_EQ(game.Scene(), "MainMenu");
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front(), 0.0f);
+  EXPECT_EQ(fills.back(), 1.0f);
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [](float f) { return f > 0 && f < 1; }))
+      << "the bar shows the load's progress, not only its end";
   game.Quit();
   ExpectNoErrors(game);
 }
