@@ -2,20 +2,7 @@
 
 #include <memory>
 
-#include "anim/anim_state_attack_bow.h"
-#include "anim/anim_state_attack_melee.h"
-#include "anim/anim_state_attack_roll.h"
-#include "anim/anim_state_attack_whirl.h"
-#include "anim/anim_state_blocking.h"
-#include "anim/anim_state_combat_move.h"
-#include "anim/anim_state_death.h"
-#include "anim/anim_state_go_to.h"
-#include "anim/anim_state_idle.h"
-#include "anim/anim_state_injury.h"
-#include "anim/anim_state_injury_phased.h"
-#include "anim/anim_state_knockdown.h"
-#include "anim/anim_state_play_anim.h"
-#include "anim/anim_state_rotate.h"
+#include "anim/anim_states.h"
 
 namespace sk {
 namespace {

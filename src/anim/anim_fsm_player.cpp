@@ -2,15 +2,7 @@
 
 #include <memory>
 
-#include "anim/anim_state_attack_melee.h"
-#include "anim/anim_state_death.h"
-#include "anim/anim_state_go_to.h"
-#include "anim/anim_state_idle.h"
-#include "anim/anim_state_injury.h"
-#include "anim/anim_state_move.h"
-#include "anim/anim_state_roll.h"
-#include "anim/anim_state_teleport.h"
-#include "anim/anim_state_use_lever.h"
+#include "anim/anim_states.h"
 
 namespace sk {
 

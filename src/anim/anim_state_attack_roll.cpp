@@ -1,4 +1,4 @@
-#include "anim/anim_state_attack_roll.h"
+#include "anim/anim_states.h"
 
 #include "anim/anim_attack_data.h"
 #include "anim/anim_set.h"

@@ -1,4 +1,4 @@
-#include "anim/anim_state_attack_whirl.h"
+#include "anim/anim_states.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "anim/anim_state_blocking.h"
+#include "anim/anim_states.h"
 
 #include "anim/anim_set.h"
 #include "anim/anim_state_steps.h"

@@ -1,4 +1,4 @@
-#include "anim/anim_state_combat_move.h"
+#include "anim/anim_states.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "anim/anim_state_go_to.h"
+#include "anim/anim_states.h"
 
 #include <algorithm>
 

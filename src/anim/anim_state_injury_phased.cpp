@@ -1,4 +1,4 @@
-#include "anim/anim_state_injury_phased.h"
+#include "anim/anim_states.h"
 
 #include "anim/anim_set.h"
 #include "core/agent.h"

@@ -1,4 +1,4 @@
-#include "anim/anim_state_play_anim.h"
+#include "anim/anim_states.h"
 
 #include "anim/anim_set.h"
 #include "core/agent.h"

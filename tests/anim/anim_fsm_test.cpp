@@ -4,7 +4,7 @@
 
 #include "anim/anim_fsm_enemies.h"
 #include "anim/anim_set_enemy.h"
-#include "anim/anim_state_idle.h"
+#include "anim/anim_states.h"
 #include "anim_fixture.h"
 #include "core/agent_action_go_to.h"
 #include "core/agent_action_play_anim.h"

@@ -6,10 +6,7 @@
 
 #include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
-#include "anim/anim_state_go_to.h"
-#include "anim/anim_state_roll.h"
-#include "anim/anim_state_rotate.h"
-#include "anim/anim_state_use_lever.h"
+#include "anim/anim_states.h"
 #include "anim_fixture.h"
 #include "core/agent_actio_combat_move.h"
 #include "core/agent_action_go_to.h"

@@ -7,7 +7,7 @@
 #include "anim/anim_attack_data.h"
 #include "anim/anim_registration.h"
 #include "anim/anim_set_player.h"
-#include "anim/anim_state_idle.h"
+#include "anim/anim_states.h"
 #include "anim/i_teleport_links.h"
 #include "anim_fixture.h"
 #include "core/agent_action_teleport.h"

@@ -2,11 +2,7 @@
 
 #include "anim/anim_set_enemy.h"
 #include "anim/anim_set_player.h"
-#include "anim/anim_state_blocking.h"
-#include "anim/anim_state_death.h"
-#include "anim/anim_state_injury.h"
-#include "anim/anim_state_injury_phased.h"
-#include "anim/anim_state_knockdown.h"
+#include "anim/anim_states.h"
 #include "anim_fixture.h"
 #include "attack_fakes.h"
 #include "core/agent_action_block.h"
