@@ -1,10 +1,16 @@
 // Whole-game costs on the test level: twelve swordsmen around the hero each planning its kill-target
-// goal every physics step (the planner's worst steady case), and a full game frame with them.
-// Built against the whole game; allocations per step are counted.
+// goal every physics step (the planner's worst steady case), and a full game frame with a close
+// crowd of 12 and of 200 swordsmen. Built against the whole game; allocations per step are counted.
+// The frames run in two modes within one run: "baseline" keeps the frame as it was first measured
+// (the render pass does a drawn frame's bookkeeping), "headless" is the frame the headless host
+// runs. A summary of both, with ratios and cost per enemy, is printed after the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/render/render_world.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/scene_node.h"
@@ -27,9 +34,10 @@ namespace {
 
 const MessageId kActivate = Intern("Activate");
 
-// The test level with twelve swordsmen in a ring around the hero, all alerted and planning.
+// The test level with `count` swordsmen in rings around the hero (4 m first, 1.2 m apart), all
+// alerted and planning.
 struct Level {
-  Level() {
+  explicit Level(int count = 12) {
     RegisterAllComponents();
     engine = std::make_unique<Engine>();
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
@@ -40,9 +48,16 @@ struct Level {
     Agent* hero = mission ? mission->PlayerAgent() : nullptr;
     if (!hero) return;
     hero->BlackBoard.Invulnerable = true;
-    for (int i = 0; i < 12; ++i) {
-      float a = 2 * kPi * static_cast<float>(i) / 12;
-      Vec3 at = hero->Position() + Vec3{std::sin(a), 0, std::cos(a)} * 4.0f;
+    float radius = 4;
+    int onRing = 12, placedOnRing = 0;
+    for (int i = 0; i < count; ++i) {
+      if (placedOnRing == onRing) {
+        radius += 1.2f;
+        onRing = static_cast<int>(2 * kPi * radius / 1.2f);
+        placedOnRing = 0;
+      }
+      float a = 2 * kPi * static_cast<float>(placedOnRing++) / static_cast<float>(onRing);
+      Vec3 at = hero->Position() + Vec3{std::sin(a), 0, std::cos(a)} * radius;
       SceneNode* spawn = engine->CreateNode("spawn");
       spawn->SetPositionAndRotation(at, LookRotation(hero->Position() - at));
       SceneNode* e = engine->Res().Instantiate("Enemies/EnemySwordsMan", at);
@@ -55,6 +70,8 @@ struct Level {
     }
     for (int i = 0; i < 120; ++i) engine->Tick(1.0f / 60.0f);  // they notice the hero and plan
   }
+  // Baseline: the frame as first measured; otherwise the frame the headless host runs.
+  void SetMode(bool baseline) { engine->System<RenderWorld>().SetDrawn(baseline); }
   LogCapture quiet;
   std::unique_ptr<Engine> engine;
   std::vector<Agent*> agents;
@@ -84,20 +101,68 @@ void BM_TwelveActorsReplanEveryStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TwelveActorsReplanEveryStep);
 
-void BM_GameFrameWithTwelveFighters(benchmark::State& state) {
-  Level level;
-  if (level.agents.size() != 12) {
-    state.SkipWithError("the test level did not give twelve swordsmen");
+void GameFrame(benchmark::State& state, int count) {
+  Level level(count);
+  if (static_cast<int>(level.agents.size()) != count) {
+    state.SkipWithError("the test level did not take the swordsmen");
     return;
   }
+  bool baseline = state.range(0) == 0;
+  level.SetMode(baseline);
+  for (int i = 0; i < 10; ++i) level.engine->Tick(1.0f / 60.0f);
   long long before = g_allocations.load();
   for (auto _ : state) level.engine->Tick(1.0f / 60.0f);
   state.counters["allocs/frame"] =
       static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetLabel(baseline ? "baseline" : "headless");
 }
-BENCHMARK(BM_GameFrameWithTwelveFighters);
+void BM_GameFrameWithTwelveFighters(benchmark::State& state) { GameFrame(state, 12); }
+void BM_GameFrameWith200Fighters(benchmark::State& state) { GameFrame(state, 200); }
+BENCHMARK(BM_GameFrameWithTwelveFighters)->Arg(0)->Arg(1);
+BENCHMARK(BM_GameFrameWith200Fighters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Median of 15 batches of frames, alternating the two modes on one level so that machine load
+// falls on both alike.
+void Summary() {
+  std::printf("\n%-22s %12s %12s %7s %16s %16s %8s\n", "frame", "baseline us", "headless us", "ratio",
+              "base us/enemy", "head us/enemy", "allocs");
+  for (int count : {12, 200}) {
+    Level level(count);
+    if (static_cast<int>(level.agents.size()) != count) continue;
+    int batch = count > 50 ? 20 : 200;
+    std::vector<double> times[2];
+    long long allocs = 0;
+    for (int s = 0; s < 15; ++s)
+      for (int mode = 0; mode < 2; ++mode) {
+        level.SetMode(mode == 0);
+        for (int i = 0; i < 5; ++i) level.engine->Tick(1.0f / 60.0f);
+        long long a0 = g_allocations.load();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < batch; ++i) level.engine->Tick(1.0f / 60.0f);
+        auto t1 = std::chrono::steady_clock::now();
+        if (mode == 1) allocs += g_allocations.load() - a0;
+        times[mode].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batch);
+      }
+    double med[2];
+    for (int m = 0; m < 2; ++m) {
+      std::sort(times[m].begin(), times[m].end());
+      med[m] = times[m][times[m].size() / 2];
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "%d enemies", count);
+    std::printf("%-22s %12.1f %12.1f %6.2fx %16.2f %16.2f %8lld\n", name, med[0], med[1], med[1] / med[0],
+                med[0] / count, med[1] / count, allocs);
+  }
+}
 
 }  // namespace
 }  // namespace sk
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sk::Summary();
+  return 0;
+}

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "platform/engine.h"
+#include "platform/render/render_world.h"
 
 namespace sk {
 namespace {
@@ -39,6 +40,7 @@ HeadlessResult HeadlessHost::Run(Engine& engine, const HeadlessOptions& options,
                                  const std::function<void(Engine&, int64_t)>& beforeFrame) {
   HeadlessResult result;
   StopSignals signals;
+  engine.System<RenderWorld>().SetDrawn(false);  // nothing here draws the views
   int64_t limit = options.frames >= 0 ? options.frames : (options.untilQuit ? INT64_MAX : options.safetyFrames);
   while (result.frames < limit && !engine.QuitRequested() && !signals.Raised()) {
     if (beforeFrame) beforeFrame(engine, result.frames);

@@ -2,7 +2,8 @@
 // The headless host: drives Engine::Tick with a fixed frame time, no window, no sound device.
 // Tests, the autoplay pilot and benchmarks run the same game through it. A per-frame hook runs
 // before each Tick (scripted input, the pilot, probes). SIGINT and SIGTERM end a run after the
-// frame in progress, so the store keeps that frame's writes.
+// frame in progress, so the store keeps that frame's writes. Nothing draws, so the render world
+// only works out what the game reads (RenderWorld::SetDrawn).
 #include <cstdint>
 #include <functional>
 

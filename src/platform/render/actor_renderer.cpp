@@ -233,6 +233,9 @@ void ActorRenderer::RefreshParts() {
     parts_.push_back(std::move(d));
   }
   pelvis_ = Node().FindInDescendants("pelvis");
+  anchor_ = -1;
+  for (size_t i = 0; i < parts_.size() && anchor_ < 0; ++i)
+    if (parts_[i].hasPart && parts_[i].bone == pelvis_ && pelvis_.Get()) anchor_ = static_cast<int>(i);
   blade_.Reset();
   if (weapon == E_ActorWeapon::Sword || weapon == E_ActorWeapon::TwoSwords) blade_ = Node().FindInDescendants(weaponSocket);
   if (weapon != E_ActorWeapon::None) {
@@ -276,14 +279,30 @@ void ActorRenderer::Sync() {
     d.world = d.bone.Get()->WorldTransform() * d.local;
     bounds_.Encapsulate(d.mesh->bounds.Transformed(d.world));
   }
+  bounds_.Encapsulate(SyncShadow());
+}
+
+Bounds ActorRenderer::SyncAnchor() {
+  if (!collected_) RefreshParts();
+  Bounds shadow = SyncShadow();
+  if (!shadow.IsEmpty() || anchor_ < 0 || !PartShown(anchor_)) return shadow;
+  DrawPart& d = parts_[static_cast<size_t>(anchor_)];
+  const BodyPart* p = d.part.Get();
+  if (!p || d.shape != static_cast<uint8_t>(p->shape) || d.length != p->length || d.radiusStart != p->radiusStart ||
+      d.radiusEnd != p->radiusEnd || !(d.axis == p->axis) || !(d.offset == p->offset))
+    return {};
+  // The very sums Sync makes for this part, so its box is one of those Sync's bounds gather.
+  d.world = d.bone.Get()->WorldTransform() * d.local;
+  return d.mesh->bounds.Transformed(d.world);
+}
+
+Bounds ActorRenderer::SyncShadow() {
   const SceneNode* pelvis = pelvis_.Get();
   Vec3 base = Node().Position();
   Vec3 above = pelvis ? pelvis->Position() : base;
   shadowCenter_ = {above.x, base.y + 0.015f, above.z};
-  if (blobShadow) {
-    Bounds shadow{shadowCenter_, {shadowRadius, 0.01f, shadowRadius}};
-    bounds_.Encapsulate(shadow);
-  }
+  if (!blobShadow) return {};
+  return {shadowCenter_, {shadowRadius, 0.01f, shadowRadius}};
 }
 
 }  // namespace sk

@@ -65,6 +65,11 @@ class ActorRenderer : public Renderer {
 
   // Refreshes part transforms and bounds; the render world calls it each frame.
   void Sync();
+  // Places one piece whose box Sync's bounds always hold: the blob shadow, else the part on the
+  // pelvis bone; returns that box (empty when neither is there or the part's shape has changed).
+  // A frame that draws nothing asks this first: an actor one of whose pieces a camera surely sees
+  // is seen without its other parts being placed.
+  Bounds SyncAnchor();
   Bounds WorldBounds() const override { return bounds_; }
   void Start() override;
 
@@ -76,8 +81,12 @@ class ActorRenderer : public Renderer {
   std::vector<DrawPart> parts_;
   NodeHandle pelvis_;
   NodeHandle blade_;  // the socket of the first sword
+  // The blob shadow's box (empty without one), from the actor's and the pelvis' positions.
+  Bounds SyncShadow();
+
   Vec3 shadowCenter_;
   Bounds bounds_;
+  int anchor_ = -1;  // the part on the pelvis bone, or -1
   bool collected_ = false;
 };
 

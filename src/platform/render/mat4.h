@@ -30,6 +30,9 @@ struct Frustum {
   float planes[6][4] = {};
   static Frustum FromViewProjection(const Mat4& viewProjection);
   bool Intersects(Vec3 center, Vec3 extents) const;
+  // Intersects with a millimetre to spare on every plane: then any box that holds this one
+  // intersects too, whatever the rounding of its own corners.
+  bool SurelyIntersects(Vec3 center, Vec3 extents) const;
 };
 
 }  // namespace sk

@@ -113,6 +113,10 @@ void RenderWorld::UpdateVisibility() {
   }
   StableSortSmall(views_.begin(), views_.begin() + viewCount_,
                    [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
+  if (!drawn_) {
+    ActorsSeen();
+    return;
+  }
   float now = Time::TimeSinceStart();
   for (Renderer* r : renderers_) {
     r->visibleMask_ = 0;
@@ -132,6 +136,44 @@ void RenderWorld::UpdateVisibility() {
       if (i < 32) r->visibleMask_ |= 1u << i;
       v.visible.push_back(r);
     }
+  }
+}
+
+// The game reads only whether an actor is seen by some camera. An actor a camera surely sees one
+// piece of (the blob shadow, or the part on its pelvis; its bounds hold both) is seen by that
+// camera and no other camera is asked; only the others have all their parts placed and are tested
+// whole, as a drawn frame tests them, so both frames give the game the same answers. The mask
+// then tells only whether some camera sees the actor, not which.
+void RenderWorld::ActorsSeen() {
+  constexpr int kKept = 8;  // frustums kept for the whole pass; further views make theirs per actor
+  Frustum kept[kKept];
+  auto frustumOf = [&](int i) {
+    const CameraView& v = views_[static_cast<size_t>(i)];
+    return i < kKept ? kept[i] : Frustum::FromViewProjection(v.camera->ViewProjection(v.aspect));
+  };
+  for (int i = 0; i < viewCount_; ++i) {
+    CameraView& v = views_[static_cast<size_t>(i)];
+    if (v.camera->pixelSized) v.camera->orthographicSize = 0.5f * v.camera->rect.height * static_cast<float>(targetHeight_);
+    v.aspect = v.camera->Aspect(targetWidth_, targetHeight_);
+    if (i < kKept) kept[i] = Frustum::FromViewProjection(v.camera->ViewProjection(v.aspect));
+  }
+  for (Renderer* r : renderers_) {
+    r->visibleMask_ = 0;
+    if (r->Kind() != Renderer::E_Kind::Actor) continue;
+    auto* actor = static_cast<ActorRenderer*>(r);
+    Bounds piece = actor->SyncAnchor();
+    int layer = r->Node().Layer();
+    for (int i = 0; i < viewCount_ && r->visibleMask_ == 0; ++i)
+      if (views_[static_cast<size_t>(i)].camera->SeesLayer(layer) && !piece.IsEmpty() &&
+          frustumOf(i).SurelyIntersects(piece.center, piece.extents))
+        r->visibleMask_ |= 1u << (i < 32 ? i : 31);
+    if (r->visibleMask_ != 0) continue;
+    actor->Sync();
+    Bounds b = r->WorldBounds();
+    if (b.IsEmpty()) continue;
+    for (int i = 0; i < viewCount_; ++i)
+      if (views_[static_cast<size_t>(i)].camera->SeesLayer(layer) && frustumOf(i).Intersects(b.center, b.extents) && i < 32)
+        r->visibleMask_ |= 1u << i;
   }
 }
 

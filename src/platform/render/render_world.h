@@ -66,12 +66,20 @@ class RenderWorld : public EngineSystem {
   UiWidget* Focused() const;
   void SetFocused(UiWidget* w);
 
+  // Whether a host draws the views (the default). A host that draws nothing (headless) clears it:
+  // then Render works out only what the game reads, which actors some camera sees, with the same
+  // answers, and leaves the views' lists, trails and sprite vertices alone.
+  void SetDrawn(bool drawn) { drawn_ = drawn; }
+  bool Drawn() const { return drawn_; }
+
   void Animate(float deltaTime) override;
   void Render() override;
   // Recomputes the views now (tests, or a host that moved a camera after Tick).
   void UpdateVisibility();
 
  private:
+  void ActorsSeen();
+
   MaterialTable materials_;
   MeshCache meshes_;
   std::vector<Camera*> cameras_;
@@ -82,6 +90,7 @@ class RenderWorld : public EngineSystem {
   std::vector<CameraView> views_;
   int viewCount_ = 0;
   int shadowQuality_ = 0;
+  bool drawn_ = true;
   int targetWidth_ = 1280;
   int targetHeight_ = 720;
 };
