@@ -5,14 +5,13 @@
 
 #include "core/agent.h"
 #include "core/enum_names.h"
-#include "core/i_combat_effects_manager.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "platform/scene_node.h"
 #include "world/game.h"
 #include "world/game_zone_baze.h"
 #include "world/mission.h"
 #include "world/spawn_point_enemy.h"
+#include "world/spawn_routines.h"
 #include "world/spawn_support.h"
 
 namespace sk {
@@ -22,7 +21,7 @@ GameZoneBaze* CurrentZone() {
   return m ? m->CurrentGameZone : nullptr;
 }
 
-const Agent* Hero() {
+const Agent* TheHero() {
   Mission* m = Mission::Instance();
   return m ? m->PlayerAgent() : nullptr;
 }
@@ -35,7 +34,8 @@ void DojoRound::Activate() {
     return;
   }
   zone->SetInProgress();
-  zone->StartRoutine(SpawnRounds.empty() ? SpawnEnemiesSimple() : SpawnEnemiesInRounds());
+  zone->StartRoutine(SpawnRounds.empty() ? SpawnRoutines<DojoRound>::OnePerPoint(*this)
+                                          : SpawnRoutines<DojoRound>::InRounds(*this));
 }
 
 void DojoRound::Update() {
@@ -52,78 +52,37 @@ void DojoRound::AddSpawned(Agent& enemy) {
   EnemiesAlive.push_back(Handle<Agent>(&enemy));
 }
 
-TimedRoutine DojoRound::SpawnEnemiesSimple() {
-  RoundState = E_RoundState::E_SPAWNING_ENEMIES;
-  co_await EndOfFrame();
-  for (size_t i = 0; i < SpawnPoints.size(); ++i) {
-    co_await WaitForSeconds(0.2f);
-    SpawnPointEnemy* point = SpawnPoints[i].Get();
-    if (!point || CurrentDifficulty() < point->Difficulty) continue;
-    if (GameZoneBaze* zone = CurrentZone()) zone->StartRoutine(SpawnEnemy(Handle<SpawnPointEnemy>(point)));
-    co_await WaitForSeconds(Random::Range(0.1f, 0.4f));
-  }
-  co_await WaitForSeconds(4.0f);
-  RoundState = E_RoundState::E_IN_PROGRESS;
+// What the shared spawn routines ask of a round.
+
+void DojoRound::BeginSpawning() { RoundState = E_RoundState::E_SPAWNING_ENEMIES; }
+void DojoRound::EndSpawning() { RoundState = E_RoundState::E_IN_PROGRESS; }
+
+void DojoRound::StartSpawnRoutine(TimedRoutine routine) {
+  if (GameZoneBaze* zone = CurrentZone()) zone->StartRoutine(std::move(routine));
 }
 
-TimedRoutine DojoRound::SpawnEnemy(Handle<SpawnPointEnemy> point) {
-  if (SpawnPointEnemy* p = point.Get()) PlaySpawnEffect(p->Node());
-  co_await WaitForSeconds(0.1f);
-  SpawnPointEnemy* p = point.Get();
-  if (!p) co_return;
-  Agent* enemy = TakeEnemy(p->EnemyType, p->Node());
-  if (!enemy) {
-    // The dojo's pools are sized for its rounds; a short pool loses this enemy, not the round.
-    Log("DojoRound: no free enemy for spawn point %s; skipped", p->Node().Name().c_str());
-    co_return;
-  }
-  enemy->PrepareForStart();
-  AddSpawned(*enemy);
+E_NextRound DojoRound::NextRound(const RoundInfo& wave) const {
+  const bool few = EnemiesAlive.empty() || static_cast<int>(EnemiesAlive.size()) <= wave.MinEnemiesFomLastRound;
+  return few ? E_NextRound::Come : E_NextRound::Wait;
 }
 
-TimedRoutine DojoRound::SpawnEnemiesInRounds() {
-  RoundState = E_RoundState::E_SPAWNING_ENEMIES;
-  for (size_t w = 0; w < SpawnRounds.size(); ++w) {
-    const RoundInfo& wave = SpawnRounds[w];
-    for (float delay = wave.SpawnDelay;
-         delay > 0 && !EnemiesAlive.empty() && static_cast<int>(EnemiesAlive.size()) > wave.MinEnemiesFomLastRound;
-         delay -= 0.5f)
-      co_await WaitForSeconds(0.5f);
-    for (size_t s = 0; s < wave.Spawns.size(); ++s) {
-      const RoundInfo::SpawnInfo& spawn = wave.Spawns[s];
-      if (spawn.SpawnDelay > 0) co_await WaitForSeconds(spawn.SpawnDelay);
-      SpawnPointEnemy* point = GetAvailableSpawnPoint(spawn.SpawnPoint.empty() ? SpawnPoints : spawn.SpawnPoint);
-      if (!point) {
-        Log("DojoRound: wave %d has no spawn point for its enemy %d; skipped", static_cast<int>(w),
-            static_cast<int>(s));
-        continue;
-      }
-      if (spawn.RotateToPlayer) FaceHero(point->Node(), Hero());
-      Handle<SpawnPointEnemy> at(point);
-      bool free = false;
-      if (!PoolOf(spawn.EnemyType, free)) {
-        // Waiting would never end: the round goes on without it.
-        Log("DojoRound: the dojo has no pool of %s (wave %d, enemy %d); skipped",
-            std::string(EnumName(spawn.EnemyType)).c_str(), static_cast<int>(w), static_cast<int>(s));
-        continue;
-      }
-      while (!free) {
-        co_await WaitForSeconds(0.2f);  // every copy of that kind is out: wait for one to come back
-        PoolOf(spawn.EnemyType, free);
-      }
-      Agent* enemy = at.Get() ? TakeEnemy(spawn.EnemyType, at->Node()) : nullptr;
-      if (!enemy) continue;
-      PlaySpawnEffect(at->Node());
-      enemy->PrepareForStart();
-      AddSpawned(*enemy);
-      co_await WaitForSeconds(0.1f);
-    }
-  }
-  RoundState = E_RoundState::E_IN_PROGRESS;
+void DojoRound::LogNoFreeEnemy(const SpawnPointEnemy& point) const {
+  Log("DojoRound: no free enemy for spawn point %s; skipped", point.Node().Name().c_str());
 }
+
+void DojoRound::LogNoPoint(int wave, int enemy) const {
+  Log("DojoRound: wave %d has no spawn point for its enemy %d; skipped", wave, enemy);
+}
+
+void DojoRound::LogNoPool(int wave, int enemy, E_EnemyType type) const {
+  Log("DojoRound: the dojo has no pool of %s (wave %d, enemy %d); skipped", std::string(EnumName(type)).c_str(), wave,
+      enemy);
+}
+
+const Agent* DojoRound::Hero() const { return TheHero(); }
 
 SpawnPointEnemy* DojoRound::GetAvailableSpawnPoint(const std::vector<ComponentRef<SpawnPointEnemy>>& points) const {
-  return ChooseSpawnPoint(points, Hero(), CurrentZone());
+  return ChooseSpawnPoint(points, TheHero(), CurrentZone());
 }
 
 }  // namespace sk

@@ -9,6 +9,7 @@
 #include "platform/component_registry.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "world/spawn_routines.h"
 #include "world/dojo_round_info.h"
 
 namespace sk {
@@ -36,10 +37,19 @@ class DojoRound {
   SpawnPointEnemy* GetAvailableSpawnPoint(const std::vector<ComponentRef<SpawnPointEnemy>>& points) const;
 
  private:
-  TimedRoutine SpawnEnemiesSimple();
-  TimedRoutine SpawnEnemy(Handle<SpawnPointEnemy> point);
-  TimedRoutine SpawnEnemiesInRounds();
+  // The shared spawn routines' questions (spawn_routines.h); the routines run on the current zone.
+  friend struct SpawnRoutines<DojoRound>;
+  static constexpr bool kPlaysSpawnAnimation = false;
+  void BeginSpawning();
+  void EndSpawning();
+  void StartSpawnRoutine(TimedRoutine routine);
+  E_NextRound NextRound(const RoundInfo& wave) const;
+  void OnRoundSpawn(const RoundInfo::SpawnInfo&, Agent&) {}
   void AddSpawned(Agent& enemy);
+  const Agent* Hero() const;
+  void LogNoFreeEnemy(const SpawnPointEnemy& point) const;
+  void LogNoPoint(int wave, int enemy) const;
+  void LogNoPool(int wave, int enemy, E_EnemyType type) const;
 };
 
 }  // namespace sk

@@ -43,7 +43,7 @@ void SpawnZone::OnTriggerEnter(Collider& other) {
     MyGameZone->SetInProgress();
     MyGameZone->EnableAllActiveInteraction(false);  // no levers during the fight
   }
-  StartRoutine(SpawnRounds.empty() ? SpawnEnemiesSimple() : SpawnEnemiesInRounds());
+  StartRoutine(SpawnEnemies());
   if (PadLock* in = LockIn.Get()) in->Lock();
   if (PadLock* out = LockOut.Get()) out->Lock();
   SetMusic(GameLinks::actionMusic);

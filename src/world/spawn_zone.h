@@ -7,14 +7,16 @@
 // all its spawn zones are E_FINISHED.
 //
 // The code is split by topic: spawn_zone.cpp (trigger, physics step, gates, music),
-// spawn_zone_routines.cpp (the simple and rounds routines), spawn_zone_points.cpp (the choice of
-// a spawn point). Routines run on the zone and stop with Restart().
+// spawn_zone_routines.cpp (what the spawn routines it shares with the dojo ask of it),
+// spawn_zone_points.cpp (the choice of a spawn point). Routines run on the zone and stop with
+// Restart().
 #include <vector>
 
 #include "core/actor_enums.h"
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/handle.h"
+#include "world/spawn_routines.h"
 
 namespace sk {
 
@@ -64,9 +66,19 @@ class SpawnZone : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  TimedRoutine SpawnEnemiesSimple();
-  TimedRoutine SpawnEnemy(Handle<SpawnPointEnemy> point);
-  TimedRoutine SpawnEnemiesInRounds();
+  // The simple or the rounds routine, as the zone's data asks.
+  TimedRoutine SpawnEnemies();
+  // The shared spawn routines' questions (spawn_routines.h).
+  friend struct SpawnRoutines<SpawnZone>;
+  static constexpr bool kPlaysSpawnAnimation = true;
+  void BeginSpawning();
+  void EndSpawning();
+  void StartSpawnRoutine(TimedRoutine routine);
+  E_NextRound NextRound(const RoundInfo& round);
+  void OnRoundSpawn(const RoundInfo::SpawnInfo& spawn, Agent& enemy);
+  void LogNoFreeEnemy(const SpawnPointEnemy& point) const;
+  void LogNoPoint(int round, int enemy) const;
+  void LogNoPool(int round, int enemy, E_EnemyType type) const;
   // Takes the new enemy into the zone (and the count of living ones).
   void AddSpawned(Agent& enemy);
   int AliveCount() const;
