@@ -175,7 +175,9 @@ def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=Fa
              "HumansCache": [{"EnemyType": k, "MaxCount": L.pools[k]} for k in kinds],
              "DeadBodies": [{"EnemyType": k, "MaxCount": 1 if dojo else 2} for k in kinds if k in BODY_KINDS]}]},
         {"id": "hero", "name": "Hero", "template": "Player/Hero", "position": [0, 0, start_z],
-         "components": [{"type": "CameraOffsetBehaviour"}]},
+         # Further back and higher than the rig's default: a group closing in is on screen before
+         # it strikes.
+         "components": [{"type": "CameraOffsetBehaviour", "DefaultOffset": [0, 9, -6]}]},
         # The HUD's frame sits far below the level, out of the level camera's reach.
         hud(HUD_LAYER),
         pause_panel(),
