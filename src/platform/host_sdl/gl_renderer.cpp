@@ -70,14 +70,28 @@ float OpaqueOrder(const Bounds& b, Vec3 camera, Vec3 forward) {
 
 GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(resources) {}
 
+namespace {
+const char* const kLitAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", "aBones", "aWeights", nullptr};
+std::string SkinnedDefines() {
+  return "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ActorRenderer::kMaxBones) + "\n";
+}
+// Skinned programs read their palette from the "Bones" block at binding 0.
+void BindBones(GLuint program) {
+  GLuint block = glGetUniformBlockIndex(program, "Bones");
+  if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, 0);
+}
+}  // namespace
+
 bool GlRenderer::BuildLit(bool baseline, bool es, std::string& error) {
-  static const char* const litAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
-  for (int v = 0; v < 2; ++v) {
-    std::string define = v ? "#define SHADOWS 1\n" : "";
-    std::string vertex = define + (baseline ? shaders::kLitVertexBaseline : shaders::kLitVertex);
+  for (int v = 0; v < 4; ++v) {
+    bool skinned = v >= 2;
+    std::string define = v % 2 ? "#define SHADOWS 1\n" : "";
+    // Actors skin with the current vertex program in either mode (the baseline has no skinning).
+    std::string vertex = define + (skinned ? SkinnedDefines() + shaders::kLitVertex
+                                           : std::string(baseline ? shaders::kLitVertexBaseline : shaders::kLitVertex));
     std::string fragment = define + (baseline ? shaders::kLitFragmentBaseline : shaders::kLitFragment);
     GlProgram& lit = litVariants_[v];
-    if (!lit.Build(vertex.c_str(), fragment.c_str(), litAttributes, es, error)) return false;
+    if (!lit.Build(vertex.c_str(), fragment.c_str(), kLitAttributes, es, error)) return false;
     GLuint p = lit.Id();
     litVariantU_[v] = {glGetUniformLocation(p, "uModel"),     glGetUniformLocation(p, "uViewProj"),
                        glGetUniformLocation(p, "uTiling"),    glGetUniformLocation(p, "uColor"),
@@ -89,6 +103,7 @@ bool GlRenderer::BuildLit(bool baseline, bool es, std::string& error) {
                        glGetUniformLocation(p, "uFogRange"),  glGetUniformLocation(p, "uFog")};
     shadowVariantU_[v] = {lit.Uniform("uShadowMap"), lit.Uniform("uShadowMatrix"), lit.Uniform("uShadowTexel"),
                           lit.Uniform("uShadowCover")};
+    if (skinned) BindBones(p);
   }
   baseline_ = baseline;
   return true;
@@ -110,6 +125,7 @@ GlRenderer::~GlRenderer() {
   if (coverTex_[0]) glDeleteTextures(2, coverTex_);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
+  if (boneUbo_) glDeleteBuffers(1, &boneUbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
 }
@@ -121,9 +137,20 @@ bool GlRenderer::Init(bool es, std::string& error) {
   litU_ = litVariantU_[0];
   shadowU_ = shadowVariantU_[0];
   if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
-  static const char* const depthAttributes[] = {"aPosition", nullptr};
-  if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, depthAttributes, es, error)) return false;
+  if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, kLitAttributes, es, error)) return false;
   depthU_ = {depth_.Uniform("uModel"), depth_.Uniform("uViewProj")};
+  std::string depthVertex = SkinnedDefines() + shaders::kDepthVertex;
+  if (!depthSkinned_.Build(depthVertex.c_str(), shaders::kDepthFragment, kLitAttributes, es, error)) return false;
+  depthSkinnedU_ = {depthSkinned_.Uniform("uModel"), depthSkinned_.Uniform("uViewProj")};
+  BindBones(depthSkinned_.Id());
+  {
+    GLint align = 256;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+    size_t a = static_cast<size_t>(std::max(align, 16));
+    size_t bytes = sizeof(Mat4) * ActorRenderer::kMaxBones;
+    paletteStride_ = (bytes + a - 1) / a * a;
+    glGenBuffers(1, &boneUbo_);
+  }
   static const char* const skyAttributes[] = {"aPosition", nullptr};
   if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, skyAttributes, es, error)) return false;
   skyU_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uCameraPos"), sky_.Uniform("uHorizon"),
@@ -177,7 +204,9 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
   if (it != meshes_.end()) return it->second;
   GpuMesh g;
   std::vector<float> interleaved;
-  interleaved.reserve(mesh.positions.size() * 12);
+  bool skinned = mesh.Skinned();
+  const int floats = skinned ? 20 : 12;
+  interleaved.reserve(mesh.positions.size() * static_cast<size_t>(floats));
   bool colored = mesh.colors.size() == mesh.positions.size();
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const Vec3& p = mesh.positions[i];
@@ -185,6 +214,11 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
     const Vec2& uv = mesh.uvs[i];
     Color c = colored ? mesh.colors[i] : Color::White();
     interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    if (!skinned) continue;
+    const SkinWeights& w = mesh.skin[i];
+    interleaved.insert(interleaved.end(), {static_cast<float>(w.bone[0]), static_cast<float>(w.bone[1]),
+                                           static_cast<float>(w.bone[2]), static_cast<float>(w.bone[3]), w.weight[0],
+                                           w.weight[1], w.weight[2], w.weight[3]});
   }
   glGenVertexArrays(1, &g.vao);
   glGenBuffers(1, &g.vbo);
@@ -196,7 +230,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
-  GLsizei stride = 12 * sizeof(float);
+  GLsizei stride = static_cast<GLsizei>(floats * sizeof(float));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
@@ -205,6 +239,12 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+  if (skinned) {
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+  }
   glBindVertexArray(0);
   g.count = static_cast<GLsizei>(mesh.indices.size());
   return meshes_.emplace(mesh.id, g).first->second;
@@ -226,8 +266,36 @@ void GlRenderer::SetBlend(E_BlendMode mode) {
   }
 }
 
-void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog) {
-  int variant = shadowOn_ ? 1 : 0;
+void GlRenderer::UploadPalettes(RenderWorld& world) {
+  paletteSlots_.clear();
+  paletteScratch_.clear();
+  for (Renderer* r : world.Renderers()) {
+    if (r->Kind() != Renderer::E_Kind::Actor || !r->Node().ActiveInHierarchy()) continue;
+    const auto* a = static_cast<const ActorRenderer*>(r);
+    if (!a->Shown()) continue;
+    size_t offset = paletteScratch_.size();
+    paletteScratch_.resize(offset + paletteStride_);
+    std::memcpy(paletteScratch_.data() + offset, a->Palette(), sizeof(Mat4) * static_cast<size_t>(a->BoneCount()));
+    paletteSlots_.push_back({a, offset});
+  }
+  if (paletteScratch_.empty()) return;
+  glBindBuffer(GL_UNIFORM_BUFFER, boneUbo_);
+  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(paletteScratch_.size()), paletteScratch_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
+bool GlRenderer::BindPalette(const ActorRenderer& a) {
+  for (const auto& [actor, offset] : paletteSlots_)
+    if (actor == &a) {
+      glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneUbo_, static_cast<GLintptr>(offset),
+                        static_cast<GLsizeiptr>(sizeof(Mat4) * ActorRenderer::kMaxBones));
+      return true;
+    }
+  return false;
+}
+
+void GlRenderer::BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog, bool skinned) {
+  int variant = (shadowOn_ ? 1 : 0) + (skinned ? 2 : 0);
   litU_ = litVariantU_[variant];
   shadowU_ = shadowVariantU_[variant];
   glUseProgram(litVariants_[variant].Id());
@@ -332,6 +400,7 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
   }
   quadVboOffset_ = 0;
   targetFbo_ = framebuffer;
+  UploadPalettes(world);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   // Bars around the landscape band, and a base colour where no camera draws.
   glDisable(GL_SCISSOR_TEST);
@@ -406,10 +475,18 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   // Near to far, so the depth test rejects hidden fragments before they are shaded.
   if (!baseline_)
     StableSortSmall(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.order < b.order; });
-  for (const Opaque& o : opaque_) {
-    if (o.renderer->Kind() == Renderer::E_Kind::Actor) DrawActor(*static_cast<ActorRenderer*>(o.renderer), false);
-    else DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
+  // Actors first with the skinned program (near, they hide ground that then costs nothing), then
+  // the level's meshes.
+  opaqueActors_.clear();
+  for (const Opaque& o : opaque_)
+    if (o.renderer->Kind() == Renderer::E_Kind::Actor) opaqueActors_.push_back(static_cast<ActorRenderer*>(o.renderer));
+  if (!opaqueActors_.empty()) {
+    BeginLit(viewProj, camPos, fog, true);
+    for (ActorRenderer* a : opaqueActors_) DrawActor(*a, false);
+    BeginLit(viewProj, camPos, fog);
   }
+  for (const Opaque& o : opaque_)
+    if (o.renderer->Kind() != Renderer::E_Kind::Actor) DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
   DrawShadows(view.visible, viewProj, camPos);
   if (!cam.orthographic && cam.clearFlags == E_CameraClear::SolidColor) DrawSky(cam, viewProj);
 
@@ -442,7 +519,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
       case Renderer::E_Kind::Actor:
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
-        BeginLit(viewProj, camPos, fog);
+        BeginLit(viewProj, camPos, fog, true);
         SetBlend(E_BlendMode::Alpha);
         DrawActor(*static_cast<ActorRenderer*>(r), true);
         glDepthMask(GL_FALSE);

@@ -1,12 +1,15 @@
 #pragma once
 // Draws the render state of the live scene with OpenGL 3.3 core: each camera view in depth order
-// (opaque meshes and rig parts, blob shadows, then transparent meshes, particles, blade trails,
-// sprite batches and world texts from far to near), then the widgets over everything. Everything it derives on
-// the GPU (meshes, textures, the glyph atlas) is cached for the engine's life; per-frame
-// vertices go through one streaming buffer, into scratch arrays that keep their capacity.
+// (opaque meshes, then the skinned actors, blob shadows, then transparent meshes, particles, blade
+// trails, sprite batches and world texts from far to near), then the widgets over everything.
+// Everything it derives on the GPU (meshes, textures, the glyph atlas) is cached for the engine's
+// life; per-frame vertices go through one streaming buffer, and every actor's bone palette is
+// uploaded once per frame into one uniform buffer that each of its draws (shadow map, lit,
+// faded) binds a range of. Scratch arrays keep their capacity.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/host_sdl/gl.h"
@@ -71,7 +74,11 @@ class GlRenderer {
     float order;
   };
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
-  void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog);
+  void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog, bool skinned = false);
+  // Writes every shown actor's palette into the bone buffer, once per frame.
+  void UploadPalettes(RenderWorld& world);
+  // Binds the actor's palette range; false when it has none this frame.
+  bool BindPalette(const ActorRenderer& a);
   void DrawSky(const Camera& camera, const Mat4& viewProj);
   // Renders the sun's depth around what the camera looks at; false when shadows are off.
   bool RenderShadowMap(RenderWorld& world, const Camera& camera, int quality);
@@ -102,10 +109,10 @@ class GlRenderer {
     GLint invViewProj, cameraPos, horizon, lightDir, lightColor, ground;
   } skyU_{};
   GLuint skyVao_ = 0, skyVbo_ = 0;
-  GlProgram depth_;
+  GlProgram depth_, depthSkinned_;
   struct {
     GLint model, viewProj;
-  } depthU_{};
+  } depthU_{}, depthSkinnedU_{};
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
   bool shadowOn_ = false;  // for the view being drawn
@@ -126,10 +133,16 @@ class GlRenderer {
   struct ShadowUniforms {
     GLint map, matrix, texel, cover;
   };
-  // The lit program without and with sun shadows: a frame without shadows runs no shadow code.
-  GlProgram litVariants_[2];
-  LitUniforms litVariantU_[2]{};
-  ShadowUniforms shadowVariantU_[2]{};
+  // The lit program without and with sun shadows (a frame without shadows runs no shadow code),
+  // rigid and skinned: index shadows + 2 * skinned.
+  GlProgram litVariants_[4];
+  LitUniforms litVariantU_[4]{};
+  ShadowUniforms shadowVariantU_[4]{};
+  GLuint boneUbo_ = 0;
+  size_t paletteStride_ = 0;  // bytes per actor, rounded up to the buffer offset alignment
+  std::vector<unsigned char> paletteScratch_;
+  std::vector<std::pair<const ActorRenderer*, size_t>> paletteSlots_;
+  std::vector<ActorRenderer*> opaqueActors_;
   LitUniforms litU_{};  // of the variant in use
   ShadowUniforms shadowU_{};
   struct {

@@ -40,15 +40,11 @@ void GlRenderer::DrawMeshRenderer(MeshRenderer& r) {
 }
 
 void GlRenderer::DrawActor(ActorRenderer& a, bool transparentPass) {
+  if (!a.Shown() || !BindPalette(a)) return;
   const Material& m = a.DrawMaterial();
-  Color materialColor = m.MainColor();
-  for (int i = 0; i < a.PartCount(); ++i) {
-    if (!a.PartShown(i)) continue;
-    const ActorRenderer::DrawPart& p = a.Part(i);
-    Color c = p.color * a.tint * materialColor;
-    if (!transparentPass) c.a = 1;
-    DrawMesh(*p.mesh, Mat4::FromTransform(p.world), m, c);
-  }
+  Color c = a.tint * m.MainColor();
+  if (!transparentPass) c.a = 1;
+  DrawMesh(*a.Mesh(), Mat4::Identity(), m, c);
 }
 
 void GlRenderer::DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos) {

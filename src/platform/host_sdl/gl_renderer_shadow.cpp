@@ -145,23 +145,35 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
   glUseProgram(depth_.Id());
   glUniformMatrix4fv(depthU_.viewProj, 1, GL_FALSE, viewProj.m);
   std::memset(shadowCover_, 0, sizeof shadowCover_);
+  auto inView = [&](Renderer* r, Bounds& b) {
+    if (!r->Node().ActiveInHierarchy()) return false;
+    b = r->WorldBounds();
+    return !b.IsEmpty() && frustum.Intersects(b.center, b.extents);
+  };
+  Bounds b;
   for (Renderer* r : world.Renderers()) {
-    bool actor = r->Kind() == Renderer::E_Kind::Actor;
-    if (!actor && r->Kind() != Renderer::E_Kind::Mesh) continue;
-    if (!r->Node().ActiveInHierarchy()) continue;
-    Bounds b = r->WorldBounds();
-    if (b.IsEmpty() || !frustum.Intersects(b.center, b.extents)) continue;
-    if (actor) {
-      auto* a = static_cast<ActorRenderer*>(r);
-      if (a->tint.a < 0.5f) continue;
-      for (int i = 0; i < a->PartCount(); ++i)
-        if (a->PartShown(i)) DrawDepth(*a->Part(i).mesh, Mat4::FromTransform(a->Part(i).world));
-    } else {
-      auto* m = static_cast<MeshRenderer*>(r);
-      if (m->DrawMaterial().IsTransparent() || !m->DrawMaterial().Lit()) continue;
-      if (!baseline_ && IsGround(b)) continue;
-      if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
+    if (r->Kind() != Renderer::E_Kind::Mesh || !inView(r, b)) continue;
+    auto* m = static_cast<MeshRenderer*>(r);
+    if (m->DrawMaterial().IsTransparent() || !m->DrawMaterial().Lit()) continue;
+    if (!baseline_ && IsGround(b)) continue;
+    if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
+    CoverCaster(b);
+  }
+  // Actors with the skinned depth program, each from the palette its lit draw uses.
+  bool skinnedBound = false;
+  for (Renderer* r : world.Renderers()) {
+    if (r->Kind() != Renderer::E_Kind::Actor || !inView(r, b)) continue;
+    auto* a = static_cast<ActorRenderer*>(r);
+    if (a->tint.a < 0.5f || !a->Shown() || !BindPalette(*a)) continue;
+    if (!skinnedBound) {
+      glUseProgram(depthSkinned_.Id());
+      glUniformMatrix4fv(depthSkinnedU_.viewProj, 1, GL_FALSE, viewProj.m);
+      skinnedBound = true;
     }
+    const GpuMesh& g = Upload(*a->Mesh());
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
     CoverCaster(b);
   }
   glBindTexture(GL_TEXTURE_2D, coverTex_[coverNext_]);

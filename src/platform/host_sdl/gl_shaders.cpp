@@ -18,11 +18,23 @@ out vec4 vColor;
 uniform mat4 uShadowMatrix;  // world to shadow-map texture space [0, 1]
 out vec3 vShadow;
 #endif
+#ifdef SKINNED
+in vec4 aBones;
+in vec4 aWeights;
+layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
+#endif
 void main() {
   vColor = aColor;
+#ifdef SKINNED
+  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+  vec4 world = skin * vec4(aPosition, 1.0);
+  vNormal = mat3(skin) * aNormal;
+#else
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
   vNormal = mat3(uModel) * aNormal;
+#endif
+  vWorld = world.xyz;
   vUv = aUv * uTiling;
 #ifdef SHADOWS
   // The sun's projection is orthographic, so its coordinates interpolate exactly.
@@ -118,7 +130,20 @@ const char* const kDepthVertex = R"(
 in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+#ifdef SKINNED
+in vec4 aBones;
+in vec4 aWeights;
+layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
+#endif
+void main() {
+#ifdef SKINNED
+  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+  gl_Position = uViewProj * (skin * vec4(aPosition, 1.0));
+#else
+  gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+#endif
+}
 )";
 
 const char* const kDepthFragment = R"(

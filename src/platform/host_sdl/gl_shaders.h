@@ -4,14 +4,17 @@
 namespace sk::shaders {
 
 // Lit surfaces: per-pixel wrapped diffuse from the sun, hemispherical ambient, a soft specular
-// and rim, linear distance fog. Attributes: aPosition, aNormal, aUv, aColor (per vertex).
+// and rim, linear distance fog. Attributes: aPosition, aNormal, aUv, aColor (per vertex). With
+// SKINNED defined (and MAX_BONES) the vertex moves by up to four bones of the "Bones" uniform
+// block (world from bind), attributes aBones (palette slots) and aWeights; uModel is unused.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // The same before the cheaper frame, for the render bench's baseline (shadow matrix in clip space).
 extern const char* const kLitVertexBaseline;
 extern const char* const kLitFragmentBaseline;
 
-// Depth only, from the sun, into the shadow map. Attribute: aPosition.
+// Depth only, from the sun, into the shadow map. Attribute: aPosition; skinned like the lit
+// program when SKINNED is defined.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 

@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/clips/body_part.h"
+#include "platform/log.h"
+#include "platform/render/body_dressing.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_cut.h"
+#include "platform/render/skin_weights.h"
 #include "platform/render/render_world.h"
 #include "platform/scene_node.h"
 
@@ -44,29 +49,69 @@ struct KeyHash {
   }
 };
 
-// Collects shapes into one mesh in a bone's space, keyed by everything that went in.
-struct Composer {
-  MeshCache& cache;
-  KeyHash key;
-  struct Item {
-    MeshShapeDesc shape;
-    Transform placement;
-    Color color;
-  };
-  std::vector<Item> items;
-  void Add(const MeshShapeDesc& shape, const Transform& placement, Color color) {
-    key.Shape(shape), key.V(placement.position), key.Q(placement.rotation), key.V(placement.scale), key.C(color);
-    items.push_back({shape, placement, color});
-  }
-  const MeshData& Build() {
-    if (const MeshData* m = cache.FindComposite(key.h)) return *m;
-    MeshData merged;
-    for (const Item& i : items) AppendMesh(merged, cache.Get(i.shape), i.placement, i.color);
-    return cache.AddComposite(key.h, std::move(merged));
-  }
+constexpr Color kFlesh{0.6f, 0.1f, 0.08f, 1};
+
+// A shape placed on one bone, with what its vertices ask of the skin.
+struct Item {
+  const MeshData* mesh;
+  Transform placement;  // in the bone's space
+  Color color;
+  SkinPiece piece;
 };
 
+// Where a vertex goes: the bone space placement, then the bone's bind.
+struct Placed {
+  const Mat4& bind;
+  const Transform& placement;
+  Vec3 inv;  // 1 / placement scale, for normals
+  Placed(const Mat4& b, const Transform& t) : bind(b), placement(t) {
+    Vec3 s = t.scale;
+    inv = {1 / std::max(std::fabs(s.x), 1e-4f), 1 / std::max(std::fabs(s.y), 1e-4f), 1 / std::max(std::fabs(s.z), 1e-4f)};
+  }
+  Vec3 Point(Vec3 p) const { return bind.MultiplyPoint(placement.TransformPoint(p)); }
+  Vec3 Normal(Vec3 n) const { return bind.MultiplyDirection(placement.rotation * Scale(n, inv)).Normalized(); }
+};
+
+MeshData Merge(const std::vector<Item>& items, const std::vector<Mat4>& bind, const std::vector<SkinBone>& skin) {
+  MeshData m;
+  for (const Item& it : items) {
+    const MeshData& piece = *it.mesh;
+    Placed at(bind[static_cast<size_t>(it.piece.owner)], it.placement);
+    SkinPiece sp = it.piece;
+    if (!sp.follow.empty()) {
+      sp.top = -1e9f, sp.bottom = 1e9f;
+      for (Vec3 p : piece.positions) {
+        float y = at.Point(p).y;
+        sp.top = std::max(sp.top, y), sp.bottom = std::min(sp.bottom, y);
+      }
+    }
+    uint32_t base = static_cast<uint32_t>(m.positions.size());
+    for (size_t i = 0; i < piece.positions.size(); ++i) {
+      Vec3 p = at.Point(piece.positions[i]);
+      m.positions.push_back(p);
+      m.normals.push_back(at.Normal(piece.normals[i]));
+      m.uvs.push_back(piece.uvs[i]);
+      m.colors.push_back((piece.colors.empty() ? Color::White() : piece.colors[i]) * it.color);
+      m.skin.push_back(WeighVertex(skin, sp, p));
+      m.bounds.Encapsulate(p);
+    }
+    for (uint32_t idx : piece.indices) m.indices.push_back(base + idx);
+  }
+  return m;
+}
+
+bool IsWithin(const SceneNode* n, const SceneNode* ancestor) {
+  for (; n; n = n->Parent())
+    if (n == ancestor) return true;
+  return false;
+}
+
 }  // namespace
+
+bool ActorRenderer::PartSnapshot::Matches(const BodyPart& p) const {
+  return shape == static_cast<uint8_t>(p.shape) && length == p.length && radiusStart == p.radiusStart &&
+         radiusEnd == p.radiusEnd && axis == p.axis && offset == p.offset && visible == p.visible;
+}
 
 void ActorRenderer::Start() {
   if (!collected_) RefreshParts();
@@ -81,9 +126,94 @@ Color ActorRenderer::SlotColor(const std::string& slot) const {
   return DefaultSlotColor(slot);
 }
 
-void ActorRenderer::BuildPartShape(DrawPart& d, const BodyPart* part) {
-  Composer compose{RenderWorld::Of().Meshes(), {}, {}};
-  if (part) {
+int ActorRenderer::BoneIndex(std::string_view name) const {
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (const SceneNode* n = bones_[i].node.Get(); n && n->Name() == name) return static_cast<int>(i);
+  return -1;
+}
+
+void ActorRenderer::RefreshParts() {
+  collected_ = true;
+  pelvis_ = Node().FindInDescendants("pelvis");
+  blade_.Reset();
+  if (weapon == E_ActorWeapon::Sword || weapon == E_ActorWeapon::TwoSwords) blade_ = Node().FindInDescendants(weaponSocket);
+  Build();
+}
+
+void ActorRenderer::Build() {
+  MeshCache& cache = RenderWorld::Of().Meshes();
+  bones_.clear();
+  parts_.clear();
+  mesh_ = nullptr;
+  std::vector<BodyPart*> found;
+  Node().GetComponentsInChildren<BodyPart>(found, true);
+  std::vector<BodyDressing*> dressings;
+  Node().GetComponentsInChildren<BodyDressing>(dressings, true);
+
+  // The palette: bones with parts first (parents before children), then dressed bones, sockets.
+  Mat4 modelInverse = Mat4::FromTransform(Node().WorldTransform()).Inverse();
+  std::vector<Mat4> bind;
+  std::vector<SkinBone> skin;
+  bool full = false;
+  auto boneOf = [&](SceneNode* n) -> int {
+    for (size_t i = 0; i < bones_.size(); ++i)
+      if (bones_[i].node.Get() == n) return static_cast<int>(i);
+    if (bones_.size() >= static_cast<size_t>(kMaxBones)) {
+      if (!full) Log("ActorRenderer on %s: more than %d bones; %s and beyond are left out", Node().Name().c_str(), kMaxBones,
+                     n->Name().c_str());
+      full = true;
+      return -1;
+    }
+    Mat4 b = modelInverse * Mat4::FromTransform(n->WorldTransform());
+    bones_.push_back({NodeHandle(n), b.Inverse(), {}, false});
+    bind.push_back(b);
+    skin.push_back({});
+    return static_cast<int>(bones_.size() - 1);
+  };
+  for (BodyPart* p : found) {
+    int j = boneOf(&p->Node());
+    if (j < 0) continue;
+    SkinBone& s = skin[static_cast<size_t>(j)];
+    const Mat4& b = bind[static_cast<size_t>(j)];
+    Vec3 axis = p->axis.Normalized();
+    if (axis.SqrMagnitude() < 0.5f) axis = {0, -1, 0};
+    Vec3 along = b.MultiplyDirection(axis);
+    float scale = along.Magnitude();
+    s.hasPart = true;
+    s.jointAtStart = p->offset.Magnitude() < 0.01f;
+    s.start = b.MultiplyPoint(p->offset);
+    s.dir = along * (1 / std::max(scale, 1e-6f));
+    s.length = p->length * scale;
+    s.radius = (p->shape == E_BodyShape::Box ? std::min(p->radiusStart, p->radiusEnd) : p->radiusStart) * scale;
+  }
+  for (size_t j = 0; j < bones_.size(); ++j)
+    for (SceneNode* up = bones_[j].node.Get()->Parent(); up && up != &Node(); up = up->Parent()) {
+      int k = -1;
+      for (size_t i = 0; i < j; ++i)
+        if (bones_[i].node.Get() == up) k = static_cast<int>(i);
+      if (k >= 0 && skin[static_cast<size_t>(k)].hasPart) {
+        skin[j].parent = k;
+        break;
+      }
+    }
+  LinkSkinChains(skin);
+
+  std::vector<Item> items;
+  KeyHash key;
+  auto add = [&](const MeshShapeDesc& shape, const Transform& placement, Color color, const SkinPiece& piece) {
+    key.Shape(shape), key.V(placement.position), key.Q(placement.rotation), key.V(placement.scale), key.C(color);
+    key.Bytes(&piece.owner, sizeof piece.owner);
+    key.Bytes(&piece.rigid, 1);
+    key.F(piece.followAmount);
+    for (int f : piece.follow) key.Bytes(&f, sizeof f);
+    items.push_back({&cache.Get(shape), placement, color, piece});
+  };
+
+  for (BodyPart* part : found) {
+    parts_.push_back({part, static_cast<uint8_t>(part->shape), part->length, part->radiusStart, part->radiusEnd, part->axis,
+                      part->offset, part->visible});
+    int j = boneOf(&part->Node());
+    if (j < 0 || !part->visible) continue;
     Vec3 axis = part->axis.Normalized();
     if (axis.SqrMagnitude() < 0.5f) axis = {0, -1, 0};
     Quat toAxis = FromToRotation(Vec3::Up(), axis);
@@ -112,138 +242,150 @@ void ActorRenderer::BuildPartShape(DrawPart& d, const BodyPart* part) {
         at = {part->offset + axis * (part->length * 0.5f), toAxis, Vec3::One()};
         break;
     }
-    compose.Add(desc, at, SlotColor(part->materialSlot));
-    d.shape = static_cast<uint8_t>(part->shape);
-    d.length = part->length;
-    d.radiusStart = part->radiusStart;
-    d.radiusEnd = part->radiusEnd;
-    d.axis = part->axis;
-    d.offset = part->offset;
+    SkinPiece piece;
+    piece.owner = j;
+    add(desc, at, SlotColor(part->materialSlot), piece);
   }
-  for (const DressPiece& piece : d.dressing) compose.Add(piece.Shape(), piece.Placement(), SlotColor(piece.slot));
-  d.local = {};
-  d.color = Color::White();
-  d.mesh = &compose.Build();
-}
 
-void ActorRenderer::AddWeapon(SceneNode* socket) {
-  if (!socket) return;
-  Composer compose{RenderWorld::Of().Meshes(), {}, {}};
-  Color metal = SlotColor("metal"), leather = SlotColor("leather");
-  Color gold = SlotColor("trim");
-  Quat toAxis = FromToRotation(Vec3::Forward(), weaponAxis.Normalized());
-  auto piece = [&](const MeshShapeDesc& shape, Vec3 position, Quat rotation, Color color) {
-    compose.Add(shape, {toAxis * position, toAxis * rotation, Vec3::One()}, color);
-  };
-  auto box = [](Vec3 size) {
-    MeshShapeDesc d;
-    d.shape = E_MeshShape::Box;
-    d.size = size;
-    return d;
-  };
-  auto capsule = [](float radius, float height) {
-    MeshShapeDesc d;
-    d.shape = E_MeshShape::Capsule;
-    d.radius = radius;
-    d.height = height;
-    d.segments = 10;
-    return d;
-  };
-  Quat alongZ = Quat::Euler(90, 0, 0);  // capsules and cylinders are built along Y
-  if (weapon == E_ActorWeapon::Bow) {
-    // Two curved limbs meeting at a wrapped grip, and the string.
-    float half = weaponLength * 0.5f;
-    for (float s : {1.0f, -1.0f}) {
-      for (int k = 0; k < 3; ++k) {
-        float t = (static_cast<float>(k) + 0.5f) / 3.0f;
-        Quat tilt = Quat::Euler(s * (6.0f + 14.0f * t), 0, 0);
-        piece(capsule(0.02f - 0.006f * t, half * 0.4f), Vec3{0, s * half * (t * 0.95f + 0.05f), 0.02f + 0.07f * t * t},
-              tilt, leather);
-      }
-    }
-    piece(capsule(0.026f, 0.12f), {0, 0, 0}, Quat::Identity(), SlotColor("accent"));
-    piece(box({0.005f, weaponLength * 0.98f, 0.005f}), {0, 0, 0.11f}, Quat::Identity(), {0.92f, 0.9f, 0.82f, 1});
-  } else {
-    // A katana: a long blade with a bright edge, a round guard, a wrapped grip and a pommel cap.
-    float blade = weaponLength * 0.78f;
-    float grip = weaponLength * 0.22f;
-    piece(capsule(0.02f, grip), {0, 0, 0}, alongZ, leather);
-    MeshShapeDesc guard;
-    guard.shape = E_MeshShape::Cylinder;
-    guard.radius = 0.045f;
-    guard.height = 0.014f;
-    guard.segments = 12;
-    piece(guard, {0, 0, grip * 0.5f}, alongZ, gold);
-    piece(box({0.016f, 0.05f, blade * 0.94f}), {0, 0.004f, grip * 0.5f + blade * 0.47f}, Quat::Identity(), metal);
-    // The point: a short wedge, so the blade ends sharp.
-    piece(box({0.014f, 0.035f, blade * 0.08f}), {0, -0.004f, grip * 0.5f + blade * 0.96f}, Quat::Euler(-8, 0, 0),
-          metal);
-    Color edge{std::min(1.0f, metal.r * 1.25f), std::min(1.0f, metal.g * 1.25f), std::min(1.0f, metal.b * 1.25f), 1};
-    piece(box({0.018f, 0.012f, blade * 0.9f}), {0, 0.028f, grip * 0.5f + blade * 0.47f}, Quat::Identity(), edge);
-    piece(box({0.03f, 0.03f, 0.022f}), {0, 0, -grip * 0.5f}, Quat::Identity(), gold);
-  }
-  DrawPart d;
-  d.bone = socket;
-  d.weapon = true;
-  d.mesh = &compose.Build();
-  d.color = Color::White();
-  parts_.push_back(std::move(d));
-}
-
-void ActorRenderer::RefreshParts() {
-  collected_ = true;
-  parts_.clear();
-  std::vector<BodyPart*> found;
-  Node().GetComponentsInChildren<BodyPart>(found, true);
-  std::vector<BodyDressing*> dressings;
-  Node().GetComponentsInChildren<BodyDressing>(dressings, true);
-  // Pieces by the bone they sit on; a bone without a part gets a part of its own.
-  struct Placed {
-    SceneNode* bone;
-    const DressPiece* piece;
-  };
-  std::vector<Placed> placed;
+  // Dressing goes with its bone; a piece on a bone whose part is hidden hides with it.
   for (BodyDressing* dress : dressings)
     for (const DressPiece& p : dress->pieces) {
       SceneNode* bone = dress->Node().FindInDescendants(p.bone);
-      if (bone) placed.push_back({bone, &p});
+      if (!bone) continue;
+      const BodyPart* part = bone->GetComponent<BodyPart>();
+      if (part && !part->visible) continue;
+      int j = boneOf(bone);
+      if (j < 0) continue;
+      SkinPiece piece;
+      piece.owner = j;
+      piece.rigid = p.rigid;
+      piece.followAmount = p.followAmount;
+      for (const std::string& name : p.follow)
+        if (SceneNode* f = dress->Node().FindInDescendants(name))
+          if (int k = boneOf(f); k >= 0) piece.follow.push_back(k);
+      add(p.Shape(), p.Placement(), SlotColor(p.slot), piece);
     }
-  auto take = [&](DrawPart& d, SceneNode* bone) {
-    for (Placed& p : placed)
-      if (p.bone == bone && p.piece) {
-        d.dressing.push_back(*p.piece);
-        p.piece = nullptr;
-      }
-  };
-  for (BodyPart* p : found) {
-    DrawPart d;
-    d.bone = &p->Node();
-    d.part = p;
-    d.hasPart = true;
-    take(d, &p->Node());
-    BuildPartShape(d, p);
-    parts_.push_back(std::move(d));
-  }
-  for (Placed& p : placed) {
-    if (!p.piece) continue;
-    DrawPart d;
-    d.bone = p.bone;
-    take(d, p.bone);
-    BuildPartShape(d, nullptr);
-    parts_.push_back(std::move(d));
-  }
-  pelvis_ = Node().FindInDescendants("pelvis");
-  anchor_ = -1;
-  for (size_t i = 0; i < parts_.size() && anchor_ < 0; ++i)
-    if (parts_[i].hasPart && parts_[i].bone == pelvis_ && pelvis_.Get()) anchor_ = static_cast<int>(i);
-  blade_.Reset();
-  if (weapon == E_ActorWeapon::Sword || weapon == E_ActorWeapon::TwoSwords) blade_ = Node().FindInDescendants(weaponSocket);
-  if (weapon != E_ActorWeapon::None) {
-    AddWeapon(Node().FindInDescendants(weaponSocket));
-    if (weapon == E_ActorWeapon::TwoSwords) AddWeapon(Node().FindInDescendants(secondWeaponSocket));
-  }
-}
 
+  // Weapons: rigid on their sockets.
+  auto addWeapon = [&](SceneNode* socket) {
+    if (!socket) return;
+    int j = boneOf(socket);
+    if (j < 0) return;
+    bones_[static_cast<size_t>(j)].weapon = true;
+    SkinPiece rigid;
+    rigid.owner = j;
+    rigid.rigid = true;
+    Color metal = SlotColor("metal"), leather = SlotColor("leather");
+    Color gold = SlotColor("trim");
+    Quat toAxis = FromToRotation(Vec3::Forward(), weaponAxis.Normalized());
+    auto piece = [&](const MeshShapeDesc& shape, Vec3 position, Quat rotation, Color color) {
+      add(shape, {toAxis * position, toAxis * rotation, Vec3::One()}, color, rigid);
+    };
+    auto box = [](Vec3 size) {
+      MeshShapeDesc d;
+      d.shape = E_MeshShape::Box;
+      d.size = size;
+      return d;
+    };
+    auto capsule = [](float radius, float height) {
+      MeshShapeDesc d;
+      d.shape = E_MeshShape::Capsule;
+      d.radius = radius;
+      d.height = height;
+      d.segments = 10;
+      return d;
+    };
+    Quat alongZ = Quat::Euler(90, 0, 0);  // capsules and cylinders are built along Y
+    if (weapon == E_ActorWeapon::Bow) {
+      // Two curved limbs meeting at a wrapped grip, and the string.
+      float half = weaponLength * 0.5f;
+      for (float s : {1.0f, -1.0f}) {
+        for (int k = 0; k < 3; ++k) {
+          float t = (static_cast<float>(k) + 0.5f) / 3.0f;
+          Quat tilt = Quat::Euler(s * (6.0f + 14.0f * t), 0, 0);
+          piece(capsule(0.02f - 0.006f * t, half * 0.4f), Vec3{0, s * half * (t * 0.95f + 0.05f), 0.02f + 0.07f * t * t},
+                tilt, leather);
+        }
+      }
+      piece(capsule(0.026f, 0.12f), {0, 0, 0}, Quat::Identity(), SlotColor("accent"));
+      piece(box({0.005f, weaponLength * 0.98f, 0.005f}), {0, 0, 0.11f}, Quat::Identity(), {0.92f, 0.9f, 0.82f, 1});
+    } else {
+      // A katana: a long blade with a bright edge, a round guard, a wrapped grip and a pommel cap.
+      float blade = weaponLength * 0.78f;
+      float grip = weaponLength * 0.22f;
+      piece(capsule(0.02f, grip), {0, 0, 0}, alongZ, leather);
+      MeshShapeDesc guard;
+      guard.shape = E_MeshShape::Cylinder;
+      guard.radius = 0.045f;
+      guard.height = 0.014f;
+      guard.segments = 12;
+      piece(guard, {0, 0, grip * 0.5f}, alongZ, gold);
+      piece(box({0.016f, 0.05f, blade * 0.94f}), {0, 0.004f, grip * 0.5f + blade * 0.47f}, Quat::Identity(), metal);
+      // The point: a short wedge, so the blade ends sharp.
+      piece(box({0.014f, 0.035f, blade * 0.08f}), {0, -0.004f, grip * 0.5f + blade * 0.96f}, Quat::Euler(-8, 0, 0),
+            metal);
+      Color edge{std::min(1.0f, metal.r * 1.25f), std::min(1.0f, metal.g * 1.25f), std::min(1.0f, metal.b * 1.25f), 1};
+      piece(box({0.018f, 0.012f, blade * 0.9f}), {0, 0.028f, grip * 0.5f + blade * 0.47f}, Quat::Identity(), edge);
+      piece(box({0.03f, 0.03f, 0.022f}), {0, 0, -grip * 0.5f}, Quat::Identity(), gold);
+    }
+  };
+  if (weapon != E_ActorWeapon::None) {
+    addWeapon(Node().FindInDescendants(weaponSocket));
+    if (weapon == E_ActorWeapon::TwoSwords) addWeapon(Node().FindInDescendants(secondWeaponSocket));
+  }
+  if (items.empty()) return;
+
+  // Which bones lie beyond the cut joints.
+  std::vector<uint8_t> beyond(bones_.size(), 0);
+  bool jointCut = false;
+  for (const std::string& name : cutJoints) {
+    const SceneNode* joint = Node().FindInDescendants(name);
+    if (!joint) {
+      Log("ActorRenderer on %s: no cut joint '%s' below it", Node().Name().c_str(), name.c_str());
+      continue;
+    }
+    jointCut = true;
+    key.Bytes(name.data(), name.size());
+    for (size_t j = 0; j < bones_.size(); ++j)
+      if (IsWithin(bones_[j].node.Get(), joint)) beyond[j] = 1;
+  }
+  key.Bytes(&keepBeyondJoints, 1);
+  key.V(cutPlane);
+  for (const Mat4& b : bind) key.Bytes(b.m, sizeof b.m);
+
+  if (const MeshData* m = cache.FindComposite(key.h)) {
+    mesh_ = m;
+  } else {
+    MeshData merged = Merge(items, bind, skin);
+    std::vector<float> field;
+    if (jointCut) {
+      field.resize(merged.positions.size());
+      for (size_t i = 0; i < field.size(); ++i) {
+        const SkinWeights& w = merged.skin[i];
+        float sum = 0;
+        for (int k = 0; k < 4; ++k) sum += beyond[w.bone[k]] ? w.weight[k] : 0;
+        field[i] = keepBeyondJoints ? sum - 0.5f : 0.5f - sum;
+      }
+      merged = CutMesh(merged, field, kFlesh);
+    }
+    if (cutPlane.SqrMagnitude() > 1e-8f) {
+      Vec3 n = cutPlane.Normalized();
+      field.resize(merged.positions.size());
+      for (size_t i = 0; i < field.size(); ++i) field[i] = Dot(merged.positions[i], n);
+      merged = CutMesh(merged, field, kFlesh);
+    }
+    mesh_ = &cache.AddComposite(key.h, std::move(merged));
+  }
+  // Each bone's reach, in its own space, for the bounds.
+  for (size_t i = 0; i < mesh_->positions.size(); ++i) {
+    Bone& b = bones_[mesh_->skin[i].bone[0]];
+    b.local.Encapsulate(b.bindInverse.MultiplyPoint(mesh_->positions[i]));
+  }
+  if (mesh_->positions.empty()) mesh_ = nullptr;
+  anchor_ = -1;
+  for (size_t j = 0; j < bones_.size(); ++j)
+    if (pelvis_.Get() && bones_[j].node.Get() == pelvis_.Get()) anchor_ = static_cast<int>(j);
+}
 bool ActorRenderer::BladeSegment(Vec3& hilt, Vec3& tip) const {
   const SceneNode* socket = blade_.Get();
   if (!socket || !weaponVisible || !socket->ActiveInHierarchy()) return false;
@@ -255,29 +397,32 @@ bool ActorRenderer::BladeSegment(Vec3& hilt, Vec3& tip) const {
   return true;
 }
 
-bool ActorRenderer::PartShown(int i) const {
-  const DrawPart& d = parts_[static_cast<size_t>(i)];
-  const SceneNode* bone = d.bone.Get();
-  if (!bone || !bone->ActiveInHierarchy()) return false;
-  if (d.weapon) return weaponVisible;
-  if (!d.hasPart) return true;
-  const BodyPart* p = d.part.Get();
-  return p && p->visible;
-}
-
 void ActorRenderer::Sync() {
   if (!collected_) RefreshParts();
-  bounds_ = {};
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    DrawPart& d = parts_[i];
-    if (!PartShown(static_cast<int>(i))) continue;
-    if (const BodyPart* p = d.part.Get()) {
-      if (d.shape != static_cast<uint8_t>(p->shape) || d.length != p->length || d.radiusStart != p->radiusStart ||
-          d.radiusEnd != p->radiusEnd || !(d.axis == p->axis) || !(d.offset == p->offset))
-        BuildPartShape(d, p);
+  for (const PartSnapshot& s : parts_)
+    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) {
+      Build();
+      break;
     }
-    d.world = d.bone.Get()->WorldTransform() * d.local;
-    bounds_.Encapsulate(d.mesh->bounds.Transformed(d.world));
+  bounds_ = {};
+  shown_ = false;
+  for (size_t j = 0; j < bones_.size(); ++j) {
+    const Bone& b = bones_[j];
+    const SceneNode* n = b.node.Get();
+    Transform world = n ? n->WorldTransform() : Node().WorldTransform();
+    if (n && n->ActiveInHierarchy() && !(b.weapon && !weaponVisible)) {
+      palette_[j] = Mat4::FromTransform(world) * b.bindInverse;
+      if (!b.local.IsEmpty()) {
+        bounds_.Encapsulate(b.local.Transformed(world));
+        shown_ = true;
+      }
+    } else {
+      // Collapsed to a point where the bone is: nothing of it shows.
+      Mat4 point;
+      for (int k = 0; k < 12; ++k) point.m[k] = 0;
+      point.m[12] = world.position.x, point.m[13] = world.position.y, point.m[14] = world.position.z;
+      palette_[j] = point;
+    }
   }
   bounds_.Encapsulate(SyncShadow());
 }
@@ -285,15 +430,14 @@ void ActorRenderer::Sync() {
 Bounds ActorRenderer::SyncAnchor() {
   if (!collected_) RefreshParts();
   Bounds shadow = SyncShadow();
-  if (!shadow.IsEmpty() || anchor_ < 0 || !PartShown(anchor_)) return shadow;
-  DrawPart& d = parts_[static_cast<size_t>(anchor_)];
-  const BodyPart* p = d.part.Get();
-  if (!p || d.shape != static_cast<uint8_t>(p->shape) || d.length != p->length || d.radiusStart != p->radiusStart ||
-      d.radiusEnd != p->radiusEnd || !(d.axis == p->axis) || !(d.offset == p->offset))
-    return {};
-  // The very sums Sync makes for this part, so its box is one of those Sync's bounds gather.
-  d.world = d.bone.Get()->WorldTransform() * d.local;
-  return d.mesh->bounds.Transformed(d.world);
+  if (!shadow.IsEmpty() || anchor_ < 0 || !mesh_) return shadow;
+  for (const PartSnapshot& s : parts_)
+    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) return {};
+  const Bone& b = bones_[static_cast<size_t>(anchor_)];
+  const SceneNode* n = b.node.Get();
+  if (!n || !n->ActiveInHierarchy() || b.local.IsEmpty()) return {};
+  // The very sums Sync makes for this bone, so its box is one of those Sync's bounds gather.
+  return b.local.Transformed(n->WorldTransform());
 }
 
 Bounds ActorRenderer::SyncShadow() {

@@ -1,18 +1,26 @@
 #pragma once
-// Draws an actor's rig: every BodyPart below its node as a smooth shape at its bone (tapered
-// capsules for limbs, rounded blocks for torso, hands and feet, a sphere for the head), merged
-// with what the rig's BodyDressing puts on that bone (face, hair, hat, robe, armour) into one
-// vertex-coloured mesh per bone, painted by the rig's BodyPalette slots and the renderer's tint;
-// plus the carried weapon on its socket node and a soft blob shadow on the ground under the
-// pelvis. Parts are collected once (RefreshParts) and followed by handle, so a dismembered limb
-// whose bone node is moved elsewhere is still drawn where it lies, dressing and all, while its
-// node lives. Merged meshes come from the render world's mesh cache under a key of all their
-// inputs: actors of one kind share them. World transforms are refreshed in the render pass.
+// Draws an actor's rig as one smooth skinned mesh: every visible BodyPart below its node as a
+// smooth shape (tapered capsules for limbs, rounded blocks for torso, hands and feet, a sphere
+// for the head), what the rig's BodyDressing puts on each bone (face, hair, hat, robe, armour)
+// and the carried weapons on their socket nodes, merged in the rig's bind pose (its pose when
+// the parts are collected, the template's rest pose) with up to four bone weights per vertex
+// (skin_weights.h: joints blend between their bones, robes follow the legs), painted per vertex
+// by the rig's BodyPalette slots. Sync computes the bone palette each frame (world from bind, one
+// matrix per bone), which the host skins the mesh with in every pass; a soft blob shadow lies on
+// the ground under the pelvis.
+//
+// A dead-body piece is the same mesh cut: at joints (`cutJoints`, keeping the bones beyond them
+// or the rest) and/or by a plane through the rig's origin (`cutPlane`), every cut closed by a
+// flesh-coloured cap (mesh_cut.h). A bone whose node goes inactive, and the weapon sockets while
+// the weapon is hidden, collapse to a point. Merged meshes come from the render world's mesh
+// cache under a key of all their inputs: actors of one kind share them, and a part changed later
+// (a palette override) rebuilds the mesh once. Per frame: a matrix product per bone, no allocation.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/handle.h"
-#include "platform/render/body_dressing.h"
+#include "platform/render/mat4.h"
 #include "platform/render/renderer.h"
 
 namespace sk {
@@ -26,6 +34,9 @@ class ActorRenderer : public Renderer {
  public:
   ActorRenderer() : Renderer(E_Kind::Actor) {}
 
+  // Bones a skinned actor may have (the shared rig has 20); the host's palette slots are this size.
+  static constexpr int kMaxBones = 24;
+
   E_ActorWeapon weapon = E_ActorWeapon::Sword;
   std::string weaponSocket = "weaponR";
   std::string secondWeaponSocket = "weaponL";  // the second sword of a two-sword fighter
@@ -35,38 +46,30 @@ class ActorRenderer : public Renderer {
   Color tint{1, 1, 1, 1};                      // times every part; alpha fades the body
   bool blobShadow = true;
   float shadowRadius = 0.6f;
+  std::vector<std::string> cutJoints;          // a piece: cut where these bones join their parents
+  bool keepBeyondJoints = true;                // keep the bones beyond the joints, else the rest
+  Vec3 cutPlane;                               // non-zero: keep the side of the rig's mid-plane it points to
 
-  struct DrawPart {
-    NodeHandle bone;
-    Handle<BodyPart> part;   // none for weapons and for dressing on a bone without a part
-    bool hasPart = false;    // drawn only while `part` lives and is visible
-    bool weapon = false;
-    const MeshData* mesh = nullptr;
-    Transform local;         // mesh placement in the bone's space
-    Color color;
-    Transform world;         // refreshed each render pass
-    // Snapshot of the part's shape, to notice overrides applied later.
-    uint8_t shape = 0;
-    float length = 0, radiusStart = 0, radiusEnd = 0;
-    Vec3 axis, offset;
-    std::vector<DressPiece> dressing;  // pieces on this bone, merged into `mesh`
-  };
-
-  // Collects the BodyParts below the node and builds the weapon pieces.
+  // Collects the BodyParts, dressing and weapon sockets below the node and builds the mesh.
   void RefreshParts();
-  int PartCount() const { return static_cast<int>(parts_.size()); }
-  const DrawPart& Part(int i) const { return parts_[static_cast<size_t>(i)]; }
-  // Whether part i draws this frame (its bone lives, it is visible, the weapon is shown).
-  bool PartShown(int i) const;
+  // The skinned mesh (bind space), null before the parts are collected or when nothing is shown.
+  const MeshData* Mesh() const { return mesh_; }
+  int BoneCount() const { return static_cast<int>(bones_.size()); }
+  // World from bind for each bone, refreshed by Sync.
+  const Mat4* Palette() const { return palette_; }
+  // Palette index of the bone node named `name`, or -1.
+  int BoneIndex(std::string_view name) const;
+  // Whether anything draws this frame.
+  bool Shown() const { return mesh_ && shown_; }
   // The first blade's hilt (top of the grip) and tip in world space; false without a sword.
   bool BladeSegment(Vec3& hilt, Vec3& tip) const;
   // Ground point of the blob shadow (under the pelvis, at the actor node's height).
   Vec3 ShadowCenter() const { return shadowCenter_; }
 
-  // Refreshes part transforms and bounds; the render world calls it each frame.
+  // Refreshes the palette and bounds; the render world calls it each frame.
   void Sync();
-  // Places one piece whose box Sync's bounds always hold: the blob shadow, else the part on the
-  // pelvis bone; returns that box (empty when neither is there or the part's shape has changed).
+  // Places one piece whose box Sync's bounds always hold: the blob shadow, else what the pelvis
+  // bone leads; returns that box (empty when neither is there or a part's shape has changed).
   // A frame that draws nothing asks this first: an actor one of whose pieces a camera surely sees
   // is seen without its other parts being placed.
   Bounds SyncAnchor();
@@ -74,11 +77,29 @@ class ActorRenderer : public Renderer {
   void Start() override;
 
  private:
-  void BuildPartShape(DrawPart& d, const BodyPart* part);
-  void AddWeapon(SceneNode* socket);
+  struct Bone {
+    NodeHandle node;
+    Mat4 bindInverse;  // bone space from bind space
+    Bounds local;      // of the vertices it leads, in its own space
+    bool weapon = false;
+  };
+  // What a part looked like when the mesh was built, to notice overrides applied later.
+  struct PartSnapshot {
+    Handle<BodyPart> part;
+    uint8_t shape = 0;
+    float length = 0, radiusStart = 0, radiusEnd = 0;
+    Vec3 axis, offset;
+    bool visible = true;
+    bool Matches(const BodyPart& p) const;
+  };
+
+  void Build();
   Color SlotColor(const std::string& slot) const;
 
-  std::vector<DrawPart> parts_;
+  std::vector<Bone> bones_;
+  std::vector<PartSnapshot> parts_;
+  Mat4 palette_[kMaxBones];
+  const MeshData* mesh_ = nullptr;
   NodeHandle pelvis_;
   NodeHandle blade_;  // the socket of the first sword
   // The blob shadow's box (empty without one), from the actor's and the pelvis' positions.
@@ -86,8 +107,9 @@ class ActorRenderer : public Renderer {
 
   Vec3 shadowCenter_;
   Bounds bounds_;
-  int anchor_ = -1;  // the part on the pelvis bone, or -1
+  int anchor_ = -1;  // the pelvis bone's palette index, or -1
   bool collected_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace sk

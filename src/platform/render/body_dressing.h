@@ -1,10 +1,12 @@
 #pragma once
 // What an actor wears and carries beyond the shared rig's body: hats and helmets, hair, the face,
 // robes, sashes, armour plates, quivers. Each piece is a procedural shape placed in the space of
-// one named bone below this node and painted by a palette slot; the actor renderer merges a
-// bone's part and its pieces into one mesh (so a kind's look costs one draw per bone, and a
-// cut-off head keeps its helmet). Written by the template tool from each kind's description;
-// read once when the renderer collects its parts.
+// one named bone below this node and painted by a palette slot; the actor renderer merges every
+// part and piece of the actor into one skinned mesh (one draw per actor). A piece bends with its
+// bone's joints like the part under it (skin_weights.h), follows other bones with its lower end
+// when it names them (a robe's hem follows the legs), or stays rigid on its bone (a helmet).
+// Written by the template tool from each kind's description; read once when the renderer
+// collects its parts.
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct DressPiece {
   Vec3 scale{1, 1, 1};
   std::string slot = "cloth";              // palette slot
   int segments = 12;
+  std::vector<std::string> follow;         // bones the piece's lower end follows (a robe: the thighs)
+  float followAmount = 0.8f;               // their share at the piece's lowest point
+  bool rigid = false;                      // moves with its bone alone, never bends at a joint
 
   MeshShapeDesc Shape() const;
   Transform Placement() const;

@@ -2,7 +2,9 @@
 // Triangle meshes as plain arrays, and the procedural shapes levels and actor rigs are built
 // from. A mesh never changes after it is built; `id` is unique for the process, so a host can
 // key its GPU copies by it. Shapes are cached by their parameters in the render world, so a
-// level of a hundred identical crates holds one box.
+// level of a hundred identical crates holds one box. A skinned mesh (an actor's body) also
+// carries per vertex up to four bone slots and weights; its positions are in the rig's bind
+// space, and the host moves them by the actor's bone palette (see SkinWeights).
 #include <cstdint>
 #include <vector>
 
@@ -11,16 +13,25 @@
 
 namespace sk {
 
+// Up to four bones move a vertex: indices into the actor's bone palette, weights summing to 1,
+// heaviest first; unused slots have weight 0 (and bone 0).
+struct SkinWeights {
+  uint8_t bone[4] = {0, 0, 0, 0};
+  float weight[4] = {1, 0, 0, 0};
+};
+
 struct MeshData {
   uint64_t id = 0;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<Color> colors;      // per vertex, or empty (white)
+  std::vector<SkinWeights> skin;  // per vertex, or empty (a rigid mesh)
   std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed frame)
   Bounds bounds;
   int VertexCount() const { return static_cast<int>(positions.size()); }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  bool Skinned() const { return !skin.empty() && skin.size() == positions.size(); }
 };
 
 enum class E_MeshShape : uint8_t { Box, Ramp, Wall, Floor, Cylinder, Capsule, Sphere, Limb, RoundBox, Cone };

@@ -69,7 +69,10 @@ void RegisterRenderComponents() {
       .Field("rotation", &DressPiece::rotation)
       .Field("scale", &DressPiece::scale)
       .Field("slot", &DressPiece::slot)
-      .Field("segments", &DressPiece::segments);
+      .Field("segments", &DressPiece::segments)
+      .Field("follow", &DressPiece::follow)
+      .Field("followAmount", &DressPiece::followAmount)
+      .Field("rigid", &DressPiece::rigid);
   r.Register<BodyDressing>("BodyDressing").Field("pieces", &BodyDressing::pieces);
   r.RegisterStruct<ViewRect>("ViewRect")
       .Field("x", &ViewRect::x)
@@ -125,7 +128,10 @@ void RegisterRenderComponents() {
                      .Field("weaponVisible", &ActorRenderer::weaponVisible)
                      .Field("tint", &ActorRenderer::tint)
                      .Field("blobShadow", &ActorRenderer::blobShadow)
-                     .Field("shadowRadius", &ActorRenderer::shadowRadius));
+                     .Field("shadowRadius", &ActorRenderer::shadowRadius)
+                     .Field("cutJoints", &ActorRenderer::cutJoints)
+                     .Field("keepBeyondJoints", &ActorRenderer::keepBeyondJoints)
+                     .Field("cutPlane", &ActorRenderer::cutPlane));
   RendererFields(r.Register<BladeTrail>("BladeTrail")
                      .Field("lifetime", &BladeTrail::lifetime)
                      .Field("inner", &BladeTrail::inner)
