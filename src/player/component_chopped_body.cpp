@@ -23,15 +23,17 @@ const char* const kColor = "_Color";
 
 void ComponentChoppedBody::Awake() {
   Transform = &Node();
-  Anims = Node().GetComponent<ClipPlayer>();
   Audio = Node().GetComponent<AudioSource>();
-  if (Anims) {
+  Node().GetComponentsInChildren<ClipPlayer>(Falls, true);
+  for (ClipPlayer* fall : Falls) {
     // The fall ends lying still: hold the last frame.
-    Anims->SetWrapMode(E_WrapMode::ClampForever);
-    if (!Anims->clip.empty())
-      if (ClipStateRef s = Anims->State(Anims->clip)) s.SetWrapMode(E_WrapMode::ClampForever);
+    fall->SetWrapMode(E_WrapMode::ClampForever);
+    if (!fall->clip.empty())
+      if (ClipStateRef s = fall->State(fall->clip)) s.SetWrapMode(E_WrapMode::ClampForever);
   }
-  Renderer = Node().GetComponentInChildren<ActorRenderer>(true);
+  Anims = Falls.empty() ? nullptr : Falls.front();
+  Node().GetComponentsInChildren<ActorRenderer>(Parts, true);
+  Renderer = Parts.empty() ? nullptr : Parts.front();
 }
 
 void ComponentChoppedBody::HandleMessage(MessageId name, const MessageArg& arg) {
@@ -41,9 +43,10 @@ void ComponentChoppedBody::HandleMessage(MessageId name, const MessageArg& arg) 
 
 void ComponentChoppedBody::Activate(SceneNode& spawn) {
   Transform->SetPositionAndRotation(spawn.Position(), spawn.Rotation());
-  if (Anims) Anims->Play();
+  for (ClipPlayer* fall : Falls) fall->Play();
   if (Audio) Audio->Play();
-  if (Renderer && !DiffuseMaterial.empty()) Renderer->SetMaterial(DiffuseMaterial);
+  if (!DiffuseMaterial.empty())
+    for (ActorRenderer* part : Parts) part->SetMaterial(DiffuseMaterial);
   StartRoutine(Fadeout(kLieTime));
   if (IScreenEffects* screen = IScreenEffects::Instance()) screen->ShowBloodSplash();
 }
@@ -55,17 +58,18 @@ TimedRoutine ComponentChoppedBody::Fadeout(float delay) {
   co_await WaitForSeconds(delay);
   if (CombatEffectsManager* fx = CombatEffectsManager::Instance())
     fx->PlayDisappearEffect(Transform->Position(), Transform->Forward());
-  if (Renderer) {
-    Renderer->SetMaterial(TransparentMaterial);
-    Renderer->MaterialInstance()->SetColor(kColor, Color::White());
-  }
+  auto fade = [this](float alpha) {
+    for (ActorRenderer* part : Parts) part->MaterialInstance()->SetColor(kColor, Color::White().WithAlpha(alpha));
+  };
+  for (ActorRenderer* part : Parts) part->SetMaterial(TransparentMaterial);
+  fade(1);
   float alpha = 1;
   while (alpha > 0) {
     alpha = std::max(0.0f, alpha - kFadeRate * Time::DeltaTime());
-    if (Renderer) Renderer->MaterialInstance()->SetColor(kColor, Color::White().WithAlpha(alpha));
+    fade(alpha);
     co_await EndOfFrame();
   }
-  if (Renderer) Renderer->MaterialInstance()->SetColor(kColor, Color::White().WithAlpha(0));
+  fade(0);
   if (Mission* mission = Mission::Instance()) mission->ReturnDeadBody(Node());
 }
 

@@ -1,6 +1,10 @@
 // A dismembered-body piece: it lies where it was spawned, bleeds a pool after 0.1 s, fades out
 // after 5 s with a disappear puff, and never fades without a transparent material.
+#include "platform/clips/clip_player.h"
 #include "platform/render/actor_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/resources.h"
+#include "platform/scene_node.h"
 #include "platform/render/render_world.h"
 #include "player/combat_effects_manager.h"
 #include "player/component_chopped_body.h"
@@ -88,6 +92,45 @@ TEST_F(ChoppedBodyTest, WithoutATransparentMaterialThePieceStays) {
   EXPECT_TRUE(sprites->Sprites.empty());
   EXPECT_EQ(Alpha(body), 1);
   EXPECT_TRUE(body->Node().ActiveSelf());
+}
+
+// The shipped pieces: each kind's own body cut in two, both wounds capped; what falls falls, and
+// every part fades.
+TEST_F(ChoppedBodyTest, ACriticalCutsTheKindsOwnBodyInTwoAndBothPartsGo) {
+  struct Case {
+    const char* kind;
+    const char* fallenBone;  // a bone of a falling part that ends near the ground
+  };
+  const Case cases[] = {{"HLegs", "head"}, {"HHead", "head"}, {"HBody", "chest"}, {"VFront", "chest"}, {"VSide", "chest"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SceneNode* n = engine->Res().Instantiate(std::string("Enemies/DeadSwordsman") + c.kind, {}, Quat::Identity());
+    ASSERT_NE(n, nullptr);
+    auto* body = n->GetComponent<ComponentChoppedBody>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->Parts.size(), 2u) << "the body and the piece cut off it";
+    for (ActorRenderer* part : body->Parts) part->Sync();
+    const MeshData* a = body->Parts[0]->Mesh();
+    const MeshData* b = body->Parts[1]->Mesh();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    for (const MeshData* m : {a, b}) {
+      int flesh = 0;
+      for (const Color& col : m->colors) flesh += col.r > 0.5f && col.g < 0.15f && col.b < 0.15f ? 1 : 0;
+      EXPECT_GT(flesh, 8) << "a capped wound";
+    }
+    SceneNode* bone = nullptr;
+    for (ActorRenderer* part : body->Parts)
+      if (!body->Falls.empty() && part->Node().GetComponent<ClipPlayer>() && part->BoneIndex(c.fallenBone) >= 0)
+        bone = part->Node().FindInDescendants(c.fallenBone);
+    ASSERT_NE(bone, nullptr);
+    float standing = bone->Position().y;
+    body->Activate(*spawn);
+    Seconds(2);
+    EXPECT_LT(bone->Position().y, standing - 0.5f) << "the part fell";
+    Seconds(3.5f);
+    for (ActorRenderer* part : body->Parts) EXPECT_EQ(part->DrawMaterial().MainColor().a, 0) << "every part faded";
+  }
 }
 
 }  // namespace

@@ -109,16 +109,22 @@ ENEMY_COMPONENTS = {
     "EnemyMiniBoss": "ComponentEnemyMiniBoss", "EnemyBossOrochi": "ComponentEnemyBossOrochi",
 }
 
-# Dead-body kinds and which rig bones each prop keeps (the rest of the body was cut away).
+# How a critical blow cuts each dead-body kind: the kind's own mesh cut in two, at joints (the
+# part beyond them is the cut-off piece) or by the body's mid-plane (`plane`: the body keeps the
+# side the normal points to), both wounds capped. `falls` says which of (body, piece) fall with
+# the death clip (the other stands where the blow found it); the piece lands `offset` from the body.
+#   HLegs: through the shins, the feet stay standing;   HHead: the head and neck fly off;
+#   HBody: through the waist, the legs stay standing;   VFront/VSide: halved left|right, front|back
+# (`roll` turns the halves apart about the fallen body's length, so their wounds face up).
 BODY_KINDS = {
-    "HLegs": ["pelvis", "thighL", "thighR", "shinL", "shinR", "footL", "footR"],
-    "HHead": ["head"],
-    "HBody": ["spine", "chest", "neck", "head", "upperArmL", "upperArmR", "lowerArmL", "lowerArmR", "handL", "handR"],
-    "VFront": None,  # a whole body sliced front to back: two halves
-    "VSide": None,
-    "H": ["spine", "chest", "neck", "head", "upperArmL", "upperArmR", "lowerArmL", "lowerArmR"],
-    "V": None,
+    "HLegs": {"joints": ["shinL", "shinR"], "falls": (True, False), "offset": [0, 0, 0]},
+    "HHead": {"joints": ["neck"], "falls": (True, True), "offset": [0.12, 0, -0.45]},
+    "HBody": {"joints": ["spine"], "falls": (False, True), "offset": [0, 0, -0.25]},
+    "VFront": {"plane": [1, 0, 0], "falls": (True, True), "offset": [-0.35, 0, 0], "roll": -30},
+    "VSide": {"plane": [0, 0, 1], "falls": (True, True), "offset": [0.4, 0, 0.15]},
 }
+BODY_KINDS["H"] = BODY_KINDS["HBody"]
+BODY_KINDS["V"] = BODY_KINDS["VFront"]
 DEAD_BODIES = {
     "SwordsMan": ("DeadSwordsman", ["HLegs", "HHead", "HBody", "VFront", "VSide"]),
     "Peasant": ("DeadPeasant", ["HLegs", "HHead", "HBody", "VFront", "VSide"]),
@@ -208,7 +214,7 @@ def sash(slot, y=0.075, tails=True):
 def skirt(slot, length=0.4, flare=0.26, top=0.17):
     """A robe or armour skirt hanging from the waist (clears the thighs when they swing)."""
     return [piece("pelvis", "Cone", slot, (0, 0.06 - length, 0), scale=(1, 1, 0.82), radius=flare, radiusEnd=top,
-                  length=length, segments=16)]
+                  length=length, segments=16, follow=["thighL", "thighR"], followAmount=0.7)]
 
 
 def shoulder_plates(slot, size=(0.15, 0.17, 0.14), drop=0.07):
@@ -293,13 +299,14 @@ LOOKS = {
     "BossOrochi": face(brows="armor") + fists() + [
         piece("head", "Sphere", "hair", (0, 0.15, -0.03), scale=(1.08, 0.9, 1.05), radius=0.13, segments=12),
         piece("head", "Cone", "hair", (0, -0.5, -0.12), (8, 0, 0), scale=(1.3, 1, 0.5), radius=0.2, radiusEnd=0.1,
-              length=0.65, segments=14),
+              length=0.65, segments=14, rigid=True, follow=["chest"], followAmount=0.9),
         piece("head", "Limb", "trim", (0.08, 0.22, 0.02), (-50, 0, -35), radius=0.028, radiusEnd=0.008, length=0.26,
               segments=8),
         piece("head", "Limb", "trim", (-0.08, 0.22, 0.02), (-50, 0, 35), radius=0.028, radiusEnd=0.008, length=0.26,
               segments=8),
         piece("chest", "RoundBox", "armor", (0, 0.11, 0.01), size=(0.46, 0.3, 0.3), round=0.3, segments=12),
-        piece("chest", "RoundBox", "accent", (0, -0.55, -0.17), (6, 0, 0), size=(0.5, 1.2, 0.03), round=0.2),
+        piece("chest", "RoundBox", "accent", (0, -0.55, -0.17), (6, 0, 0), size=(0.5, 1.2, 0.03), round=0.2,
+              follow=["thighL", "thighR"], followAmount=0.45),
     ] + shoulder_plates("armor", (0.2, 0.14, 0.2), 0.03) + skirt("cloth", 0.5, 0.33, 0.19) + sash("trim"),
 }
 
@@ -362,18 +369,32 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
     }
 
 
-def dead_body(enemy_type, stem, kind, colors):
-    bones = BODY_KINDS[kind]
-    node = {"name": stem + kind, "components": [
+def dead_body(enemy_type, stem, kind, colors, library):
+    cut = BODY_KINDS[kind]
+
+    def part(name, keep_beyond, falls, offset=None, roll=0):
+        renderer = {"type": "ActorRenderer", "weapon": "None", "blobShadow": False, "material": "actorOpaque"}
+        if "joints" in cut:
+            renderer.update(cutJoints=cut["joints"], keepBeyondJoints=keep_beyond)
+        else:
+            renderer["cutPlane"] = [-v if keep_beyond else v for v in cut["plane"]]
+        components = [renderer]
+        if falls:
+            components.insert(0, {"type": "ClipPlayer", "libraries": [library], "clip": "death01", "rigRoot": "Rig",
+                                  "playAutomatically": False, "wrapMode": "clampForever"})
+        node = {"name": name, "components": components, "children": [rig(enemy_type, colors)]}
+        if offset and any(offset):
+            node["position"] = offset
+        if roll:
+            node["rotation"] = [0, 0, roll]
+        return node
+
+    body_falls, piece_falls = cut["falls"]
+    return {"name": stem + kind, "components": [
         ACTOR_MATERIALS,
-        {"type": "ActorRenderer", "weapon": "None", "blobShadow": False, "material": "actorOpaque"},
         {"type": "ComponentChoppedBody", "TransparentMaterial": "actorFade", "DiffuseMaterial": "actorOpaque"}],
-            "children": [rig(enemy_type, colors)]}
-    if bones is not None:
-        # Parts the prop does not keep are hidden; the rig keeps its bones so clips still apply.
-        node["children"][0]["components"][0]["overrides"] = [
-            {"bone": b, "visible": False} for b in ALL_BONES if b not in bones]
-    return node
+            "children": [part("Body", False, body_falls, roll=cut.get("roll", 0)),
+                         part("Piece", True, piece_falls, cut["offset"], -cut.get("roll", 0))]}
 
 
 ALL_BONES = ["pelvis", "spine", "chest", "neck", "head", "upperArmL", "lowerArmL", "handL", "upperArmR", "lowerArmR",
@@ -448,20 +469,22 @@ def gallery_scene(entries, pose="idle", actors=True):
 
 
 def main():
-    colors_by_type = {}
+    colors_by_type, library_by_type = {}, {}
     gallery = [("Hero", "Player", "Sword", HERO_COLORS)]
     for e in ENEMIES:
         node = actor(*e)
         node["components"] += [{"type": ENEMY_COMPONENTS[e[0]]}, {"type": "SensorEyes"}, {"type": "ActorRendererLink"}]
         write("Enemies/" + e[0], node)
         colors_by_type[e[1]] = e[7]
+        library_by_type[e[1]] = e[3]
         gallery.append((e[1], e[3], e[6], e[7]))
     write("Player/Hero", hero(actor("Hero", None, "AnimSetPlayer", "Player", "Player", "Katana", "Sword", HERO_COLORS,
                                     {"MaxHealth": 100, "WeaponRange": 2.2, "CombatRange": 4.0, "MaxRunSpeed": 4.5,
                                      "MaxWalkSpeed": 1.5, "RollDistance": 4}, 0, is_player=True)))
     for enemy_type, (stem, kinds) in DEAD_BODIES.items():
         for kind in kinds:
-            write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type]))
+            write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type],
+                                                      library_by_type[enemy_type]))
     scenes = {"gallery": gallery_scene(gallery), "gallery_empty": gallery_scene(gallery, actors=False)}
     for pose in GALLERY_POSES:
         if pose != "idle":

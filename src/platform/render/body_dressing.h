@@ -4,7 +4,7 @@
 // one named bone below this node and painted by a palette slot; the actor renderer merges every
 // part and piece of the actor into one skinned mesh (one draw per actor). A piece bends with its
 // bone's joints like the part under it (skin_weights.h), follows other bones with its lower end
-// when it names them (a robe's hem follows the legs), or stays rigid on its bone (a helmet).
+// when it names them (a robe's hem follows the legs), or stays rigid on its bone (a mane).
 // Written by the template tool from each kind's description; read once when the renderer
 // collects its parts.
 #include <string>
@@ -29,7 +29,7 @@ struct DressPiece {
   int segments = 12;
   std::vector<std::string> follow;         // bones the piece's lower end follows (a robe: the thighs)
   float followAmount = 0.8f;               // their share at the piece's lowest point
-  bool rigid = false;                      // moves with its bone alone, never bends at a joint
+  bool rigid = false;                      // never bends at its bone's joints (may still follow)
 
   MeshShapeDesc Shape() const;
   Transform Placement() const;

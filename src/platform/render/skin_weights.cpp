@@ -86,7 +86,7 @@ SkinWeights WeighVertex(const std::vector<SkinBone>& bones, const SkinPiece& pie
       own -= w;
     }
   }
-  if (!piece.rigid && !piece.follow.empty() && piece.top > piece.bottom) {
+  if (!piece.follow.empty() && piece.top > piece.bottom) {
     float hang = Clamp01((piece.top - p.y) / (piece.top - piece.bottom));
     float share = piece.followAmount * hang * hang * (3 - 2 * hang);
     float near[8], total = 0;
