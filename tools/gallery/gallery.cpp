@@ -126,20 +126,39 @@ int Silhouettes(const std::string& posedPath, const std::string& emptyPath, cons
         ++columnCount[static_cast<size_t>(x)];
       }
     }
-  // Actors are the runs of columns holding actor pixels, in screen order.
+  // Actors are the runs of columns holding actor pixels, in screen order; a thin blade or a
+  // strap a column or two from its body still belongs to it (actors stand far wider apart).
+  constexpr int kJoinGap = 4;
   std::vector<Mask> shapes;
+  std::string runs;
   for (int x = 0; x < all.width;) {
     if (!columnCount[static_cast<size_t>(x)]) {
       ++x;
       continue;
     }
-    int start = x;
-    while (x < all.width && columnCount[static_cast<size_t>(x)]) ++x;
-    if (x - start >= 3) shapes.push_back(Cut(all, start, x));
+    int start = x, end = x;
+    while (x < all.width) {
+      if (columnCount[static_cast<size_t>(x)]) {
+        end = ++x;
+        continue;
+      }
+      int gap = x;
+      while (gap < all.width && gap - end < kJoinGap && !columnCount[static_cast<size_t>(gap)]) ++gap;
+      if (gap < all.width && gap - end < kJoinGap) {
+        x = gap;
+        continue;
+      }
+      break;
+    }
+    x = end;
+    if (end - start >= 3) {
+      shapes.push_back(Cut(all, start, end));
+      runs += " " + std::to_string(start) + ".." + std::to_string(end);
+    }
   }
   if (shapes.size() != names.size()) {
-    std::fprintf(stderr, "sk_gallery: %zu silhouettes in %s for %zu names\n", shapes.size(), posedPath.c_str(),
-                 names.size());
+    std::fprintf(stderr, "sk_gallery: %zu silhouettes in %s for %zu names (columns%s)\n", shapes.size(),
+                 posedPath.c_str(), names.size(), runs.c_str());
     return 1;
   }
   double worst = 0;
