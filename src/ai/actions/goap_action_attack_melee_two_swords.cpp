@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_attack_melee_two_swords.h"
+#include "ai/actions/goap_actions.h"
 
 #include "core/agent.h"
 #include "core/agent_action.h"

@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_attack_whirl.h"
+#include "ai/actions/goap_actions.h"
 
 #include "anim/anim_set.h"
 #include "core/agent.h"

@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_combat_move_to_right.h"
+#include "ai/actions/goap_actions.h"
 
 #include "core/agent.h"
 #include "core/agent_actio_combat_move.h"

@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_death.h"
+#include "ai/actions/goap_actions.h"
 
 #include "core/agent.h"
 #include "core/agent_action.h"

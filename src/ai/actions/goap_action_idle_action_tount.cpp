@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_idle_action_tount.h"
+#include "ai/actions/goap_actions.h"
 
 #include "core/agent.h"
 #include "core/agent_action.h"

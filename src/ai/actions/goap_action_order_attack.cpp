@@ -1,4 +1,4 @@
-#include "ai/actions/goap_action_order_attack.h"
+#include "ai/actions/goap_actions.h"
 
 #include "ai/goals/i_planner_zone.h"
 #include "anim/anim_attack_data.h"

@@ -1,7 +1,7 @@
 // What actions send and when they are done: movement distances, the melee-range sprint, the
 // two-sword chain, the hero's attack target and fatality, reactions and the boss's counter.
 #include "actions_fixture.h"
-#include "ai/actions/goap_action_order_attack.h"
+#include "ai/actions/goap_actions.h"
 #include "core/agent_actio_combat_move.h"
 #include "core/agent_action_attack.h"
 #include "core/agent_action_block.h"
