@@ -401,6 +401,7 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
   quadVboOffset_ = 0;
   targetFbo_ = framebuffer;
   UploadPalettes(world);
+  if (!baseline_) batches_.Sync(world);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   // Bars around the landscape band, and a base colour where no camera draws.
   glDisable(GL_SCISSOR_TEST);
@@ -452,6 +453,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   Vec3 ahead = focus + flatFwd * 6.0f;
   bool fadeBetween = cam.hasFocus && !cam.orthographic;
   opaque_.clear();
+  batches_.ClearRanges();
   for (Renderer* r : view.visible) {
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
@@ -459,6 +461,17 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
         if (fadeBetween && HidesFocus(camPos, focus, ahead, r->WorldBounds())) {
           transparent_.push_back({r, Dot(r->WorldBounds().center - camPos, camFwd), true});
           continue;
+        }
+        if (!baseline_) {
+          int batch = batches_.Take(*static_cast<MeshRenderer*>(r));
+          if (batch >= 0) {
+            GlStaticBatches::Batch& b = batches_.At(batch);
+            if (!b.queued) {  // drawn where its first member would have been
+              b.queued = true;
+              opaque_.push_back({nullptr, OpaqueOrder(b.bounds, camPos, camFwd), batch});
+            }
+            continue;
+          }
         }
         opaque_.push_back({r, OpaqueOrder(r->WorldBounds(), camPos, camFwd)});
         continue;
@@ -476,17 +489,21 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   if (!baseline_)
     StableSortSmall(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.order < b.order; });
   // Actors first with the skinned program (near, they hide ground that then costs nothing), then
-  // the level's meshes.
+  // the level's meshes and merged batches.
   opaqueActors_.clear();
   for (const Opaque& o : opaque_)
-    if (o.renderer->Kind() == Renderer::E_Kind::Actor) opaqueActors_.push_back(static_cast<ActorRenderer*>(o.renderer));
+    if (o.renderer && o.renderer->Kind() == Renderer::E_Kind::Actor)
+      opaqueActors_.push_back(static_cast<ActorRenderer*>(o.renderer));
   if (!opaqueActors_.empty()) {
     BeginLit(viewProj, camPos, fog, true);
     for (ActorRenderer* a : opaqueActors_) DrawActor(*a, false);
     BeginLit(viewProj, camPos, fog);
   }
-  for (const Opaque& o : opaque_)
-    if (o.renderer->Kind() != Renderer::E_Kind::Actor) DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
+  for (const Opaque& o : opaque_) {
+    if (o.batch >= 0) DrawBatch(batches_.At(o.batch));
+    else if (o.renderer->Kind() != Renderer::E_Kind::Actor) DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
+  }
+  batches_.ClearRanges();
   DrawShadows(view.visible, viewProj, camPos);
   if (!cam.orthographic && cam.clearFlags == E_CameraClear::SolidColor) DrawSky(cam, viewProj);
 

@@ -14,6 +14,7 @@
 
 #include "platform/host_sdl/gl.h"
 #include "platform/host_sdl/gl_program.h"
+#include "platform/host_sdl/gl_static_batches.h"
 #include "platform/host_sdl/gl_textures.h"
 #include "platform/host_sdl/glyph_atlas.h"
 #include "platform/render/light.h"
@@ -70,8 +71,9 @@ class GlRenderer {
 
   bool BuildLit(bool baseline, bool es, std::string& error);
   struct Opaque {
-    Renderer* renderer;
+    Renderer* renderer;  // null for a static batch
     float order;
+    int batch = -1;
   };
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog, bool skinned = false);
@@ -86,6 +88,8 @@ class GlRenderer {
   void BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture);
   void SetBlend(E_BlendMode mode);
   void DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color);
+  void DrawBatch(GlStaticBatches::Batch& b);
+  void SetMaterial(const Material& material, Color color);
   void DrawMeshRenderer(MeshRenderer& r);
   void DrawActor(ActorRenderer& a, bool transparentPass);
   void DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos);
@@ -152,6 +156,7 @@ class GlRenderer {
   size_t quadVboCapacity_ = 0;
   size_t quadVboOffset_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
+  GlStaticBatches batches_;
   std::vector<QuadVertex> quadScratch_;
   std::vector<Transparent> transparent_;
   std::vector<Opaque> opaque_;

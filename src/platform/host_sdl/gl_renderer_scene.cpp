@@ -16,6 +16,23 @@ namespace sk {
 void GlRenderer::DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color) {
   const GpuMesh& g = Upload(mesh);
   glUniformMatrix4fv(litU_.model, 1, GL_FALSE, model.m);
+  SetMaterial(material, color);
+  glBindVertexArray(g.vao);
+  glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+void GlRenderer::DrawBatch(GlStaticBatches::Batch& b) {
+  if (b.counts.empty()) return;
+  glUniformMatrix4fv(litU_.model, 1, GL_FALSE, Mat4::Identity().m);
+  SetMaterial(*b.material, b.material->MainColor());
+  glBindVertexArray(b.vao);
+  glMultiDrawElements(GL_TRIANGLES, b.counts.data(), GL_UNSIGNED_INT, b.offsets.data(),
+                      static_cast<GLsizei>(b.counts.size()));
+  ++drawCalls_;
+}
+
+void GlRenderer::SetMaterial(const Material& material, Color color) {
   Vec2 tiling = material.Tiling();
   glUniform2f(litU_.tiling, tiling.x, tiling.y);
   glUniform4f(litU_.color, color.r, color.g, color.b, color.a);
@@ -27,9 +44,6 @@ void GlRenderer::DrawMesh(const MeshData& mesh, const Mat4& model, const Materia
   glUniform1f(litU_.useTexture, textured ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textured ? textures_.Get(material.MainTexture()) : textures_.White());
-  glBindVertexArray(g.vao);
-  glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
 }
 
 void GlRenderer::DrawMeshRenderer(MeshRenderer& r) {

@@ -145,6 +145,7 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
   glUseProgram(depth_.Id());
   glUniformMatrix4fv(depthU_.viewProj, 1, GL_FALSE, viewProj.m);
   std::memset(shadowCover_, 0, sizeof shadowCover_);
+  batches_.ClearRanges();
   auto inView = [&](Renderer* r, Bounds& b) {
     if (!r->Node().ActiveInHierarchy()) return false;
     b = r->WorldBounds();
@@ -156,9 +157,22 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
     auto* m = static_cast<MeshRenderer*>(r);
     if (m->DrawMaterial().IsTransparent() || !m->DrawMaterial().Lit()) continue;
     if (!baseline_ && IsGround(b)) continue;
-    if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
+    if (baseline_ || batches_.Take(*m) < 0) {
+      if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
+    }
     CoverCaster(b);
   }
+  // Merged level geometry: each batch's casters in one call.
+  glUniformMatrix4fv(depthU_.model, 1, GL_FALSE, Mat4::Identity().m);
+  for (int i = 0; i < batches_.Count(); ++i) {
+    GlStaticBatches::Batch& batch = batches_.At(i);
+    if (batch.counts.empty()) continue;
+    glBindVertexArray(batch.vao);
+    glMultiDrawElements(GL_TRIANGLES, batch.counts.data(), GL_UNSIGNED_INT, batch.offsets.data(),
+                        static_cast<GLsizei>(batch.counts.size()));
+    ++drawCalls_;
+  }
+  batches_.ClearRanges();
   // Actors with the skinned depth program, each from the palette its lit draw uses.
   bool skinnedBound = false;
   for (Renderer* r : world.Renderers()) {

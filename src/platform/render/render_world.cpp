@@ -56,9 +56,13 @@ void RenderWorld::Remove(Camera* c) {
 }
 void RenderWorld::Add(Light* l) { AddUnique(lights_, l); }
 void RenderWorld::Remove(Light* l) { RemoveOrdered(lights_, l); }
-void RenderWorld::Add(Renderer* r) { AddUnique(renderers_, r); }
+void RenderWorld::Add(Renderer* r) {
+  AddUnique(renderers_, r);
+  if (r->Kind() == Renderer::E_Kind::Mesh) ++meshRenderersVersion_;
+}
 void RenderWorld::Remove(Renderer* r) {
   RemoveOrdered(renderers_, r);
+  if (r->Kind() == Renderer::E_Kind::Mesh) ++meshRenderersVersion_;
   for (CameraView& v : views_) RemoveOrdered(v.visible, r);
 }
 void RenderWorld::Add(UiWidget* w) { AddUnique(widgets_, w); }

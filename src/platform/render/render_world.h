@@ -50,6 +50,8 @@ class RenderWorld : public EngineSystem {
 
   const std::vector<Camera*>& Cameras() const { return cameras_; }
   const std::vector<Renderer*>& Renderers() const { return renderers_; }
+  // Changes whenever a mesh renderer joins or leaves, so a host can merge static meshes once.
+  uint32_t MeshRenderersVersion() const { return meshRenderersVersion_; }
   const std::vector<UiWidget*>& Widgets() const { return widgets_; }
   // Views of the last Render, sorted by camera depth (ties: the order cameras were enabled).
   const std::vector<CameraView>& Views() const { return views_; }
@@ -89,6 +91,7 @@ class RenderWorld : public EngineSystem {
   Handle<UiWidget> focused_;
   std::vector<CameraView> views_;
   int viewCount_ = 0;
+  uint32_t meshRenderersVersion_ = 0;
   int shadowQuality_ = 0;
   bool drawn_ = true;
   int targetWidth_ = 1280;

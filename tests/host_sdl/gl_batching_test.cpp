@@ -1,0 +1,139 @@
+// Level geometry merged per material draws the same picture as one draw per renderer, in fewer
+// calls, and never a stale one: a piece moved, recoloured or switched off after the merge shows
+// as it is now. Drawn offscreen on the software rasteriser and compared with the renderer's
+// baseline path, which draws every renderer on its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/host_sdl/gl_context.h"
+#include "platform/host_sdl/gl_renderer.h"
+#include "platform/key_value_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material_table.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_world.h"
+#include "platform/resources.h"
+#include "platform/scene_node.h"
+
+namespace sk {
+namespace {
+
+constexpr int kW = 320, kH = 180;
+
+struct Scene {
+  Scene() {
+    RegisterRenderComponents();
+    engine.SetStore(std::make_unique<MemoryKeyValueStore>());
+    MaterialTable& m = RenderWorld::Of().Materials();
+    MaterialDef crate;
+    crate.name = "Crate";
+    crate.color = {0.7f, 0.45f, 0.25f, 1};
+    m.Define(crate);
+    MaterialDef ground;
+    ground.name = "Ground";
+    ground.color = {0.4f, 0.5f, 0.35f, 1};
+    m.Define(ground);
+    engine.CreateNode("Sun")->AddComponent<Light>();
+    engine.FindNode("Sun")->SetRotation(Quat::Euler(50, -30, 0));
+    SceneNode* cam = engine.CreateNode("Camera");
+    cam->SetPositionAndRotation({4, 5, -8}, Quat::Euler(30, 0, 0));
+    cam->AddComponent<Camera>();
+    Piece("Ground", E_MeshShape::Floor, {14, 1, 14}, {4, 0, 4});
+    for (int i = 0; i < 6; ++i)
+      crates.push_back(Piece("Crate", E_MeshShape::Box, {0.8f, 0.8f, 0.8f}, {1.0f + 1.2f * static_cast<float>(i), 0.4f, 2}));
+    RenderWorld::Of().SetTargetSize(kW, kH);
+  }
+  SceneNode* Piece(const char* material, E_MeshShape shape, Vec3 size, Vec3 at) {
+    SceneNode* n = engine.CreateNode(material);
+    n->SetPosition(at);
+    auto* f = n->AddComponent<MeshFilter>();
+    f->shape = shape;
+    f->size = size;
+    n->AddComponent<MeshRenderer>()->material = material;
+    return n;
+  }
+  Engine engine;
+  std::vector<SceneNode*> crates;
+};
+
+struct Picture {
+  std::vector<unsigned char> rgba;
+  int draws = 0;
+};
+
+Picture Draw(GlRenderer& r, GlContext& ctx, Engine& engine) {
+  engine.Tick(1.0f / 60);
+  r.DrawFrame(engine.System<RenderWorld>(), ctx.Framebuffer(), {0, 0, kW, kH}, kW, kH);
+  Picture p;
+  p.draws = r.DrawCallsLastFrame();
+  p.rgba.resize(static_cast<size_t>(kW * kH * 4));
+  glBindFramebuffer(GL_FRAMEBUFFER, ctx.Framebuffer());
+  glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+  return p;
+}
+
+// Pixels that differ by more than rounding between the two programs.
+int Differing(const Picture& a, const Picture& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    for (size_t k = 0; k < 3; ++k)
+      if (std::abs(a.rgba[i + k] - b.rgba[i + k]) > 3) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+class GlBatching : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ctx_ = OpenOffscreenContext(kW, kH, error);
+    if (!ctx_) GTEST_SKIP() << "no offscreen GL: " << error;
+    merged_ = std::make_unique<GlRenderer>(scene_.engine.Res());
+    alone_ = std::make_unique<GlRenderer>(scene_.engine.Res());
+    ASSERT_TRUE(merged_->Init(false, error)) << error;
+    ASSERT_TRUE(alone_->Init(false, error) && alone_->SetBaseline(true, error)) << error;
+  }
+  // Both renderers draw the scene as it is now.
+  void ExpectSamePicture(const char* what) {
+    Picture m = Draw(*merged_, *ctx_, scene_.engine), a = Draw(*alone_, *ctx_, scene_.engine);
+    EXPECT_EQ(Differing(m, a), 0) << what;
+    EXPECT_LT(m.draws, a.draws) << what;
+  }
+  Scene scene_;
+  std::unique_ptr<GlContext> ctx_;
+  std::unique_ptr<GlRenderer> merged_, alone_;
+};
+
+TEST_F(GlBatching, MergedCratesDrawInOneCallAndLookTheSame) {
+  Picture m = Draw(*merged_, *ctx_, scene_.engine), a = Draw(*alone_, *ctx_, scene_.engine);
+  EXPECT_EQ(Differing(m, a), 0);
+  EXPECT_EQ(a.draws - m.draws, 5);  // six crates, one call
+}
+
+TEST_F(GlBatching, APieceChangedAfterTheMergeShowsAsItIsNow) {
+  ExpectSamePicture("before any change");
+  scene_.crates[1]->SetPosition({2.2f, 1.6f, 1});
+  ExpectSamePicture("a crate lifted");
+  scene_.crates[3]->GetComponent<MeshRenderer>()->MaterialInstance()->SetMainColor({0.1f, 0.2f, 0.9f, 1});
+  ExpectSamePicture("a crate painted blue");
+  scene_.crates[4]->SetActive(false);
+  ExpectSamePicture("a crate switched off");
+  scene_.crates[4]->SetActive(true);
+  auto* filter = scene_.crates[0]->GetComponent<MeshFilter>();
+  filter->size = {0.4f, 1.6f, 0.4f};
+  filter->ShapeChanged();
+  ExpectSamePicture("a crate reshaped");
+}
+
+}  // namespace
+}  // namespace sk
