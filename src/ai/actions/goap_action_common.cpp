@@ -2,7 +2,10 @@
 
 #include "ai/world_state.h"
 #include "core/agent.h"
+#include "core/agent_actio_combat_move.h"
 #include "core/agent_action.h"
+#include "core/agent_action_injury.h"
+#include "platform/random.h"
 #include "platform/scene_node.h"
 
 namespace sk {
@@ -70,6 +73,31 @@ float GOAPActionCommon::WSTime(E_PropKey key) const {
   const auto* ws = dynamic_cast<const WorldState*>(Owner->WorldState.get());
   const WorldStateProp* p = ws ? ws->GetWSProperty(key) : nullptr;
   return p ? p->Time : 0.0f;
+}
+
+void GOAPActionCommon::SendAnswerToBlow(AgentActionFactory::E_Type type) {
+  const BlackBoard& bb = Board();
+  auto* a = Take<AgentActionFromBlow>(type);
+  if (a) {
+    a->DamageType = bb.DamageType;
+    a->FromWeapon = bb.AttackerWeapon;
+    a->Attacker = bb.Attacker;
+    a->Impuls = bb.Impuls;
+  }
+  Action = a;
+  Send(a);
+}
+
+void GOAPActionCommon::SendStrafe(E_MoveType side) {
+  auto* a = Take<AgentActioCombatMove>(AgentActionFactory::E_Type::E_COMBAT_MOVE);
+  if (a) {
+    a->MoveType = side;
+    a->Target = Target();
+    a->DistanceToMove = Random::Range(2.0f, 4.0f);
+    a->MinDistanceToTarget = Board().DistanceToTarget * 0.7f;
+  }
+  Action = a;
+  Send(a);
 }
 
 }  // namespace sk

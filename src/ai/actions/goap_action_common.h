@@ -14,6 +14,7 @@ namespace sk {
 
 class Agent;
 class AgentAction;
+class AgentActionFromBlow;
 class BlackBoard;
 
 class GOAPActionCommon : public GOAPAction {
@@ -40,6 +41,12 @@ class GOAPActionCommon : public GOAPAction {
   }
   // Hands a filled agent action to the actor's blackboard; null is ignored.
   void Send(AgentAction* action) const;
+  // Takes an injury or death answering the blackboard's last blow (attacker, weapon, damage
+  // kind, push), keeps it as Action and sends it.
+  void SendAnswerToBlow(AgentActionFactory::E_Type type);
+  // Takes a side-step of 2 to 4 m (keeping 0.7 of the distance to the target), keeps it as
+  // Action and sends it.
+  void SendStrafe(E_MoveType side);
 
   BlackBoard& Board() const;
   // BlackBoard.DesiredTarget, or null.

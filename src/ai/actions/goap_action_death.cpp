@@ -2,7 +2,6 @@
 
 #include "core/agent.h"
 #include "core/agent_action.h"
-#include "core/agent_action_death.h"
 
 namespace sk {
 
@@ -14,18 +13,9 @@ void GOAPActionDeath::InitAction() {
 bool GOAPActionDeath::ValidateContextPreconditions(Agent* /*agent*/) { return WSIs(E_PropKey::E_EVENT, E_EventTypes::Died); }
 
 void GOAPActionDeath::Activate() {
-  BlackBoard& bb = Board();
-  auto* a = Take<AgentActionDeath>(AgentActionFactory::E_Type::E_DEATH);
-  if (a) {
-    a->DamageType = bb.DamageType;
-    a->FromWeapon = bb.AttackerWeapon;
-    a->Attacker = bb.Attacker;
-    a->Impuls = bb.Impuls;
-  }
-  Action = a;
-  Send(a);
+  SendAnswerToBlow(AgentActionFactory::E_Type::E_DEATH);
   WSWrite(E_PropKey::E_EVENT, E_EventTypes::None);
-  bb.DontUpdate = true;
+  Board().DontUpdate = true;
 }
 
 void GOAPActionDeath::Deactivate() { Action = nullptr; }

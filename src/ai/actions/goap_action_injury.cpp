@@ -2,7 +2,6 @@
 
 #include "core/agent.h"
 #include "core/agent_action.h"
-#include "core/agent_action_injury.h"
 
 namespace sk {
 
@@ -16,16 +15,7 @@ bool GOAPActionInjury::ValidateContextPreconditions(Agent* /*agent*/) {
 }
 
 void GOAPActionInjury::SendInjury() {
-  const BlackBoard& bb = Board();
-  auto* a = Take<AgentActionInjury>(AgentActionFactory::E_Type::E_INJURY);
-  if (a) {
-    a->DamageType = bb.DamageType;
-    a->FromWeapon = bb.AttackerWeapon;
-    a->Attacker = bb.Attacker;
-    a->Impuls = bb.Impuls;
-  }
-  Action = a;
-  Send(a);
+  SendAnswerToBlow(AgentActionFactory::E_Type::E_INJURY);
   WSWrite(E_PropKey::E_EVENT, E_EventTypes::ImInPain);
 }
 

@@ -4,7 +4,6 @@
 #include "core/agent.h"
 #include "core/agent_action.h"
 #include "core/agent_action_attack.h"
-#include "core/agent_action_injury.h"
 
 namespace sk {
 
@@ -18,17 +17,8 @@ bool GOAPActionInjuryOrochi::ValidateContextPreconditions(Agent* /*agent*/) {
 }
 
 void GOAPActionInjuryOrochi::SendInjury() {
-  const BlackBoard& bb = Board();
   ++Count;
-  auto* a = Take<AgentActionInjury>(AgentActionFactory::E_Type::E_INJURY);
-  if (a) {
-    a->DamageType = bb.DamageType;
-    a->FromWeapon = bb.AttackerWeapon;
-    a->Attacker = bb.Attacker;
-    a->Impuls = bb.Impuls;
-  }
-  Action = a;
-  Send(a);
+  SendAnswerToBlow(AgentActionFactory::E_Type::E_INJURY);
   WSWrite(E_PropKey::E_EVENT, E_EventTypes::ImInPain);
 }
 
