@@ -22,6 +22,7 @@
 #include "menus/pause_menu_settings.h"
 #include "menus/paused.h"
 #include "menus/proverb_script.h"
+#include "menus/shop_words.h"
 #include "menus/translations.h"
 #include "menus/translations_chapters.h"
 #include "menus/translations_comics.h"
@@ -203,6 +204,7 @@ void RegisterLocalization(ComponentRegistry& r) {
 }  // namespace
 
 void RegisterMenuComponents() {
+  InstallShopWords();
   ComponentRegistry& r = ComponentRegistry::Get();
   if (r.Find("MainMenu")) return;
   RegisterMainMenu(r);

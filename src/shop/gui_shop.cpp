@@ -1,6 +1,7 @@
 #include "shop/gui_shop.h"
 
 #include <array>
+#include <utility>
 
 #include "hud/gui_manager.h"
 #include "hud/gui_elements.h"
@@ -56,6 +57,7 @@ void GuiShop::Initialize() {
   if (!survival_)
     for (GuiElementData* e : StoryOnlyElements()) AddFixed(*e);
   for (GuiElementData* e : CommonElements()) AddFixed(*e);
+  MakeLabels();
   if (!survival_) {
     const GuiRect r = GuiShopNumberRecords::KarmaNumbers();
     shop::AddDigits(*DefaultSpriteUI, Karma, r, kKarmaDigits, r.ScreenLeft(), -r.ScreenWidth(), kDepth);
@@ -65,6 +67,36 @@ void GuiShop::Initialize() {
   ButtonSword.Start(*Gui);
   BuyScreen.Start(*Gui);
   Hide();
+}
+
+void GuiShop::MakeLabels() {
+  constexpr float kLine = 0.75f;
+  SpriteUI& ui = *DefaultSpriteUI;
+  if (!survival_) CoinsLabel.Make(ui, *GuiShopKarmaCaption::Instance(), kLine, kShopLabelColor);
+  CombosLabel.Make(ui, *GuiShopComboCaption::Instance(), kLine, kShopLabelColor);
+  DoneLabel.Make(ui, *GuiShopButtonOk::Instance(), kLine, kShopLabelColor);
+  BackLabel.Make(ui, *GuiShopButtonBack::Instance(), kLine, kShopLabelColor);
+}
+
+void GuiShop::ShowLabels() {
+  const std::pair<ShopText*, E_ShopWord> labels[] = {{&CoinsLabel, E_ShopWord::Coins},
+                                                     {&CombosLabel, E_ShopWord::ComboLevel},
+                                                     {&DoneLabel, E_ShopWord::Done},
+                                                     {&BackLabel, E_ShopWord::Back}};
+  for (const auto& [text, word] : labels) {
+    text->Set(ShopWord(word));
+    text->Show();  // a text never made (the survival game's coins) shows nothing
+  }
+}
+
+void GuiShop::HideLabels() {
+  for (ShopText* t : {&CoinsLabel, &CombosLabel, &DoneLabel, &BackLabel}) t->Hide();
+}
+
+void GuiShop::HideGridWords() {
+  HideLabels();
+  for (ShopText* t : {&ButtonHealth.Caption, &ButtonSword.Caption}) t->Hide();
+  for (GuiShopCombo& combo : ButtonCombo) combo.Caption.Hide();
 }
 
 void GuiShop::Show() {
@@ -82,6 +114,7 @@ TimedRoutine GuiShop::Opening() {
     if (!survival_)
       for (GuiElementData* e : StoryOnlyElements()) ui.ShowQuad(e->Sprite);
     for (GuiElementData* e : CommonElements()) ui.ShowQuad(e->Sprite);
+    ShowLabels();
   }
   ShowItems();
   TakeSnapshot();
@@ -126,7 +159,10 @@ void GuiShop::RestoreSnapshot() {
   game->ComboLevel = SaveComboLevels;
 }
 
-void GuiShop::ShowShopInfo(bool showBuy, int ButtonIndex) { BuyScreen.Show(showBuy, ButtonIndex); }
+void GuiShop::ShowShopInfo(bool showBuy, int ButtonIndex) {
+  HideGridWords();
+  BuyScreen.Show(showBuy, ButtonIndex);
+}
 
 void GuiShop::HideShopInfo(bool ok) {
   // A buy only counts from a dialog that offered it: the touch areas follow the same rule, so a
@@ -143,8 +179,12 @@ void GuiShop::HideShopInfo(bool ok) {
         game->BuyComboLevel(item - 2);
     }
   }
+  const bool wasOpen = BuyScreen.Visible();
   BuyScreen.Hide(buy);
-  if (buy) Refresh();
+  if (wasOpen && Gui) {
+    ShowLabels();
+    ShowItems();  // with the prices and levels a purchase changed
+  }
 }
 
 void GuiShop::Hide(bool ok) {
@@ -165,6 +205,7 @@ void GuiShop::Hide() {
   if (!survival_)
     for (GuiElementData* e : StoryOnlyElements()) ui.HideQuad(e->Sprite);
   for (GuiElementData* e : CommonElements()) ui.HideQuad(e->Sprite);
+  HideLabels();
   ButtonHealth.Hide();
   ButtonSword.Hide();
   for (GuiShopCombo& combo : ButtonCombo) combo.Hide();

@@ -44,6 +44,9 @@ class GuiShop : public IGuiShop {
   GuiShopSword ButtonSword;
   GuiShopInfo BuyScreen;
   std::array<GuiShopCombo, 6> ButtonCombo;
+  // The words on the fixed plates: the coin caption (not in a survival game), the combo caption,
+  // OK and Back.
+  ShopText CoinsLabel, CombosLabel, DoneLabel, BackLabel;
   E_SwordLevel SaveSwordLevel = E_SwordLevel::One;
   E_HealthLevel SaveHealthlevel = E_HealthLevel::One;
   std::array<E_ComboLevel, 6> SaveComboLevels{};
@@ -71,6 +74,12 @@ class GuiShop : public IGuiShop {
   void TakeSnapshot();
   void RestoreSnapshot();
   SpriteQuad* AddFixed(GuiElementData& element);
+  void MakeLabels();
+  void ShowLabels();
+  void HideLabels();
+  // The grid's words go while the buy dialog is open: drawn over every quad, they would show
+  // through its panel.
+  void HideGridWords();
 
   RoutineId opening_;
   bool survival_ = false;

@@ -24,6 +24,19 @@ struct GuiShopBuyInfo {
   static GuiRect I(int item) { return {0.29f, 0.472f, 0.42f, 0.08f, 602, IUvTop[Clamp(item)], 424, 58, GuiRect::kCentre}; }
   static GuiRect Buy() { return HudLayout::ShopInfoBuy; }
   static GuiRect Back() { return HudLayout::ShopInfoBack; }
+  // Where the panel's picture has its back plate (the words on it are the shop's texts), and the
+  // row between it and the buy button that asks whether to buy.
+  static GuiRect BackLabel() { return {0.2656f, 0.3787f, 0.156f, 0.052f, 0, 0, 0, 0, GuiRect::kCentre}; }
+  static GuiRect Question() { return {0.425f, 0.38f, 0.22f, 0.05f, 0, 0, 0, 0, GuiRect::kCentre}; }
+  // The buy button's words, inside its round face.
+  static GuiRect BuyLabel() {
+    GuiRect r = Buy();
+    r._ScreenLeft += r._ScreenWidth * 0.12f;
+    r._ScreenWidth *= 0.76f;
+    r._ScreenBottom += r._ScreenHeight * 0.3f;
+    r._ScreenHeight *= 0.4f;
+    return r;
+  }
 
   static int Clamp(int item) { return item < 0 ? 0 : (item >= GuiShopComboButtons::kSlots ? GuiShopComboButtons::kSlots - 1 : item); }
 };

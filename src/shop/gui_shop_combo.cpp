@@ -29,6 +29,7 @@ void GuiShopCombo::Start(GuiManager& manager, int comboIndex) {
   const int slot = comboIndex + static_cast<int>(GuiShopComboButtons::E_Button::Combo1);
   SpriteB = shop::AddRect(ui, GuiShopComboButtons::B(slot), kDepth);
   SpriteC = shop::AddRect(ui, GuiShopComboButtons::C(slot), kDepth);
+  MakeCaption(GuiShopComboButtons::C(slot));
   SpriteL = shop::AddRect(ui, GuiShopComboButtons::BigLock(comboIndex), kDepth);
   Game* game = CurrentGame();
   if (game && game->GameType() == E_GameType::SinglePlayer) AddPrice(GuiShopComboButtons::ComboNumbers(comboIndex));
@@ -61,6 +62,7 @@ void GuiShopCombo::Show() {
     ui.HideQuad(SpriteL);
     ui.ShowQuad(SpriteC);
     ui.SetQuadColor(SpriteC, GuiManager::DisabledColor);
+    ShowCaption(Slot(), kShopCaptionColor * GuiManager::DisabledColor);
     for (SpriteQuad* q : ProgressSprites) ShowIcon(ui, q, GuiShopIcons::IconLock);
     HideMoney();
     return;
@@ -68,6 +70,7 @@ void GuiShopCombo::Show() {
   ui.HideQuad(SpriteL);
   ui.ShowQuad(SpriteC);
   ui.SetQuadColor(SpriteC, Color::White());
+  ShowCaption(Slot(), kShopCaptionColor);
   shop::ShowAll(ui, ProgressSprites);
   if (Game* game = CurrentGame())
     ShowPrice(game->ComboLevelMaxed(ComboIndex), game->NextComboPrice(ComboIndex), game->CouldBuyComboLevel(ComboIndex));
@@ -94,6 +97,7 @@ void GuiShopCombo::Hide() {
   ui.HideQuad(SpriteB);
   ui.HideQuad(SpriteC);
   ui.HideQuad(SpriteL);
+  Caption.Hide();
   shop::HideAll(ui, ProgressSprites);
   HideMoney();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/component_player.h"
+#include "shop/gui_shop_combo_buttons.h"
 #include "shop/gui_shop_item.h"
 
 namespace sk {
@@ -28,6 +29,7 @@ class GuiShopCombo : public GuiShopItem {
   // The sword level the combo needs (One when the combo table was missing).
   int RequiredSwordLevel() const { return HasComboData ? static_cast<int>(ComboData.SwordLevel) : 1; }
   bool Locked() const;
+  int Slot() const { return ComboIndex + static_cast<int>(GuiShopComboButtons::E_Button::Combo1); }
 };
 
 }  // namespace sk

@@ -14,6 +14,10 @@ void GuiShopHealth::Start(GuiManager& manager) {
   const int slot = static_cast<int>(GuiShopComboButtons::E_Button::Money);
   SpriteB = shop::AddRect(ui, GuiShopComboButtons::B(slot), kDepth);
   SpriteC = shop::AddRect(ui, GuiShopComboButtons::C(slot), kDepth);
+  // The words end before the level digit.
+  GuiRect words = GuiShopComboButtons::C(slot);
+  words._ScreenWidth = GuiShopNumberRecords::HealthLevel()._ScreenLeft - words._ScreenLeft - kCaptionGap;
+  MakeCaption(words);
   Game* game = CurrentGame();
   if (!game || game->GameType() != E_GameType::Survival) AddPrice(GuiShopNumberRecords::HealthNumbers());
   const GuiRect level = GuiShopNumberRecords::HealthLevel();
@@ -25,6 +29,7 @@ void GuiShopHealth::Show() {
   SpriteUI& ui = *DefaultSpriteUI;
   ui.ShowQuad(SpriteB);
   ui.ShowQuad(SpriteC);
+  ShowCaption(0, kShopCaptionColor);
   Game* game = CurrentGame();
   if (!game) return;
   Gui->ShowNumbers(Level, EffectiveLevel(static_cast<int>(game->HealthLevel)), kMaxLevel);
@@ -36,6 +41,7 @@ void GuiShopHealth::Hide() {
   SpriteUI& ui = *DefaultSpriteUI;
   ui.HideQuad(SpriteB);
   ui.HideQuad(SpriteC);
+  Caption.Hide();
   shop::HideAll(ui, Level.Sprites);
   HideMoney();
 }

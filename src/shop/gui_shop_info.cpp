@@ -15,6 +15,11 @@ void GuiShopInfo::Start(GuiManager& manager) {
   SpriteC = shop::AddRect(ui, GuiShopBuyInfo::C(0), kDepth);
   SpriteI = shop::AddRect(ui, GuiShopBuyInfo::I(0), kDepth);
   SpriteBuy = shop::AddRect(ui, GuiShopBuyInfo::Buy(), kDepth);
+  Caption.Make(ui, GuiShopBuyInfo::C(0), 0.95f, kShopCaptionColor);
+  Description.Make(ui, GuiShopBuyInfo::I(0), 0.42f, kShopTextColor);
+  BuyLabel.Make(ui, GuiShopBuyInfo::BuyLabel(), 0.9f, kShopBuyColor);
+  Question.Make(ui, GuiShopBuyInfo::Question(), 0.7f, kShopTextColor);
+  BackLabel.Make(ui, GuiShopBuyInfo::BackLabel(), 0.6f, kShopLabelColor);
 }
 
 void GuiShopInfo::Show(bool showBuy, int buttonIndex) {
@@ -33,6 +38,18 @@ void GuiShopInfo::Show(bool showBuy, int buttonIndex) {
     ui.ShowQuad(SpriteBuy);
   else
     ui.HideQuad(SpriteBuy);
+  Caption.Set(ShopWord(ShopItemCaption(buttonIndex)));
+  Description.Set(ShopItemDescription(buttonIndex));
+  BuyLabel.Set(ShopWord(E_ShopWord::Buy));
+  Question.Set(ShopWord(E_ShopWord::BuyQuestion));
+  BackLabel.Set(ShopWord(E_ShopWord::Back));
+  for (ShopText* t : {&Caption, &Description, &BackLabel}) t->Show();
+  for (ShopText* t : {&BuyLabel, &Question}) {
+    if (showBuy)
+      t->Show();
+    else
+      t->Hide();
+  }
   visible_ = true;
 }
 
@@ -44,6 +61,7 @@ void GuiShopInfo::Hide() {
   if (!DefaultSpriteUI) return;
   SpriteUI& ui = *DefaultSpriteUI;
   for (SpriteQuad* q : {SpriteS, SpriteB, SpriteC, SpriteI, SpriteBuy}) ui.HideQuad(q);
+  for (ShopText* t : {&Caption, &Description, &BuyLabel, &Question, &BackLabel}) t->Hide();
 }
 
 }  // namespace sk

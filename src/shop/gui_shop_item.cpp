@@ -29,6 +29,17 @@ void GuiShopItem::ShowPrice(bool maxed, int price, bool affordable) {
   shop::SetColor(*DefaultSpriteUI, Money.Sprites, affordable ? Color::White() : GuiManager::DisabledColor);
 }
 
+void GuiShopItem::MakeCaption(const GuiRect& r) {
+  constexpr float kLine = 0.95f;
+  Caption.Make(*DefaultSpriteUI, r, kLine, kShopCaptionColor);
+}
+
+void GuiShopItem::ShowCaption(int item, Color color) {
+  Caption.Set(ShopWord(ShopItemCaption(item)));
+  Caption.SetColor(color);
+  Caption.Show();
+}
+
 void GuiShopItem::HideMoney() {
   if (DefaultSpriteUI) shop::HideAll(*DefaultSpriteUI, Money.Sprites);
 }

@@ -4,6 +4,7 @@
 // level is maxed or the item has no price digits).
 #include "hud/gui_numbers.h"
 #include "hud_layout/gui_rect.h"
+#include "shop/shop_lettering.h"
 
 namespace sk {
 
@@ -17,11 +18,13 @@ class GuiShopItem {
   static constexpr float kDepth = 9;
   static constexpr int kPriceDigits = 4;
   static constexpr int kMaxPrice = 9999;
+  static constexpr float kCaptionGap = 0.006f;  // screen width between a caption's words and a number
 
   GuiManager* Gui = nullptr;
   SpriteUI* DefaultSpriteUI = nullptr;
   SpriteQuad* SpriteB = nullptr;  // item background
-  SpriteQuad* SpriteC = nullptr;  // caption
+  SpriteQuad* SpriteC = nullptr;  // caption plate
+  ShopText Caption;               // its words
   GuiNumbers Money;               // the price; no digits where the game type shows none
 
   bool HasPrice() const { return !Money.Sprites.empty(); }
@@ -33,6 +36,9 @@ class GuiShopItem {
   // Shows the price (maxed: hidden) in white or the disabled colour.
   void ShowPrice(bool maxed, int price, bool affordable);
   void HideMoney();
+  // The caption of shop item `item` in the player's language, in `color`.
+  void MakeCaption(const GuiRect& r);
+  void ShowCaption(int item, Color color);
   static Game* CurrentGame();
 };
 

@@ -19,6 +19,10 @@ void GuiShopSword::Start(GuiManager& manager) {
     return;
   }
   SpriteC = shop::AddRect(ui, GuiShopComboButtons::C(slot), kDepth);
+  // The words end before the price.
+  GuiRect words = GuiShopComboButtons::C(slot);
+  words._ScreenWidth = GuiShopNumberRecords::SwordNumbers()._ScreenLeft - words._ScreenLeft - kCaptionGap;
+  MakeCaption(words);
   AddPrice(GuiShopNumberRecords::SwordNumbers());
 }
 
@@ -28,6 +32,7 @@ void GuiShopSword::Show() {
   ui.ShowQuad(SpriteB);
   ui.ShowQuad(SpriteC);
   ui.ShowQuad(SpriteL);
+  if (SpriteC) ShowCaption(1, kShopCaptionColor);
   Game* game = CurrentGame();
   if (!game) return;
   ShowPrice(game->SwordLevelMaxed(), game->NextSwordPrice(), game->CouldBuySwordLevel());
@@ -39,6 +44,7 @@ void GuiShopSword::Hide() {
   ui.HideQuad(SpriteB);
   ui.HideQuad(SpriteC);
   ui.HideQuad(SpriteL);
+  Caption.Hide();
   HideMoney();
 }
 

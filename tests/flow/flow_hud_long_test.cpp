@@ -1,6 +1,6 @@
 // The level's HUD through the real host, in both languages: the gallery at every window size the
 // game supports, the pause picture and the shop by touch, each touch at the centre of the
-// picture the player sees.
+// picture the player sees; the shop's words in the player's language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,9 @@
 #include "platform/engine.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_quad.h"
+#include "platform/render/text_renderer.h"
 #include "platform/scene_node.h"
+#include "shop/gui_shop.h"
 #include "world/game.h"
 
 namespace sk::test {
@@ -29,7 +31,22 @@ void TapPicture(FlowGame& game, const SpriteQuad* quad) {
   game.TapAt(x, static_cast<float>(h - 1) - y);
 }
 
-void PlayTheHud(const char* language, const char* flow) {
+// What a shop text shows ("(hidden)" when it is not on the screen).
+std::string Words(const ShopText& t) {
+  return t.Shown() && t.Text() ? t.Text()->text : std::string("(hidden)");
+}
+
+const GuiShop* Shop() {
+  GuiManager* gui = GuiManager::Instance();
+  return gui ? dynamic_cast<const GuiShop*>(gui->Shop.get()) : nullptr;
+}
+
+struct Lettering {
+  const char* health;   // the health item's caption
+  const char* back;     // the buy dialog's back plate
+};
+
+void PlayTheHud(const char* language, const char* flow, const Lettering& words) {
   const struct {
     int w, h;
   } sizes[] = {{1280, 720}, {1280, 800}, {1920, 1080}, {960, 540}, {1024, 768}, {2560, 1080}};
@@ -61,6 +78,18 @@ void PlayTheHud(const char* language, const char* flow) {
     ASSERT_NE(Game::Instance(), nullptr);
     EXPECT_EQ(Game::Instance()->GameState(), E_GameState::Shop);
     game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h) + "-shop");
+    ASSERT_NE(Shop(), nullptr);
+    EXPECT_EQ(Words(Shop()->ButtonHealth.Caption), words.health);
+    // The health item's dialog (no coins: nothing to buy, no question), and back.
+    game.TapControl(8);
+    game.Step(10);
+    game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h) + "-shop-item");
+    EXPECT_EQ(Words(Shop()->BuyScreen.Caption), words.health);
+    EXPECT_EQ(Words(Shop()->BuyScreen.BackLabel), words.back);
+    EXPECT_EQ(Words(Shop()->BuyScreen.Question), "(hidden)");
+    EXPECT_EQ(Words(Shop()->ButtonHealth.Caption), "(hidden)") << "the grid's words show through the dialog";
+    game.TapControl(17);
+    game.Step(10);
     game.TapControl(6);
     game.Step(30);
     EXPECT_NE(Game::Instance()->GameState(), E_GameState::Shop);
@@ -73,12 +102,12 @@ void PlayTheHud(const char* language, const char* flow) {
 
 TEST(FlowHud, EveryWindowSizeInEnglish) {
   REQUIRE_GL();
-  PlayTheHud("EnglishButton", "hud-english");
+  PlayTheHud("EnglishButton", "hud-english", {"Health Level", "Back"});
 }
 
 TEST(FlowHud, EveryWindowSizeInTurkish) {
   REQUIRE_GL();
-  PlayTheHud("TurkceButton", "hud-turkish");
+  PlayTheHud("TurkceButton", "hud-turkish", {"Enerji Seviyesi", "Geri"});
 }
 
 }  // namespace

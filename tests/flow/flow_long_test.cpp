@@ -9,6 +9,9 @@
 #include "player/player.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "hud/gui_manager.h"
+#include "platform/render/text_renderer.h"
+#include "shop/gui_shop.h"
 #include "world/game.h"
 
 namespace sk::test {
@@ -172,6 +175,12 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   game.TapControl(8);
   game.Step(10);
   game.Picture("shop-health-offered");
+  if (const auto* gui = GuiManager::Instance()) {
+    const auto* shop = dynamic_cast<const GuiShop*>(gui->Shop.get());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->BuyScreen.Question.Shown()) << "the buy is offered with its question";
+    EXPECT_EQ(shop->BuyScreen.Question.Text()->text, "Would You Like to Buy?");
+  }
   game.TapControl(16);
   game.Step(10);
   EXPECT_EQ(Game::Instance()->Money(), coins - 1500);

@@ -36,23 +36,13 @@ const Rect kBlood[] = {{0, 84, 84, 84}, {0, 168, 84, 84}, {84, 84, 84, 84}, {84,
 // ("Gui/ScoreScreen"); painted here they covered the stick hat's cell.
 const Rect kPanels[] = {{348, 824, 140, 40}, {0, 824, 230, 40}, {330, 694, 180, 40}, {528, 762, 160, 40}};
 const Rect kShopStrips{0, 1024, 800, 30};  // the shop background rows 994..1024
-// The shop: item plate, captions (health, sword, combos 1-6), step icons, the big lock, the
-// price digits, the buy dialog's panel, descriptions and buy button, and the dimmer's pixel.
+// The shop: item plate, step icons, the big lock, the price digits, the buy dialog's panel and buy
+// button, and the dimmer's pixel. Its captions, descriptions and button words are texts the game
+// draws in the player's language (shop_lettering.h); their cells stay clear.
 const Rect kShopSlot{0, 984, 346, 80};
-const Rect kShopCaptions[] = {{348, 956, 248, 30}, {348, 984, 248, 30}, {0, 634, 248, 30}, {0, 754, 248, 30},
-                              {0, 724, 248, 30},   {0, 694, 248, 30},   {0, 664, 248, 30}, {0, 784, 248, 30}};
 const Rect kShopIconX{346, 924, 32, 30}, kShopIconY{378, 924, 32, 30}, kShopIconLock{410, 924, 32, 30};
 const Rect kShopBigLock{254, 744, 62, 64}, kShopDigit0{346, 894, 24, 26};
 const Rect kShopDialog{512, 784, 512, 230}, kShopBuy{514, 448, 80, 88};
-const int kShopInfoLeft = 602, kShopInfoWidth = 424, kShopInfoHeight = 58;
-const int kShopInfoLower[] = {406, 464, 58, 116, 174, 232, 290, 348};
-const char* const kShopInfoText[][2] = {
-    {"MORE HEALTH:", "TAKE MORE HITS BEFORE YOU FALL"}, {"A KEENER BLADE: HARDER HITS,", "AND NEW COMBOS TO LEARN"},
-    {"RISING BLADE:", "EACH LEVEL ADDS A STEP"},         {"IRON STORM:", "EACH LEVEL ADDS A STEP"},
-    {"CRIMSON FAN:", "EACH LEVEL ADDS A STEP"},          {"THUNDER STEP:", "EACH LEVEL ADDS A STEP"},
-    {"HUNDRED CUTS:", "EACH LEVEL ADDS A STEP"},         {"DRAGON FALL:", "EACH LEVEL ADDS A STEP"}};
-const char* const kShopCaptionText[] = {"HEALTH", "SWORD", "RISING BLADE", "IRON STORM",
-                                        "CRIMSON FAN", "THUNDER STEP", "HUNDRED CUTS", "DRAGON FALL"};
 const Rect kShopDimmer{815, 1024, 9, 8};  // the dimmer stretches pixel (816, 1021)
 
 const Rgb kInk{0.06f, 0.06f, 0.08f}, kSteel{0.8f, 0.82f, 0.86f}, kEmber{0.95f, 0.55f, 0.15f};
@@ -293,11 +283,6 @@ void PaintShop(Canvas& c, const Lettering& text) {
   c.FillRect(slot.left, slot.Top(), slot.left + 3, slot.lower, kSteel, 0.45f);
   c.FillRect(slot.left + slot.width - 3, slot.Top(), slot.left + slot.width, slot.lower, kSteel, 0.45f);
 
-  for (int i = 0; i < 8; ++i) {
-    const Rect& r = kShopCaptions[i];
-    text.Centred(c, kShopCaptionText[i], r.left, r.Top() + 1, r.left + r.width, r.lower - 1, 26, kGold, kGoldDeep, 2);
-  }
-
   auto icon = [&](const Rect& r, Rgb rim) {
     c.FillCircle(r.Cx(), r.Cy(), 13, kInk, 0.8f);
     c.Ring(r.Cx(), r.Cy(), 13, 2, rim, 0.95f);
@@ -333,19 +318,10 @@ void PaintShop(Canvas& c, const Lettering& text) {
     c.FillRect(d.left + k, d.Top() + k, d.left + k + 1, d.lower - k, col, a);
     c.FillRect(d.left + d.width - k - 1, d.Top() + k, d.left + d.width - k, d.lower - k, col, a);
   }
-  for (int i = 0; i < 8; ++i) {
-    int top = kShopInfoLower[i] - kShopInfoHeight, x1 = std::min(kShopInfoLeft + kShopInfoWidth, 1006);
-    int mid = top + kShopInfoHeight / 2;
-    text.Centred(c, kShopInfoText[i][0], kShopInfoLeft, top + 1, x1, mid + 1, 24, Rgb{1, 0.95f, 0.85f}, kSteel, 2);
-    text.Centred(c, kShopInfoText[i][1], kShopInfoLeft, mid - 1, x1, top + kShopInfoHeight - 1, 24,
-                 Rgb{1, 0.95f, 0.85f}, kSteel, 2);
-  }
   const Rect& b = kShopBuy;
   c.FillCircle(b.Cx(), b.Cy(), 37, kGoldDeep, 0.95f);
   c.FillCircle(b.Cx(), b.Cy() - 4, 31, kGold, 0.9f);
   c.Ring(b.Cx(), b.Cy(), 37, 3, kInk, 0.8f);
-  text.Centred(c, "BUY", b.left + 8, b.Top() + 20, b.left + b.width - 8, b.lower - 20, 30, Rgb{1, 1, 1},
-               Rgb{1, 0.95f, 0.8f}, 3);
 
   const Rect& m = kShopDimmer;
   c.FillRect(m.left, m.Top(), m.left + m.width, m.lower, Rgb{0, 0, 0}, 0.7f);
@@ -369,12 +345,7 @@ Canvas PaintHudAtlas() {
   PaintWords(c, text);
   PaintBlood(c);
   PaintShop(c, text);
-  const char* const panelWords[] = {"COINS", "COMBOS", "DONE", "BACK"};
-  for (int i = 0; i < 4; ++i) {
-    const Rect& r = kPanels[i];
-    if (i == 3) Plate(c, r, 0.8f, kEmber);  // the dialog painted over it
-    text.Centred(c, panelWords[i], r.left, r.Top() + 3, r.left + r.width, r.lower - 3, 30, kSteel, kSteel, 2);
-  }
+  Plate(c, kPanels[3], 0.8f, kEmber);  // the back plate, which the dialog was painted over
   // Solid white for the pixel the full-screen fade stretches (808, 1019), with a margin against
   // filtering. (The top right corner belongs to the first combo's description.)
   c.FillRect(804, 1014, 814, 1024, Rgb{1, 1, 1});

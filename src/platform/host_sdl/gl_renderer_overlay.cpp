@@ -56,9 +56,15 @@ Vec2 GlRenderer::PushText(std::string_view text, float size, float lineSpacing, 
 
 void GlRenderer::DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 cameraPos) {
   if (!font_.Loaded() || t.text.empty()) return;
+  float size = t.fontSize;
+  if (t.maxWidth > 0) {
+    glyphScratch_.clear();
+    const float width = font_.Layout(t.text, size, t.lineSpacing, 0, glyphScratch_).x;
+    if (width > t.maxWidth) size *= t.maxWidth / width;
+  }
   BeginQuads(viewProj, cameraPos, false, 1, font_.Texture());
   const SceneNode& n = t.Node();
-  PushText(t.text, t.fontSize, t.lineSpacing, t.anchor, n.Position(), n.Right(), n.Up(), t.color);
+  PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), n.Right(), n.Up(), t.color);
   SetBlend(E_BlendMode::Alpha);
   FlushQuads();
 }

@@ -168,7 +168,8 @@ void RegisterRenderComponents() {
                      .Field("fontSize", &TextRenderer::fontSize)
                      .Field("color", &TextRenderer::color)
                      .Field("anchor", &TextRenderer::anchor)
-                     .Field("lineSpacing", &TextRenderer::lineSpacing));
+                     .Field("lineSpacing", &TextRenderer::lineSpacing)
+                     .Field("maxWidth", &TextRenderer::maxWidth));
 
   WidgetFields(r.Register<UiLabel>("UiLabel"))
       .Field("text", &UiLabel::text)

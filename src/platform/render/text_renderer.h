@@ -25,6 +25,9 @@ class TextRenderer : public Renderer {
   Color color{1, 1, 1, 1};
   E_TextAnchor anchor = E_TextAnchor::LowerLeft;
   float lineSpacing = 1.15f;
+  // When above 0, a text laid out wider than this is drawn smaller until it fits: a caption sized
+  // for one language still fits its plate in another.
+  float maxWidth = 0;
 
   void SetText(std::string_view t) { text = t; }
   Bounds WorldBounds() const override;
