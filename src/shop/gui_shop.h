@@ -6,8 +6,8 @@
 // keeps them, closing with Back restores the snapshot. Either way the game resumes at time scale
 // 1.3. The shop writes nothing to the store: the next save takes the levels and coins.
 //
-// The sprites are built on the first opening, on the HUD batch at depth 9, and shown or hidden
-// after that; the game type at that moment decides the layout (no coins, health or sword in a
+// The sprites are built on the first opening, on the HUD batch at depth 9, with their words as
+// texts over them (shop_lettering.h), and shown or hidden after that; the game type at that moment decides the layout (no coins, health or sword in a
 // survival game, combo prices only in a story game) for the rest of the scene. Its routine runs on
 // the GuiManager and dies with it.
 #include <array>
