@@ -46,8 +46,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_D
 install(FILES ${sk_shipped_scenes} DESTINATION "${SK_INSTALL_DATADIR}/scenes")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/content/templates" "${CMAKE_SOURCE_DIR}/content/clips"
   DESTINATION "${SK_INSTALL_DATADIR}" PATTERN "Sample" EXCLUDE)
+# The music's source WAVs (sound_masters) are the build's reference for the sound tests, not data.
 install(DIRECTORY "${SK_GENERATED_DIR}/" DESTINATION "${SK_INSTALL_DATADIR}"
-  PATTERN "icons" EXCLUDE PATTERN ".*.stamp" EXCLUDE)
+  PATTERN "icons" EXCLUDE PATTERN "sound_masters" EXCLUDE PATTERN ".*.stamp" EXCLUDE)
 
 install(DIRECTORY "${SK_GENERATED_DIR}/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons" PATTERN ".*.stamp" EXCLUDE)
 install(FILES "${CMAKE_SOURCE_DIR}/dist/steel-karma.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

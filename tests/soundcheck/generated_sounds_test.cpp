@@ -1,6 +1,7 @@
 // Every sound the build synthesises, measured as a listener would judge it: nothing clips, every
 // one-shot rings out to silence instead of being cut, no file is a copy of another, and the music
-// leaves the lows to the effects and keeps its line in the mid-range a phone speaker plays.
+// leaves the lows to the effects and keeps its line in the mid-range a phone speaker plays. The
+// music ships as Ogg Vorbis: decoded, whole or streamed through the mixer, it matches its source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_decoder.h"
 #include "sound_analysis.h"
 
 namespace sk {
@@ -22,23 +25,28 @@ using soundcheck::Signal;
 
 struct Sound {
   std::string path;  // "Sfx/hit1"
-  Signal signal;
-  std::string bytes;
+  Signal signal;     // the synthesised sound (for music: its source, kept beside the build)
+  std::string shipped;  // the file the game reads
+  std::string bytes;    // of the shipped file
 };
+
+const fs::path kGenerated = fs::path(SK_TEST_GENERATED_DIR);  // this tree's, or the one it reuses
 
 // The manifest lists what the sound tool wrote; each file is read once per run, and each test
 // measures only what it judges (the sanitizer tree runs every test in a process of its own).
 const std::vector<Sound>& Sounds() {
   static const std::vector<Sound> sounds = [] {
     std::vector<Sound> out;
-    fs::path dir = fs::path(SK_TEST_GENERATED_DIR) / "sounds";  // this tree's, or the one it reuses
+    fs::path dir = kGenerated / "sounds";
     std::ifstream manifest(dir / "manifest.txt");
     std::string path, rest;
     while (manifest >> path && std::getline(manifest, rest)) {
       Sound s;
       s.path = path;
-      std::string file = (dir / (path + ".wav")).string(), error;
-      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      const bool music = path.rfind("Music/", 0) == 0;
+      s.shipped = (dir / (path + (music ? ".ogg" : ".wav"))).string();
+      std::string file = music ? (kGenerated / "sound_masters" / (path + ".wav")).string() : s.shipped, error;
+      std::ifstream in(s.shipped, std::ios::binary | std::ios::ate);
       s.bytes.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
       in.seekg(0);
       in.read(s.bytes.data(), static_cast<std::streamsize>(s.bytes.size()));
@@ -107,6 +115,75 @@ TEST(GeneratedSounds, MusicKeepsItsLineInTheMidRange) {
     EXPECT_LE(seam, biggest) << s.path << " clicks where it loops";
   }
   EXPECT_GE(tracks, 4);
+}
+
+// What soundcheck --against prints, held to its limits: the loudness within 0.5 dB of the source,
+// nothing clipped, the same length, and a loop seam no steeper than the track's own steep steps
+// and coded about as well as the rest of it.
+TEST(GeneratedSounds, TheMusicShipsEncodedAndDecodesToItsSource) {
+  int tracks = 0;
+  for (const Sound& s : Sounds()) {
+    if (!IsMusic(s)) continue;
+    ++tracks;
+    EXPECT_FALSE(fs::exists(kGenerated / "sounds" / (s.path + ".wav"))) << s.path << " ships as WAV too";
+    EXPECT_LT(s.bytes.size() * 10, s.signal.samples.size() * 2) << s.path << ": not a tenth of the WAV's bytes";
+    Signal decoded;
+    std::string error;
+    ASSERT_TRUE(soundcheck::ReadWav(s.shipped, decoded, error)) << error;
+    const soundcheck::Comparison c = soundcheck::Compare(s.signal, decoded);
+    EXPECT_LE(std::fabs(c.loudnessDiff), 0.5f) << s.path;
+    EXPECT_EQ(c.lengthDiff, 0) << s.path;
+    EXPECT_EQ(soundcheck::ClippedSamples(decoded), 0) << s.path;
+    EXPECT_LE(soundcheck::SeamStep(decoded), std::max(1.5f, 1.5f * soundcheck::SeamStep(s.signal))) << s.path;
+    EXPECT_LE(c.seamNoiseDb, 6.0f) << s.path;
+  }
+  EXPECT_GE(tracks, 4);
+}
+
+// The game's way of playing a track: kept encoded, decoded a block at a time by the mixer. A lap
+// and a half of it equals the whole-file decode frame for frame, runs on through the seam into
+// the same start again, and sounds as loud as the source.
+TEST(GeneratedSounds, AShippedTrackStreamsThroughTheMixerAndLoopsOnThroughItsSeam) {
+  const Sound* track = nullptr;
+  for (const Sound& s : Sounds())
+    if (s.path == "Music/action1") track = &s;
+  ASSERT_TRUE(track);
+  auto clip = LoadSoundFile(track->shipped, track->path);
+  ASSERT_TRUE(clip && clip->Streamed());
+  Signal whole;
+  std::string error;
+  ASSERT_TRUE(soundcheck::ReadWav(track->shipped, whole, error)) << error;
+  ASSERT_EQ(whole.channels, 2);
+  const int n = clip->Frames(), extra = 2 * clip->Frequency();
+  ASSERT_EQ(n, whole.Frames());
+
+  AudioMixer mixer;
+  mixer.SetSampleRate(clip->Frequency());  // one clip frame per output frame: the samples compare exactly
+  VoiceDef def;
+  def.clip = clip.get();
+  def.group = E_AudioGroup::Music;
+  def.loop = true;
+  const VoiceId voice = mixer.Play(def);
+  std::vector<float> out(static_cast<size_t>(n + extra) * 2);
+  for (int at = 0; at < n + extra; at += 512) mixer.Render(out.data() + static_cast<size_t>(at) * 2, std::min(512, n + extra - at));
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  EXPECT_NEAR(mixer.VoiceTime(voice), static_cast<float>(extra) / clip->Frequency(), 0.02f);
+
+  float lapDiff = 0, againDiff = 0;
+  for (size_t i = 0; i < static_cast<size_t>(n) * 2; ++i) lapDiff = std::max(lapDiff, std::fabs(out[i] - whole.samples[i]));
+  for (size_t i = 0; i < static_cast<size_t>(extra) * 2; ++i)
+    againDiff = std::max(againDiff, std::fabs(out[static_cast<size_t>(n) * 2 + i] - whole.samples[i]));
+  EXPECT_LT(lapDiff, 1e-5f) << "a streamed lap is the decoded track";
+  EXPECT_LT(againDiff, 1e-5f) << "the second lap starts as the first did";
+
+  Signal lap;
+  lap.rate = clip->Frequency();
+  lap.channels = 2;
+  lap.samples.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n) * 2);
+  EXPECT_LE(std::fabs(soundcheck::Loudness(lap) - soundcheck::Loudness(track->signal)), 0.5f);
+  // The step across the seam as the mixer played it (the frame after the lap is the lap's first,
+  // as above), against the track's own steep steps.
+  EXPECT_LE(soundcheck::SeamStep(lap), 1.5f) << "a click where the track loops";
 }
 
 TEST(GeneratedSounds, TheQuietAmbienceIsQuietAndCombatSoundsAreNot) {

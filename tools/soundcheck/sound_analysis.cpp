@@ -264,7 +264,8 @@ bool ReadWav(const std::string& file, Signal& out, std::string& error) {
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  std::unique_ptr<SoundClip> clip = DecodeWav(bytes, file, error);
+  const bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+  std::unique_ptr<SoundClip> clip = ogg ? DecodeOgg(bytes, file, error) : DecodeWav(bytes, file, error);
   if (!clip) return error = file + ": " + error, false;
   out.rate = clip->Frequency();
   out.channels = clip->Channels();
@@ -299,6 +300,50 @@ bool WriteWav(const std::string& file, const Signal& s) {
   u32(data);
   for (float v : s.samples) u16(static_cast<uint32_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
   return std::fclose(f) == 0;
+}
+
+}  // namespace sk::soundcheck
+
+namespace sk::soundcheck {
+
+float SeamStep(const Signal& s) {
+  const int n = s.Frames();
+  if (n < 2 || s.channels < 1) return 0;
+  std::vector<float> steps;
+  steps.reserve(static_cast<size_t>(n) * s.channels);
+  float seam = 0;
+  for (int c = 0; c < s.channels; ++c) {
+    for (int i = 0; i + 1 < n; ++i)
+      steps.push_back(std::fabs(s.samples[static_cast<size_t>(i + 1) * s.channels + c] - s.samples[static_cast<size_t>(i) * s.channels + c]));
+    seam = std::max(seam, std::fabs(s.samples[static_cast<size_t>(c)] - s.samples[static_cast<size_t>(n - 1) * s.channels + c]));
+  }
+  auto at = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+  std::nth_element(steps.begin(), at, steps.end());
+  return *at > 0 ? seam / *at : (seam > 0 ? 1e9f : 0.0f);
+}
+
+Comparison Compare(const Signal& reference, const Signal& decoded) {
+  Comparison r;
+  r.loudnessDiff = Loudness(decoded) - Loudness(reference);
+  const int n = std::min(reference.Frames(), decoded.Frames());
+  r.lengthDiff = decoded.Frames() - reference.Frames();
+  if (n == 0 || reference.channels != decoded.channels) return r;
+  const int ch = reference.channels;
+  // The coding noise over the whole track, and over the 20 ms either side of the loop's seam.
+  const int edge = std::min(n / 2, reference.rate / 50);
+  double noise = 0, signal = 0, seamNoise = 0;
+  for (int i = 0; i < n; ++i) {
+    for (int c = 0; c < ch; ++c) {
+      const double a = reference.samples[static_cast<size_t>(i) * ch + c], d = decoded.samples[static_cast<size_t>(i) * ch + c] - a;
+      noise += d * d;
+      signal += a * a;
+      if (i < edge || i >= n - edge) seamNoise += d * d;
+    }
+  }
+  const double perFrame = noise / n, seamPerFrame = seamNoise / (2.0 * edge);
+  r.noiseDb = ToDb(static_cast<float>(signal > 0 ? noise / signal : 0));
+  r.seamNoiseDb = ToDb(static_cast<float>(perFrame > 0 ? seamPerFrame / perFrame : 0));
+  return r;
 }
 
 }  // namespace sk::soundcheck

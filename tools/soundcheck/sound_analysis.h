@@ -47,7 +47,21 @@ std::vector<float> OctaveLevels(const Signal& s);
 // Fundamental frequency every `hopSeconds` by autocorrelation (60..1000 Hz); 0 where unvoiced.
 std::vector<float> PitchTrack(const Signal& s, float hopSeconds);
 
-// A 16-bit PCM or float WAV file; false with `error` naming what was wrong.
+// The step across a loop's seam (last frame to first) against the track's own steep steps (the
+// 99.9th percentile of frame-to-frame steps): at most about 1 for a seam nobody hears.
+float SeamStep(const Signal& s);
+
+// A decoded track against its source, frame by frame (an encoder keeps the timing exactly).
+struct Comparison {
+  float loudnessDiff = 0;  // decoded minus source, loudness units
+  int lengthDiff = 0;      // frames
+  float noiseDb = 0;       // the difference's power against the source's
+  float seamNoiseDb = 0;   // the difference's power in the 20 ms around the seam against its mean
+};
+Comparison Compare(const Signal& reference, const Signal& decoded);
+
+// A 16-bit PCM or float WAV file, or an Ogg Vorbis file decoded whole (by extension); false with
+// `error` naming what was wrong.
 bool ReadWav(const std::string& file, Signal& out, std::string& error);
 // Writes 16-bit PCM (for listening to a captured mix).
 bool WriteWav(const std::string& file, const Signal& s);

@@ -1,15 +1,20 @@
 // Synthesises every sound of the game into <out>/<path>.wav (16-bit) and writes <out>/manifest.txt
-// listing them. Run by the build; deterministic, so the output only changes with the recipes.
+// listing them; the music is encoded to <out>/<path>.ogg (Ogg Vorbis, what the game streams) and
+// its source kept as <masters>/<path>.wav, the reference the sound tests and soundcheck compare the
+// decoded tracks with (not installed). Run by the build; deterministic, so the output only
+// changes with the recipes.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "sound_analysis.h"
 #include "sounds.h"
+#include "vorbis_encoder.h"
 #include "wav_writer.h"
 
 using namespace soundgen;
@@ -33,6 +38,14 @@ constexpr float kActionMusic = -27, kCalmMusic = -33;
 // Highest sample of any sound: a full-scale peak would clip once dithered and resampled.
 constexpr float kPeakCeiling = 0.84f;  // -1.5 dBFS
 }  // namespace level
+
+// Vorbis quality of the music (libvorbisenc's scale; -0.1 is its smallest). Chosen for size, since
+// the web build's whole download is small: the tracks are synthesised, high-passed and hold almost
+// nothing above 6 kHz, so at this setting a decoded track keeps its loudness within 0.1 dB of the
+// source, its band shares within a point and its octaves within 1.5 dB (tools/soundcheck
+// --against), in 520 KB for the four tracks against 19 MB of WAV (0.0 takes 780 KB, 0.2 1.2 MB,
+// for waveform noise 1 and 4 dB lower, which these tracks do not need).
+constexpr float kMusicQuality = -0.1f;
 
 std::vector<Entry> Catalogue() {
   std::vector<Entry> e;
@@ -183,14 +196,52 @@ bool Level(Buffer& b, float loudness, float ceiling) {
   return LoudnessOf(b) > loudness - 1;
 }
 
+bool WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(file.string().c_str(), "wb");
+  if (!f) return false;
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && wrote;
+}
+
+bool WriteOgg(const std::filesystem::path& file, const Buffer& b) {
+  const int channels = b.stereo ? 2 : 1;
+  std::vector<float> interleaved(b.left.size() * static_cast<size_t>(channels));
+  for (size_t i = 0; i < b.left.size(); ++i) {
+    interleaved[i * channels] = b.left[i];
+    if (b.stereo) interleaved[i * 2 + 1] = b.right[i];
+  }
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!sk::oggenc::EncodeVorbis(interleaved, channels, kRate, kMusicQuality, bytes, error)) {
+    std::fprintf(stderr, "soundgen: %s: %s\n", file.string().c_str(), error.c_str());
+    return false;
+  }
+  return WriteFile(file, bytes);
+}
+
+// The folder is this tool's own: a file this run did not write goes, so no stale sound (a WAV
+// left from when a track was not yet encoded, say) is ever loaded or shipped.
+void RemoveOthers(const std::filesystem::path& dir, const std::set<std::string>& written) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const auto ext = it->path().extension();
+    if ((ext == ".wav" || ext == ".ogg") && !written.count(it->path().lexically_normal().string()))
+      stale.push_back(it->path());
+  }
+  for (const auto& f : stale) std::filesystem::remove(f, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: soundgen <output folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: soundgen <output folder> <music masters folder>\n");
     return 2;
   }
-  std::filesystem::path out = argv[1];
+  std::filesystem::path out = argv[1], masters = argv[2];
+  std::set<std::string> written;
   std::vector<Entry> entries = Catalogue();
   std::string manifest;
   uint64_t seed = 1;
@@ -206,28 +257,31 @@ int main(int argc, char** argv) {
     if (timing)
       std::printf("%-20s %6.1f ms\n", e.path.c_str(),
                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    std::filesystem::path file = out / (e.path + ".wav");
+    // Music ships encoded, with its source beside the build for the comparisons; the rest as WAV.
+    std::filesystem::path file = (loop ? masters : out) / (e.path + ".wav");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (!WriteWav16(file.string(), b)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
       return 1;
     }
+    written.insert(file.lexically_normal().string());
+    if (loop) {
+      std::filesystem::path ogg = out / (e.path + ".ogg");
+      std::filesystem::create_directories(ogg.parent_path(), ec);
+      if (!WriteOgg(ogg, b)) {
+        std::fprintf(stderr, "soundgen: cannot write %s\n", ogg.string().c_str());
+        return 1;
+      }
+      written.insert(ogg.lexically_normal().string());
+    }
     char line[160];
     std::snprintf(line, sizeof line, "%s %.3f s %s\n", e.path.c_str(), b.Size() / static_cast<double>(kRate),
                   b.stereo ? "stereo" : "mono");
     manifest += line;
   }
-  // The folder is this tool's own: a sound no longer in the catalogue goes, so no stale file is
-  // ever loaded or shipped.
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(out, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->path().extension() != ".wav") continue;
-    std::string rel = std::filesystem::relative(it->path(), out).replace_extension().generic_string();
-    bool known = false;
-    for (const Entry& e : entries) known = known || e.path == rel;
-    if (!known) std::filesystem::remove(it->path(), ec);
-  }
+  RemoveOthers(out, written);
+  RemoveOthers(masters, written);
   std::FILE* f = std::fopen((out / "manifest.txt").string().c_str(), "w");
   if (!f) return 1;
   std::fputs(manifest.c_str(), f);

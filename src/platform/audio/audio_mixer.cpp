@@ -1,9 +1,11 @@
 #include "platform/audio/audio_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_mix_samples.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
@@ -12,68 +14,13 @@
 namespace sk {
 
 namespace {
-constexpr int kScratchFrames = 1024;
+constexpr int kScratchFrames = AudioMixer::kScratchFrames;
 constexpr float kMinDb = -80.0f;
 constexpr float kMaxDb = 20.0f;
 float ClampDb(float db) { return std::isnan(db) ? 0.0f : Clamp(db, kMinDb, kMaxDb); }
 
-// Where a voice is in its clip and how its gain moves, for one block.
-struct MixCursor {
-  double pos, step;
-  float cl, cr, incL, incR, rampToL, rampToR;
-  int ramp;
-  bool loop, stopping;
-};
-
-// Adds frames [first, frames) of a clip stored as float or 16-bit samples (times `scale`) into
-// `out`, interpolating between frames; true when the voice ends.
-template <class T>
-bool MixSamples(const T* d, float scale, int n, bool stereo, MixCursor& c, float* out, int first, int frames) {
-  for (int i = first; i < frames; ++i) {
-    int i0 = static_cast<int>(c.pos);
-    int i1 = i0 + 1 < n ? i0 + 1 : (c.loop ? 0 : i0);
-    float frac = static_cast<float>(c.pos - i0);
-    float sl, sr;
-    if (stereo) {
-      float l0 = static_cast<float>(d[2 * i0]) * scale, l1 = static_cast<float>(d[2 * i1]) * scale;
-      float r0 = static_cast<float>(d[2 * i0 + 1]) * scale, r1 = static_cast<float>(d[2 * i1 + 1]) * scale;
-      sl = l0 + (l1 - l0) * frac;
-      sr = r0 + (r1 - r0) * frac;
-    } else {
-      float s0 = static_cast<float>(d[i0]) * scale, s1 = static_cast<float>(d[i1]) * scale;
-      sl = sr = s0 + (s1 - s0) * frac;
-    }
-    out[2 * i] += sl * c.cl;
-    out[2 * i + 1] += sr * c.cr;
-    if (c.ramp > 0) {
-      c.cl += c.incL;
-      c.cr += c.incR;
-      if (--c.ramp == 0) {
-        c.cl = c.rampToL;
-        c.cr = c.rampToR;
-        if (c.stopping) return true;
-      }
-    }
-    c.pos += c.step;
-    if (c.pos >= n) {
-      if (!c.loop) return true;
-      do c.pos -= n;
-      while (c.pos >= n);
-    }
-  }
-  return false;
-}
 }  // namespace
 
-AudioMixer::AudioMixer() {
-  scratch_.resize(kScratchFrames * 2);
-  listeners_.reserve(4);
-}
-
-AudioMixer::~AudioMixer() {
-  // The device first: after this no callback can touch the voices or the clips they point at.
-  CloseDevice();
-}
 
 void AudioMixer::SetSampleRate(int rate) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -119,12 +66,19 @@ int AudioMixer::FindSlot() {
 VoiceId AudioMixer::Play(const VoiceDef& def) {
   if (!def.clip || def.clip->Empty()) return {};
   std::lock_guard<std::mutex> lock(mutex_);
+  int stream = -1;
+  if (def.clip->Streamed() && (stream = AcquireStream(*def.clip)) < 0) return {};
   int slot = FindSlot();
-  if (slot < 0) return {};
+  if (slot < 0) {
+    ReleaseStream(stream);
+    return {};
+  }
   Voice& v = voices_[slot];
+  if (v.active) EndVoice(v);  // a cut effect gives up its decoder
   uint32_t generation = v.generation + 1;
   v = Voice{};
   v.generation = generation;
+  v.stream = stream;
   v.clip = def.clip;
   v.owner = def.owner;
   v.group = def.group;
@@ -134,6 +88,7 @@ VoiceId AudioMixer::Play(const VoiceDef& def) {
   v.pitch = def.pitch;
   v.step = StepFor(*def.clip, def.pitch);
   v.loop = def.loop;
+  if (stream >= 0) SetStreamLoop(stream, def.loop);
   v.delayFrames = def.delay > 0 ? static_cast<int>(std::lround(def.delay * sampleRate_)) : 0;
   v.order = nextOrder_++;
   v.fresh = true;
@@ -262,6 +217,10 @@ void AudioMixer::SetStemTap(StemTap tap) {
 
 void AudioMixer::Render() {
   FollowSources();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReportStreams();
+  }
   if (device_) return;
   owedFrames_ += static_cast<double>(Time::UnscaledDeltaTime()) * sampleRate_;
   int frames = static_cast<int>(owedFrames_);
@@ -308,7 +267,7 @@ void AudioMixer::RenderLocked(float* out, int frames, float* const* stems) {
 
 void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGain) {
   if (v.stopping && (v.fresh || v.delayFrames > 0)) {  // stopped before it was heard
-    v.active = false;
+    EndVoice(v);
     return;
   }
   int first = 0;
@@ -332,13 +291,23 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
     v.incR = (toR - v.curR) / kRampFrames;
   }
   if (v.stopping && v.rampLeft == 0 && v.curL == 0 && v.curR == 0) {
-    v.active = false;
+    EndVoice(v);
     return;
   }
 
+  const int n = v.clip->Frames();
+  if (v.stream >= 0) {
+    MixCursor c{0, v.step, v.curL, v.curR, v.incL, v.incR, v.rampToL, v.rampToR, v.rampLeft, false, v.stopping};
+    const bool finished = MixStreamed(v, out, first, frames, c);
+    v.position = v.loop ? std::fmod(v.streamPos, static_cast<double>(n)) : std::min(v.streamPos, static_cast<double>(n));
+    v.curL = c.cl;
+    v.curR = c.cr;
+    v.rampLeft = c.ramp;
+    if (finished) EndVoice(v);
+    return;
+  }
   const float* d = v.clip->Data();
   const int16_t* pcm = v.clip->Pcm16();
-  const int n = v.clip->Frames();
   if (!d && !pcm) {  // a silent clip: the voice keeps its time and ends when an audible one would
     double pos = v.position + v.step * (frames - first);
     bool ended = v.stopping && v.rampLeft <= frames - first;
@@ -350,7 +319,7 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
     v.curL = toL;
     v.curR = toR;
     v.rampLeft = 0;
-    if (ended) v.active = false;
+    if (ended) EndVoice(v);
     return;
   }
   MixCursor c{v.position, v.step, v.curL, v.curR, v.incL, v.incR, v.rampToL, v.rampToR, v.rampLeft, v.loop, v.stopping};
@@ -361,7 +330,7 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, const float* groupGa
   v.curL = c.cl;
   v.curR = c.cr;
   v.rampLeft = c.ramp;
-  if (finished) v.active = false;
+  if (finished) EndVoice(v);
 }
 
 void AudioMixer::SoftClip(float* out, int samples) {

@@ -13,6 +13,13 @@
 // starts at its level at once so attacks stay sharp; a stopped voice fades out over kRampFrames.
 // When all voices are busy the oldest non-looping effect is cut for the new one (one log line
 // the first time).
+//
+// Streamed clips (Ogg Vorbis music) play through one of kStreamCount decoders, each with a
+// window of decoded frames that the render path refills a block at a time, so a track is never
+// decoded whole and a loop runs on through its seam without a gap. A decoder stays open on its
+// last track when the voice ends, so playing that track again only rewinds (no allocation);
+// opening one for another track allocates, on the main thread, when it starts. Damaged audio
+// found while playing is logged once from the main thread (the render path never logs).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +37,7 @@ namespace sk {
 
 class AudioSource;
 class AudioListener;
+struct MixCursor;
 
 struct VoiceId {
   int index = -1;
@@ -54,6 +62,8 @@ class AudioMixer : public EngineSystem {
   static constexpr int kVoiceCount = 32;
   static constexpr int kDefaultSampleRate = 48000;
   static constexpr int kRampFrames = 256;
+  static constexpr int kScratchFrames = 1024;  // rendering without a device, per pass
+  static constexpr int kStreamCount = 4;  // streamed voices at once: a track and its cross-fade, twice
 
   AudioMixer();
   ~AudioMixer() override;
@@ -103,6 +113,8 @@ class AudioMixer : public EngineSystem {
   void Render() override;
 
  private:
+  struct Stream;  // a decoder and its window of decoded frames (audio_mixer_stream.cpp)
+
   struct Voice {
     const SoundClip* clip = nullptr;
     AudioSource* owner = nullptr;  // main thread only
@@ -124,6 +136,8 @@ class AudioMixer : public EngineSystem {
     bool loop = false;
     bool fresh = false;            // no block rendered yet: start at full level
     bool stopping = false;
+    int stream = -1;               // the decoder of a streamed clip
+    double streamPos = 0;          // in frames decoded since the start, laps included
   };
 
   int FindSlot();
@@ -132,6 +146,13 @@ class AudioMixer : public EngineSystem {
   double StepFor(const SoundClip& clip, float pitch) const;
   void FollowSources();
   void MixVoice(Voice& v, float* out, int frames, const float* groupGain);
+  // Streams (under the lock).
+  int AcquireStream(const SoundClip& clip);
+  void EndVoice(Voice& v);  // inactive, its decoder free for the next streamed voice
+  void ReleaseStream(int stream);
+  void SetStreamLoop(int stream, bool loop);
+  bool MixStreamed(Voice& v, float* out, int first, int frames, MixCursor& c);
+  void ReportStreams();     // main thread: damage found while playing, one line each
   void RenderLocked(float* out, int frames, float* const* stems);
   static void SoftClip(float* out, int samples);
 
@@ -151,6 +172,8 @@ class AudioMixer : public EngineSystem {
   StemTap stemTap_;
   std::vector<float> stemScratch_;  // kAudioGroupCount stereo blocks of kScratchFrames, while a stem tap is set
   SoundCache sounds_;
+  std::unique_ptr<Stream> streams_[kStreamCount];
+  bool reportedStreamsBusy_ = false;
 };
 
 }  // namespace sk

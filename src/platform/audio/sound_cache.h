@@ -2,8 +2,9 @@
 // Sounds by resource path: "Music/action1" is content/sounds/Music/action1.wav, or .ogg, found in
 // the source content first and in the build's generated content second (Resources::Resolve).
 // Each path is decoded once; clips (and misses) stay cached for the life of the cache, which the
-// AudioMixer owns, so voices can point at clips without owning them. Loading decodes the whole
-// file: do it when a scene starts, not every frame. Main thread only.
+// AudioMixer owns, so voices can point at clips without owning them. Loading decodes a WAV file
+// whole and keeps an Ogg file encoded (its voices decode it as they play): do it when a scene
+// starts, not every frame. Main thread only.
 #include <map>
 #include <memory>
 #include <string>

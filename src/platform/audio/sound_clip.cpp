@@ -43,4 +43,10 @@ SoundClip::SoundClip(std::string name, int channels, int sampleRate, int frames)
   frames_ = frames;
 }
 
+SoundClip::SoundClip(std::string name, int channels, int sampleRate, int frames,
+                     std::shared_ptr<const EncodedSound> encoded)
+    : SoundClip(std::move(name), channels, sampleRate, frames) {
+  if (frames_ > 0) encoded_ = std::move(encoded);
+}
+
 }  // namespace sk

@@ -5,7 +5,8 @@
 // mixer's SoundCache and live as long as the engine; a clip made by hand must outlive every voice
 // that plays it. A clip can also be only a length: where nothing listens (a headless run) the
 // cache reads a file's format and length but not its samples, and voices of it advance in time
-// exactly as audible ones do, silently.
+// exactly as audible ones do, silently. Music is a third form: an Ogg Vorbis file kept encoded
+// (a tenth of the memory), which each voice playing it decodes a block at a time (OggStream).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace sk {
+
+// An encoded track as its file's bytes, shared by the clip and the decoders playing it.
+struct EncodedSound {
+  std::string file;  // where it was read, for messages
+  std::vector<uint8_t> bytes;
+};
 
 class SoundClip {
  public:
@@ -23,6 +30,8 @@ class SoundClip {
   SoundClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
   // A clip of `frames` frames whose samples were never decoded: it plays silence.
   SoundClip(std::string name, int channels, int sampleRate, int frames);
+  // A clip kept encoded: `channels`, `sampleRate` and `frames` are those the stream decodes to.
+  SoundClip(std::string name, int channels, int sampleRate, int frames, std::shared_ptr<const EncodedSound> encoded);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
@@ -30,11 +39,15 @@ class SoundClip {
   int Frames() const { return frames_; }
   float Length() const { return sampleRate_ > 0 ? static_cast<float>(frames_) / sampleRate_ : 0.0f; }
   bool Empty() const { return frames_ == 0; }
-  bool Silent() const { return frames_ > 0 && samples_.empty() && pcm16_.empty(); }  // a length without samples
-  // The samples in whichever form the clip holds them; the other is null.
+  // A length without samples.
+  bool Silent() const { return frames_ > 0 && samples_.empty() && pcm16_.empty() && !encoded_; }
+  bool Streamed() const { return encoded_ != nullptr; }
+  const std::shared_ptr<const EncodedSound>& Encoded() const { return encoded_; }
+  // The samples in whichever form the clip holds them; the other is null (both for a streamed clip).
   const float* Data() const { return samples_.empty() ? nullptr : samples_.data(); }
   const int16_t* Pcm16() const { return pcm16_.empty() ? nullptr : pcm16_.data(); }
-  // Sample of one channel at a frame (channel is clamped for mono clips); 0 for a silent clip.
+  // Sample of one channel at a frame (channel is clamped for mono clips); 0 for a silent or
+  // streamed clip.
   float Sample(int frame, int channel) const {
     size_t at = static_cast<size_t>(frame) * channels_ + (channels_ == 2 ? channel : 0);
     if (!samples_.empty()) return samples_[at];
@@ -48,6 +61,7 @@ class SoundClip {
   int frames_ = 0;
   std::vector<float> samples_;
   std::vector<int16_t> pcm16_;
+  std::shared_ptr<const EncodedSound> encoded_;
 };
 
 }  // namespace sk

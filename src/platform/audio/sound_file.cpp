@@ -39,7 +39,7 @@ std::unique_ptr<SoundClip> LoadSoundFile(const std::string& file, std::string na
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
   if (decode == E_SoundDecode::LengthOnly) clip = ProbeOgg(bytes, std::move(name), error);
-  else clip = ogg ? DecodeOgg(bytes, std::move(name), error) : DecodeWav(bytes, std::move(name), error);
+  else clip = ogg ? StreamOgg(std::move(bytes), file, std::move(name), error) : DecodeWav(bytes, std::move(name), error);
   if (!clip) Log("%s: %s", file.c_str(), error.c_str());
   return clip;
 }
