@@ -1,14 +1,16 @@
 // Mutation fuzzing of every loader that reads files from outside the program: scenes, the build
-// list, templates, clip libraries, the pose files clipgen reads, sounds, images, replays and the
-// save store. Each seed is mutated with a
+// list, templates, clip libraries, the pose files clipgen reads, sounds (WAV, and Ogg music
+// streamed as the game plays it), images, replays and the save store. Each seed is mutated with a
 // fixed random sequence (bit flips, bytes of syntax, cut and copied ranges, deep nesting, extreme
 // numbers) and fed to the loader, which must neither crash nor trip a sanitizer, and must say why
 // when it refuses a file. By default a short deterministic pass over the corpus (CI); with
 // SK_FUZZ_SECONDS=<n> each target runs fresh random cases for n seconds (scripts/fuzz).
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,8 @@
 #include <vector>
 
 #include "library_writer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/sound_decoder.h"
-#include "pose_book.h"
 #include "platform/clips/clip_library.h"
 #include "platform/clips/clip_system.h"
 #include "platform/engine.h"
@@ -32,7 +34,9 @@
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/sqlite_key_value_store.h"
+#include "pose_book.h"
 #include "registration.h"
+#include "vorbis_encoder.h"
 
 namespace sk {
 namespace {
@@ -270,6 +274,75 @@ TEST_F(LoaderFuzz, Sounds) {
       EXPECT_FALSE(error.empty());
     }
     return clip ? std::string() : error;
+  });
+}
+
+// Mutations mostly break a page's framing or checksum, which the loader's page check refuses; so
+// every other case instead changes a few bytes of the seed in place and sets the checksums again,
+// and the Vorbis decoder itself meets the damage.
+void ResealOggPages(std::string& bytes) {
+  for (size_t at = bytes.find("OggS"); at != std::string::npos; at = bytes.find("OggS", at + 1)) {
+    if (at + 27 > bytes.size()) break;
+    const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+    if (at + 27 + segments > bytes.size()) break;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(bytes[at + 27 + i]);
+    if (at + 27 + segments + body > bytes.size()) break;
+    ogg_page page;
+    page.header = reinterpret_cast<unsigned char*>(&bytes[at]);
+    page.header_len = static_cast<long>(27 + segments);
+    page.body = reinterpret_cast<unsigned char*>(&bytes[at + 27 + segments]);
+    page.body_len = static_cast<long>(body);
+    ogg_page_checksum_set(&page);
+  }
+}
+
+TEST_F(LoaderFuzz, OggMusic) {
+  // A short chord, encoded as the sound tool encodes the music.
+  std::vector<float> samples(static_cast<size_t>(11025) * 2);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(0.06f * static_cast<float>(i));
+  std::vector<uint8_t> encoded;
+  std::string encodeError;
+  ASSERT_TRUE(oggenc::EncodeVorbis(samples, 2, 22050, -0.1f, encoded, encodeError)) << encodeError;
+  const fs::path file = dir_ / "fuzz.ogg";
+  auto engine = MakeEngine();
+  AudioMixer& mixer = engine->System<AudioMixer>();
+  std::vector<float> out(512 * 2);
+  int serial = 0;
+  Run("ogg", std::string(encoded.begin(), encoded.end()), [&](const std::string& mutated) -> std::string {
+    std::string bytes = mutated;
+    if (++serial % 2 == 0) {
+      std::mt19937_64 random(std::hash<std::string>{}(mutated));  // fresh in long runs, fixed in the pass
+      bytes.assign(encoded.begin(), encoded.end());
+      for (int edits = 1 + static_cast<int>(random() % 8); edits > 0; --edits)
+        bytes[random() % bytes.size()] = static_cast<char>(random());
+      ResealOggPages(bytes);
+    }
+    WriteAll(file, bytes);
+    LogCapture log;
+    auto probe = LoadSoundFile(file.string(), "Music/fuzz", E_SoundDecode::LengthOnly);
+    auto clip = LoadSoundFile(file.string(), "Music/fuzz");
+    EXPECT_EQ(!probe, !clip) << "the headless and the playing load disagree";
+    if (!clip) {
+      EXPECT_FALSE(log.Lines().empty());
+      for (const std::string& line : log.Lines()) EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+      return log.Lines().empty() ? "?" : log.Lines()[0];
+    }
+    EXPECT_EQ(probe->Frames(), clip->Frames());
+    // Played as the game plays music: looping, a lap and a half at the device's rate, then a frame
+    // of the game (where damage met while playing is logged), then stopped before the clip goes.
+    VoiceDef def;
+    def.clip = clip.get();
+    def.loop = true;
+    const VoiceId voice = mixer.Play(def);
+    const long long frames = static_cast<long long>(clip->Length() * 1.5 * mixer.SampleRate()) + 512;
+    for (long long at = 0; at < std::min<long long>(frames, 48000 * 4); at += 512) mixer.Render(out.data(), 512);
+    engine->Tick(1.0f / 60);
+    mixer.Stop(voice);
+    mixer.Render(out.data(), 512);
+    EXPECT_EQ(mixer.ActiveVoices(), 0);
+    for (const std::string& line : log.Lines()) EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+    return {};
   });
 }
 
