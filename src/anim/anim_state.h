@@ -68,6 +68,20 @@ class AnimState {
   SceneNode* RootTransform = nullptr;  // the actor's child "root", or none
 
  protected:
+  // Another action of the kind the state plays arrives: the kept one ends as done (unless it is
+  // the same one) and the state starts over on the new one.
+  template <class A>
+  bool TakeOver(A* kept, AgentAction* action) {
+    if (kept && kept != action) kept->SetSuccess();
+    Initialize(action);
+    return true;
+  }
+  // The kept action ends as done and is forgotten.
+  template <class A>
+  static void Finish(A*& kept) {
+    if (kept) kept->SetSuccess();
+    kept = nullptr;
+  }
   BlackBoard& BB() const;
   AnimSet* Set() const;
   // Motion that matches the current speed: Sprint above 1.5 x run speed, Run above 1.5 x walk.

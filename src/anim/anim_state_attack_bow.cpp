@@ -76,14 +76,11 @@ void AnimStateAttackBow::Fire() {
 
 bool AnimStateAttackBow::HandleNewAction(AgentAction* action) {
   if (action->Type != AgentAction::E_Type::E_ATTACK) return false;
-  if (Action && Action != action) Action->SetSuccess();
-  Initialize(action);
-  return true;
+  return TakeOver(Action, action);
 }
 
 void AnimStateAttackBow::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

@@ -180,8 +180,7 @@ bool AnimStateAttackMelee::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateAttackMelee::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

@@ -112,8 +112,7 @@ bool AnimStateAttackRoll::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateAttackRoll::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
   ReturnEffect();
 }
 

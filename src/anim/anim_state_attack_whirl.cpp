@@ -96,8 +96,7 @@ void AnimStateAttackWhirl::ReturnEffect() {
 }
 
 void AnimStateAttackWhirl::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
   BB().Speed = 0;
   ReturnEffect();
 }

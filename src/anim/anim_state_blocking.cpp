@@ -57,11 +57,7 @@ void AnimStateBlocking::Update() {
                     FinalRotation, CurrentRotationTime, RotationTime, RotationOk);
   anim_steps::TimedTurn(*Transform, StartRotation, FinalRotation, CurrentRotationTime, RotationTime, RotationOk, dt);
   if (!PositionOK) {
-    CurrentMoveTime += dt;
-    if (CurrentMoveTime >= MoveTime) {
-      CurrentMoveTime = MoveTime;
-      PositionOK = true;
-    }
+    anim_steps::Tick(CurrentMoveTime, MoveTime, dt, PositionOK);
     Vec3 point = anim_steps::EaseOut(StartPosition, FinalPosition, MoveTime > 0 ? CurrentMoveTime / MoveTime : 1.0f);
     if (!Move(point - Transform->Position(), true)) PositionOK = true;
   }
@@ -76,8 +72,7 @@ void AnimStateBlocking::Update() {
         GuardLoop();
       else
         LowerGuard();
-      if (ActionDamageBlocked) ActionDamageBlocked->SetSuccess();
-      ActionDamageBlocked = nullptr;
+      Finish(ActionDamageBlocked);
       break;
     case E_State::E_END: Release(); break;
   }
@@ -145,10 +140,8 @@ bool AnimStateBlocking::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateBlocking::OnDeactivate() {
-  if (ActionDamageBlocked) ActionDamageBlocked->SetSuccess();
-  ActionDamageBlocked = nullptr;
-  if (ActionBlock) ActionBlock->SetSuccess();
-  ActionBlock = nullptr;
+  Finish(ActionDamageBlocked);
+  Finish(ActionBlock);
   BB().MotionType = E_MotionType::None;
 }
 

@@ -71,9 +71,7 @@ void AnimStateCombatMove::Update() {
 bool AnimStateCombatMove::HandleNewAction(AgentAction* action) {
   switch (action->Type) {
     case AgentAction::E_Type::E_COMBAT_MOVE:
-      if (Action && Action != action) Action->SetSuccess();
-      Initialize(action);
-      return true;
+      return TakeOver(Action, action);
     case AgentAction::E_Type::E_WEAPON_SHOW:
       action->SetSuccess();
       if (Action) UpdateMoveType();
@@ -89,8 +87,7 @@ bool AnimStateCombatMove::HandleNewAction(AgentAction* action) {
 
 void AnimStateCombatMove::OnDeactivate() {
   BB().Speed = 0;
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

@@ -60,20 +60,10 @@ void AnimStateDeath::CollisionsOff() {
 void AnimStateDeath::Update() {
   if (!Action) return;
   float dt = Dt();
-  if (!RotationOk) {
-    RotationProgress += dt * BB().RotationSmooth;
-    if (RotationProgress >= 1) {
-      RotationProgress = 1;
-      RotationOk = true;
-    }
-    Transform->SetRotation(Nlerp(StartRotation, FinalRotation, RotationProgress));
-  }
+  anim_steps::SmoothTurn(*Transform, StartRotation, FinalRotation, RotationProgress, dt * BB().RotationSmooth,
+                         RotationOk);
   if (!PositionOK) {
-    CurrentMoveTime += dt;
-    if (CurrentMoveTime >= MoveTime) {
-      CurrentMoveTime = MoveTime;
-      PositionOK = true;
-    }
+    anim_steps::Tick(CurrentMoveTime, MoveTime, dt, PositionOK);
     Vec3 point = anim_steps::EaseOut(StartPosition, FinalPosition, std::min(1.0f, CurrentMoveTime / MoveTime));
     if (!Move(point - Transform->Position(), true)) PositionOK = true;
     if (PositionOK) CollisionsOff();

@@ -88,9 +88,7 @@ void AnimStateGoTo::Update() {
 bool AnimStateGoTo::HandleNewAction(AgentAction* action) {
   switch (action->Type) {
     case AgentAction::E_Type::E_GOTO:
-      if (Action && Action != action) Action->SetSuccess();
-      Initialize(action);
-      return true;
+      return TakeOver(Action, action);
     case AgentAction::E_Type::E_WEAPON_SHOW:
       action->SetSuccess();
       PlayMoveAnim(MotionFromSpeed());
@@ -103,8 +101,7 @@ bool AnimStateGoTo::HandleNewAction(AgentAction* action) {
 void AnimStateGoTo::OnDeactivate() {
   if (AnimEngine && !AnimName.empty()) AnimEngine->State(AnimName).SetSpeed(1);
   BB().Speed = 0;
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

@@ -46,8 +46,7 @@ void AnimStateIdle::Update() {
 }
 
 void AnimStateIdle::OnDeactivate() {
-  if (WeaponAction) WeaponAction->SetSuccess();
-  WeaponAction = nullptr;
+  Finish(WeaponAction);
 }
 
 void AnimStateIdle::PlayIdle() {

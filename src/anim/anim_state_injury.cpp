@@ -48,20 +48,10 @@ void AnimStateInjury::Initialize(AgentAction* action) {
 
 void AnimStateInjury::Update() {
   float dt = Dt();
-  if (!RotationOk) {
-    RotationProgress += dt * BB().RotationSmooth;
-    if (RotationProgress >= 1) {
-      RotationProgress = 1;
-      RotationOk = true;
-    }
-    Transform->SetRotation(Nlerp(StartRotation, FinalRotation, RotationProgress));
-  }
+  anim_steps::SmoothTurn(*Transform, StartRotation, FinalRotation, RotationProgress, dt * BB().RotationSmooth,
+                         RotationOk);
   if (!PositionOK) {
-    CurrentMoveTime += dt;
-    if (CurrentMoveTime >= MoveTime) {
-      CurrentMoveTime = MoveTime;
-      PositionOK = true;
-    }
+    anim_steps::Tick(CurrentMoveTime, MoveTime, dt, PositionOK);
     Vec3 push = Lerp(Impuls, Vec3::Zero(), CurrentMoveTime / MoveTime) * dt;
     if (!MoveEx(push)) PositionOK = true;
   }
@@ -77,8 +67,7 @@ bool AnimStateInjury::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateInjury::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
   BB().MotionType = E_MotionType::None;
 }
 

@@ -46,8 +46,7 @@ bool AnimStateInjuryPhased::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateInjuryPhased::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
   BB().MotionType = E_MotionType::None;
 }
 

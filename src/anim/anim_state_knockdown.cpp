@@ -62,11 +62,7 @@ void AnimStateKnockdown::Update() {
   float dt = Dt();
   anim_steps::TimedTurn(*Transform, StartRotation, FinalRotation, CurrentRotationTime, RotationTime, RotationOk, dt);
   if (!PositionOK) {
-    CurrentMoveTime += dt;
-    if (CurrentMoveTime >= MoveTime) {
-      CurrentMoveTime = MoveTime;
-      PositionOK = true;
-    }
+    anim_steps::Tick(CurrentMoveTime, MoveTime, dt, PositionOK);
     Vec3 point = anim_steps::EaseOut(StartPosition, FinalPosition, CurrentMoveTime / MoveTime);
     if (!Move(point - Transform->Position(), true)) PositionOK = true;
   }
@@ -115,10 +111,8 @@ bool AnimStateKnockdown::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateKnockdown::OnDeactivate() {
-  if (ActionDeath) ActionDeath->SetSuccess();
-  ActionDeath = nullptr;
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(ActionDeath);
+  Finish(Action);
   // Left while lying for any other reason than death: the actor stands again, so it needs its
   // capsule back.
   if (collisionsOff_ && State != E_State::Death) SetCollisions(true);

@@ -59,9 +59,7 @@ void AnimStateMove::Update() {
 bool AnimStateMove::HandleNewAction(AgentAction* action) {
   switch (action->Type) {
     case AgentAction::E_Type::E_MOVE:
-      if (Action && Action != action) Action->SetSuccess();
-      Initialize(action);
-      return true;
+      return TakeOver(Action, action);
     case AgentAction::E_Type::E_WEAPON_SHOW:
       action->SetSuccess();
       PlayMoveAnim(MotionFromSpeed());
@@ -78,8 +76,7 @@ bool AnimStateMove::HandleNewAction(AgentAction* action) {
 
 void AnimStateMove::OnDeactivate() {
   BB().Speed = 0;
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

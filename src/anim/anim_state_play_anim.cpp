@@ -72,8 +72,7 @@ bool AnimStatePlayAnim::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStatePlayAnim::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

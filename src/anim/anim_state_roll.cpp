@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anim/anim_set.h"
+#include "anim/anim_state_steps.h"
 #include "core/agent.h"
 #include "core/agent_action_roll.h"
 #include "platform/render/particle_emitter.h"
@@ -59,19 +60,11 @@ TimedRoutine AnimStateRoll::PlayEffectBriefly(Handle<ParticleEmitter> effect, fl
 void AnimStateRoll::Update() {
   float dt = Dt();
   if (!RotationOk) {
-    CurrentRotationTime += dt;
-    if (CurrentRotationTime >= RotationTime) {
-      CurrentRotationTime = RotationTime;
-      RotationOk = true;
-    }
+    anim_steps::Tick(CurrentRotationTime, RotationTime, dt, RotationOk);
     Transform->SetRotation(Nlerp(StartRotation, FinalRotation, CurrentRotationTime / RotationTime));
   }
   if (!PositionOK) {
-    CurrentMoveTime += dt;
-    if (CurrentMoveTime >= MoveTime) {
-      CurrentMoveTime = MoveTime;
-      PositionOK = true;
-    }
+    anim_steps::Tick(CurrentMoveTime, MoveTime, dt, PositionOK);
     Vec3 point = Smoothstep(StartPosition, FinalPosition, CurrentMoveTime / MoveTime);
     if (!Move(point - Transform->Position(), true)) PositionOK = true;
   }
@@ -80,14 +73,11 @@ void AnimStateRoll::Update() {
 
 bool AnimStateRoll::HandleNewAction(AgentAction* action) {
   if (action->Type != AgentAction::E_Type::E_ROLL) return false;
-  if (Action && Action != action) Action->SetSuccess();
-  Initialize(action);
-  return true;
+  return TakeOver(Action, action);
 }
 
 void AnimStateRoll::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

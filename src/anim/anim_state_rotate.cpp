@@ -69,14 +69,11 @@ void AnimStateRotate::Update() {
 
 bool AnimStateRotate::HandleNewAction(AgentAction* action) {
   if (action->Type != AgentAction::E_Type::Rotate) return false;
-  if (Action && Action != action) Action->SetSuccess();
-  Initialize(action);
-  return true;
+  return TakeOver(Action, action);
 }
 
 void AnimStateRotate::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

@@ -32,15 +32,27 @@ inline Facing FacingTo(const SceneNode& self, const Agent* other) {
   return {d, Angle(fwd, d)};
 }
 
-// One frame of a timed turn; sets `ok` once `current` reaches `total`.
-inline void TimedTurn(SceneNode& node, Quat start, Quat final, float& current, float total, bool& ok, float dt) {
-  if (ok) return;
+// Advances a clock by dt, up to `total`; sets `done` once it gets there.
+inline void Tick(float& current, float total, float dt, bool& done) {
   current += dt;
   if (current >= total) {
     current = total;
-    ok = true;
+    done = true;
   }
+}
+
+// One frame of a timed turn; sets `ok` once `current` reaches `total`.
+inline void TimedTurn(SceneNode& node, Quat start, Quat final, float& current, float total, bool& ok, float dt) {
+  if (ok) return;
+  Tick(current, total, dt, ok);
   node.SetRotation(total > 0 ? Nlerp(start, final, current / total) : final);
+}
+
+// One frame of a smoothed turn: `progress` rises by `step` up to 1 (then `ok`).
+inline void SmoothTurn(SceneNode& node, Quat start, Quat final, float& progress, float step, bool& ok) {
+  if (ok) return;
+  Tick(progress, 1, step, ok);
+  node.SetRotation(Nlerp(start, final, progress));
 }
 
 // Keeps aiming at a moving actor: restarts the timed turn toward it at `rate` degrees per second

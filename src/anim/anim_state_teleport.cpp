@@ -52,8 +52,7 @@ TimedRoutine AnimStateTeleport::TeleportRoutine(AgentActionTeleport* action) {
 }
 
 void AnimStateTeleport::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk

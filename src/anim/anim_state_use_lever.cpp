@@ -104,8 +104,7 @@ bool AnimStateUseLever::HandleNewAction(AgentAction* action) {
 }
 
 void AnimStateUseLever::OnDeactivate() {
-  if (Action) Action->SetSuccess();
-  Action = nullptr;
+  Finish(Action);
 }
 
 }  // namespace sk
