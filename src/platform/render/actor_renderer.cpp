@@ -151,7 +151,6 @@ void ActorRenderer::Build() {
   Node().GetComponentsInChildren<BodyDressing>(dressings, true);
 
   // The palette: bones with parts first (parents before children), then dressed bones, sockets.
-  Mat4 modelInverse = Mat4::FromTransform(Node().WorldTransform()).Inverse();
   std::vector<Mat4> bind;
   std::vector<SkinBone> skin;
   bool full = false;
@@ -164,7 +163,10 @@ void ActorRenderer::Build() {
       full = true;
       return -1;
     }
-    Mat4 b = modelInverse * Mat4::FromTransform(n->WorldTransform());
+    // From the local transforms up to this node: every copy of a look gets the very same bind,
+    // wherever it stands, and so shares one mesh.
+    Mat4 b;
+    for (const SceneNode* up = n; up && up != &Node(); up = up->Parent()) b = Mat4::FromTransform(up->LocalTransform()) * b;
     bones_.push_back({NodeHandle(n), b.Inverse(), {}, false});
     bind.push_back(b);
     skin.push_back({});

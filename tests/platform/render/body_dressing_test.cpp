@@ -111,6 +111,8 @@ TEST_F(BodyDressingTest, OneSkinnedMeshCarriesPartsDressingAndWeapon) {
 TEST_F(BodyDressingTest, ActorsOfOneLookShareTheirMesh) {
   ActorRenderer* a = MakeActor(true);
   ActorRenderer* b = MakeActor(true);
+  a->Node().SetPositionAndRotation({3.7f, 0.2f, -11.3f}, Quat::Euler(0, 77, 0));
+  a->RefreshParts();  // collected where it stands: the same bind, the same mesh
   ActorRenderer* other = MakeActor(false);
   EXPECT_EQ(a->Mesh(), b->Mesh());
   EXPECT_NE(a->Mesh(), other->Mesh());
