@@ -463,9 +463,9 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
           continue;
         }
         if (!baseline_) {
-          int batch = batches_.Take(*static_cast<MeshRenderer*>(r));
+          int batch = batches_.Take(*static_cast<MeshRenderer*>(r), GlStaticBatches::E_Pass::Lit);
           if (batch >= 0) {
-            GlStaticBatches::Batch& b = batches_.At(batch);
+            GlStaticBatches::Batch& b = batches_.At(GlStaticBatches::E_Pass::Lit, batch);
             if (!b.queued) {  // drawn where its first member would have been
               b.queued = true;
               opaque_.push_back({nullptr, OpaqueOrder(b.bounds, camPos, camFwd), batch});
@@ -500,7 +500,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
     BeginLit(viewProj, camPos, fog);
   }
   for (const Opaque& o : opaque_) {
-    if (o.batch >= 0) DrawBatch(batches_.At(o.batch));
+    if (o.batch >= 0) DrawBatch(batches_.At(GlStaticBatches::E_Pass::Lit, o.batch));
     else if (o.renderer->Kind() != Renderer::E_Kind::Actor) DrawMeshRenderer(*static_cast<MeshRenderer*>(o.renderer));
   }
   batches_.ClearRanges();

@@ -157,15 +157,15 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
     auto* m = static_cast<MeshRenderer*>(r);
     if (m->DrawMaterial().IsTransparent() || !m->DrawMaterial().Lit()) continue;
     if (!baseline_ && IsGround(b)) continue;
-    if (baseline_ || batches_.Take(*m) < 0) {
+    if (baseline_ || batches_.Take(*m, GlStaticBatches::E_Pass::Depth) < 0) {
       if (const MeshData* mesh = m->Mesh()) DrawDepth(*mesh, Mat4::FromTransform(m->Node().WorldTransform()));
     }
     CoverCaster(b);
   }
-  // Merged level geometry: each batch's casters in one call.
+  // Merged level geometry: each cell's casters in one call.
   glUniformMatrix4fv(depthU_.model, 1, GL_FALSE, Mat4::Identity().m);
-  for (int i = 0; i < batches_.Count(); ++i) {
-    GlStaticBatches::Batch& batch = batches_.At(i);
+  for (int i = 0; i < batches_.Count(GlStaticBatches::E_Pass::Depth); ++i) {
+    GlStaticBatches::Batch& batch = batches_.At(GlStaticBatches::E_Pass::Depth, i);
     if (batch.counts.empty()) continue;
     glBindVertexArray(batch.vao);
     glMultiDrawElements(GL_TRIANGLES, batch.counts.data(), GL_UNSIGNED_INT, batch.offsets.data(),
