@@ -2,8 +2,8 @@
 // goal every physics step (the planner's worst steady case), and a full game frame with a close
 // crowd of 12 and of 200 swordsmen. Built against the whole game; allocations per step are counted.
 // The frames run in two modes within one run: "baseline" keeps the frame as it was first measured
-// (the render pass does a drawn frame's bookkeeping), "headless" is the frame the headless host
-// runs. A summary of both, with ratios and cost per enemy, is printed after the benchmarks.
+// (the render pass does a drawn frame's bookkeeping, the comrade probes scan the whole zone list),
+// "headless" is the frame the headless host runs. A summary of both, with ratios and cost per enemy, is printed after the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ai/agent_goap_manager.h"
+#include "ai/goals/i_planner_zone.h"
 #include "ai/goap_goal.h"
 #include "core/agent.h"
 #include "platform/engine.h"
@@ -71,7 +72,10 @@ struct Level {
     for (int i = 0; i < 120; ++i) engine->Tick(1.0f / 60.0f);  // they notice the hero and plan
   }
   // Baseline: the frame as first measured; otherwise the frame the headless host runs.
-  void SetMode(bool baseline) { engine->System<RenderWorld>().SetDrawn(baseline); }
+  void SetMode(bool baseline) {
+    engine->System<RenderWorld>().SetDrawn(baseline);
+    if (IPlannerZone* zone = IPlannerZone::Instance()) zone->Comrades().enabled = !baseline;
+  }
   LogCapture quiet;
   std::unique_ptr<Engine> engine;
   std::vector<Agent*> agents;

@@ -46,6 +46,7 @@ SceneNode* SceneNode::Root() {
 void SceneNode::MarkWorldDirty() {
   worldDirty_ = true;
   ++transformVersion_;
+  ++s_moveCount;
   for (auto& child : children_) child->MarkWorldDirty();
 }
 

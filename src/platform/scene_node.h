@@ -74,6 +74,8 @@ class SceneNode : public Object {
   Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse() * d; }
   // Bumped on every change of this node's world transform (colliders watch it).
   uint32_t TransformVersion() const { return transformVersion_; }
+  // Bumped on every change of any node's world transform: while it stands still, no node moved.
+  static uint64_t MoveCount() { return s_moveCount; }
 
   // Components.
   template <class T, class... Args>
@@ -142,6 +144,7 @@ class SceneNode : public Object {
   mutable Transform world_;
   mutable bool worldDirty_ = true;
   uint32_t transformVersion_ = 0;
+  inline static uint64_t s_moveCount = 0;
 };
 
 }  // namespace sk

@@ -36,6 +36,7 @@ void GameZone::FixedUpdate() {
     Agent* a = _Enemies[i].Get();
     if (!a || !a->IsAlive()) {
       _Enemies.erase(_Enemies.begin() + static_cast<long>(i));
+      ++EnemiesChanges;
       break;  // at most one per step
     }
   }

@@ -13,7 +13,9 @@ void GameZoneBaze::Awake() {
 }
 
 void GameZoneBaze::AddEnemy(Agent* agent) {
-  if (agent) _Enemies.push_back(Handle<Agent>(agent));
+  if (!agent) return;
+  _Enemies.push_back(Handle<Agent>(agent));
+  ++EnemiesChanges;
 }
 
 void GameZoneBaze::Enable() {
@@ -34,6 +36,7 @@ void GameZoneBaze::ReturnActors() {
   for (size_t i = _Enemies.size(); i-- > 0;)
     if (Agent* a = _Enemies[i].Get(); a && mission) mission->ReturnHuman(a->Node());
   _Enemies.clear();
+  ++EnemiesChanges;
   for (size_t i = DeadBodies.size(); i-- > 0;)
     if (SceneNode* b = DeadBodies[i].Get(); b && mission) mission->ReturnDeadBody(*b);
   DeadBodies.clear();

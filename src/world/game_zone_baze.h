@@ -19,6 +19,7 @@ class GameZoneBaze : public Component {
  public:
   NodeHandle PlayerSpawn;  // where the hero appears in this zone
   std::vector<Handle<Agent>> _Enemies;
+  uint32_t EnemiesChanges = 0;  // bumped by every change of _Enemies (probes re-bucket the list)
   std::vector<NodeHandle> DeadBodies;
 
   const std::vector<Handle<Agent>>& Enemies() const { return _Enemies; }

@@ -78,6 +78,7 @@ void GameZoneDojo::FixedUpdate() {
     Agent* a = _Enemies[i].Get();
     if (!a || !a->IsAlive()) {
       _Enemies.erase(_Enemies.begin() + static_cast<long>(i));
+      ++EnemiesChanges;
       break;  // at most one per step; the round counts by its own list
     }
   }

@@ -148,6 +148,12 @@ const std::vector<Handle<Agent>>* Mission::CurrentZoneEnemies() const {
   return CurrentGameZone ? &CurrentGameZone->Enemies() : nullptr;
 }
 
+uint64_t Mission::CurrentZoneStamp() const {
+  if (!CurrentGameZone) return 0;
+  // The zone's address and its change count: another zone or a changed list is another stamp.
+  return (reinterpret_cast<uintptr_t>(CurrentGameZone) * 0x9e3779b97f4a7c15ull) ^ CurrentGameZone->EnemiesChanges ^ 1u;
+}
+
 int Mission::GameZoneIndex() const {
   for (size_t i = 0; i < GameZones.size(); ++i)
     if (GameZones[i].Get() == CurrentGameZone && CurrentGameZone) return static_cast<int>(i);

@@ -42,6 +42,7 @@ class Mission : public Component, public IMission, public IPlannerZone {
   SceneNode* GetDeadBody(Agent& agent, E_DeadBodyType type) override;
   // The planner reads the current zone's fighters through this.
   const std::vector<Handle<Agent>>* CurrentZoneEnemies() const override;
+  uint64_t CurrentZoneStamp() const override;
   void ReturnDeadBody(SceneNode& body);
 
   void SetNewMusic(const SoundClip* clip, float volume, float fadeOutTime, float fadeInTime);

@@ -12,14 +12,6 @@ constexpr float kProbeFar = 3;
 constexpr float kProbeRadius = 0.4f;
 constexpr uint32_t kGroundMask = 1u << 10;
 
-// Squared distance from p to the segment a..b.
-float SqrDistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  Vec3 ab = b - a;
-  float len2 = ab.SqrMagnitude();
-  float t = len2 > 0 ? Clamp01(Dot(p - a, ab) / len2) : 0.0f;
-  return (p - (a + ab * t)).SqrMagnitude();
-}
-
 }  // namespace
 
 Agent* ComradeInDirection(const Agent& self, E_Direction direction) {
@@ -35,21 +27,8 @@ Agent* ComradeInDirection(const Agent& self, E_Direction direction) {
     default: return nullptr;
   }
   Vec3 p = self.Position();
-  Vec3 a = p + d * kProbeNear;
-  Vec3 b = p + d * kProbeFar;
-  Agent* best = nullptr;
-  float bestSqr = kProbeRadius * kProbeRadius;
-  for (const Handle<Agent>& h : *enemies) {
-    Agent* other = h.Get();
-    if (!other || other == &self || !other->IsAlive() || !other->IsVisible()) continue;
-    float s = SqrDistanceToSegment(other->Position(), a, b);
-    if (s <= bestSqr) {
-      // Nearest to self among those in the corridor.
-      if (best && (best->Position() - p).SqrMagnitude() <= (other->Position() - p).SqrMagnitude()) continue;
-      best = other;
-    }
-  }
-  return best;
+  return zone->Comrades().NearestInCorridor(*enemies, zone->CurrentZoneStamp(), self, p, p + d * kProbeNear,
+                                             p + d * kProbeFar, kProbeRadius);
 }
 
 bool IsGroundThere(Vec3 point) {
