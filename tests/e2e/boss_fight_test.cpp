@@ -23,13 +23,6 @@ namespace {
 using Skill = AutoplayPilot::E_Skill;
 using D = E_GameDifficulty;
 
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return fallback;
-  const int n = std::atoi(v);
-  return n > 0 ? n : fallback;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;  // the sanitizer tree checks memory: one short fight per skill
 #else
@@ -50,13 +43,6 @@ struct Outcome {
 
 class BossFightTest : public test::TestLevel {
  protected:
-  void NewRun() {
-    mission = nullptr;
-    engine.reset();
-    engine = std::make_unique<Engine>();
-    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
-    game = engine->CreateNode("Game")->AddComponent<Game>();
-  }
   const Agent* FindBoss(E_EnemyType kind) const {
     GameZoneBaze* zone = mission ? mission->CurrentGameZone : nullptr;
     if (!zone) return nullptr;
@@ -138,8 +124,8 @@ class BossFightTest : public test::TestLevel {
 };
 
 TEST_F(BossFightTest, TheAveragePilotWinsSomeAndLosesSomeAtEveryDifficulty) {
-  const int seeds = EnvInt("SK_BOSS_SEEDS", kSanitized ? 1 : 2);
-  const bool all = EnvInt("SK_BOSS_ALL", 0) == 1;
+  const int seeds = test::EnvInt("SK_BOSS_SEEDS", kSanitized ? 1 : 2);
+  const bool all = test::EnvInt("SK_BOSS_ALL", 0) == 1;
   const char* names[] = {"perfect", "average", "poor"};
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (D d : {D::Easy, D::Normal, D::Hard}) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -32,22 +31,8 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return fallback;
-  const int n = std::atoi(v);
-  return n > 0 ? n : fallback;
-}
-
 class FightCensusTest : public test::TestLevel {
  protected:
-  void NewRun() {
-    mission = nullptr;
-    engine.reset();
-    engine = std::make_unique<Engine>();
-    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
-    game = engine->CreateNode("Game")->AddComponent<Game>();
-  }
   // One level, one seed: the pilot plays until the level ends or the frames run out; the hero
   // is brought back from near death so that every zone gets fought.
   void Play(const char* level, int zone, uint64_t seed, int frames, E_GameDifficulty difficulty) {
@@ -76,8 +61,8 @@ class FightCensusTest : public test::TestLevel {
 };
 
 TEST_F(FightCensusTest, EveryKindFightsAsDesigned) {
-  const int seeds = EnvInt("SK_CENSUS_SEEDS", kSanitized ? 1 : 2);
-  const int frames = 60 * EnvInt("SK_CENSUS_SECONDS", kSanitized ? 30 : 90);
+  const int seeds = test::EnvInt("SK_CENSUS_SEEDS", kSanitized ? 1 : 2);
+  const int frames = 60 * test::EnvInt("SK_CENSUS_SECONDS", kSanitized ? 30 : 90);
   // Every level from its start, and the two boss levels from their boss zone as well.
   struct Run {
     const char* level;

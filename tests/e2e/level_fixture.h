@@ -3,6 +3,8 @@
 // and the real content.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -14,6 +16,14 @@
 
 namespace sk::test {
 
+// A positive whole number from the environment (a long test's knob), else `fallback`.
+inline int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return fallback;
+  const int n = std::atoi(v);
+  return n > 0 ? n : fallback;
+}
+
 // The same registration as the game's start-up.
 inline void RegisterEverything() { RegisterAllComponents(); }
 
@@ -21,6 +31,16 @@ class TestLevel : public ::testing::Test {
  protected:
   TestLevel() {
     RegisterEverything();
+    StartEngine();
+  }
+  // A fresh engine and Game for the next of several runs (the last run's flows may still have
+  // scene loads queued).
+  void NewRun() {
+    mission = nullptr;
+    engine.reset();
+    StartEngine();
+  }
+  void StartEngine() {
     engine = std::make_unique<Engine>();
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
     game = engine->CreateNode("Game")->AddComponent<Game>();

@@ -19,14 +19,6 @@ namespace {
 class Scenes : public test::TestLevel {
  protected:
   Agent* Hero() { return mission ? mission->PlayerAgent() : nullptr; }
-  // A new run: the flows of the last level may still have scene loads queued.
-  void NewRun() {
-    mission = nullptr;
-    engine.reset();
-    engine = std::make_unique<Engine>();
-    engine->SetStore(std::make_unique<MemoryKeyValueStore>());
-    game = engine->CreateNode("Game")->AddComponent<Game>();
-  }
 };
 
 TEST_F(Scenes, EveryBuildSceneLoadsAndRunsWithoutALoggedFailure) {
