@@ -32,23 +32,8 @@ AnimAttackData::AnimAttackData(std::string_view animName, SceneNode* trail, floa
 AnimAttackData::AnimAttackData(std::string_view animName, SceneNode* trail, float moveDistance, float hitTime,
                                float attackEndTime, float hitDamage, float hitAngle, float hitMomentum,
                                E_CriticalHitType criticalType, bool areaKnockDown)
-    : AnimName(animName),
-      MoveDistance(moveDistance),
-      AttackMoveStartTime(0),
-      AttackMoveEndTime(attackEndTime * 0.7f),
-      AttackEndTime(attackEndTime),
-      HitTime(hitTime),
-      HitDamage(hitDamage),
-      HitAngle(hitAngle),
-      HitMomentum(hitMomentum),
-      HitCriticalType(criticalType),
-      HitAreaKnockdown(areaKnockDown),
-      BreakBlock(false),
-      UseImpuls(false),
-      CriticalModificator(1),
-      SloMotion(false) {
-  BindTrail(trail);
-}
+    : AnimAttackData(animName, trail, moveDistance, hitTime, 0, attackEndTime * 0.7f, attackEndTime, hitDamage, hitAngle,
+                     hitMomentum, criticalType, 1, areaKnockDown, false, false, false) {}
 
 std::string AnimAttackData::ToString() const { return "AnimAttackData: " + AnimName; }
 

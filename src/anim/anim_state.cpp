@@ -3,6 +3,7 @@
 #include "anim/anim_attack_data.h"
 #include "anim/anim_set.h"
 #include "core/agent.h"
+#include "core/agent_action_attack.h"
 #include "platform/clips/clip_player.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
@@ -161,6 +162,19 @@ TimedRoutine AnimState::ShowTrailDust(AnimAttackData* data) {
     }
     co_await NextFrame();
   }
+}
+
+AnimAttackData* AnimState::RecordOrFail(AgentActionAttack*& attack) {
+  if (!attack->Data && Set()) attack->Data = Set()->GetFirstAttackAnim(BB().WeaponSelected, attack->AttackType);
+  // The tables own their records mutably; the trail routine fades the record's rig.
+  auto* record = const_cast<AnimAttackData*>(attack->Data);
+  if (!record) {
+    Log("AnimAttackData == null");
+    attack->SetFailed();
+    attack = nullptr;
+    Release();
+  }
+  return record;
 }
 
 }  // namespace sk

@@ -20,6 +20,7 @@ namespace sk {
 
 class Agent;
 class AgentAction;
+class AgentActionAttack;
 class AnimAttackData;
 class AnimSet;
 class BlackBoard;
@@ -76,6 +77,10 @@ class AnimState {
     Initialize(action);
     return true;
   }
+  // The attack's record: the one it carries, else the clip table's first for its type. Without
+  // one there is nothing to play: the attack fails (logged), is forgotten and the state lets go;
+  // null then.
+  sk::AnimAttackData* RecordOrFail(AgentActionAttack*& attack);
   // The kept action ends as done and is forgotten.
   template <class A>
   static void Finish(A*& kept) {

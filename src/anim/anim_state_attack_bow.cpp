@@ -25,15 +25,8 @@ void AnimStateAttackBow::Initialize(AgentAction* action) {
   SetFinished(false);
   Action = static_cast<AgentActionAttack*>(action);
   BlackBoard& bb = BB();
-  if (!Action->Data && Set()) Action->Data = Set()->GetFirstAttackAnim(bb.WeaponSelected, Action->AttackType);
-  AnimAttackData = const_cast<sk::AnimAttackData*>(Action->Data);
-  if (!AnimAttackData) {
-    Log("AnimAttackData == null");
-    Action->SetFailed();
-    Action = nullptr;
-    Release();
-    return;
-  }
+  AnimAttackData = RecordOrFail(Action);
+  if (!AnimAttackData) return;
   StartRotation = Transform->Rotation();
   Action->AttackPhaseDone = false;
   Action->Hit = false;

@@ -32,17 +32,8 @@ void AnimStateAttackMelee::Initialize(AgentAction* action) {
   Action = static_cast<AgentActionAttack*>(action);
   Action->AttackPhaseDone = false;
   Action->Hit = false;
-  if (!Action->Data && Set()) Action->Data = Set()->GetFirstAttackAnim(bb.WeaponSelected, Action->AttackType);
-  // The tables own their records mutably; the trail routine fades the record's rig.
-  AnimAttackData = const_cast<sk::AnimAttackData*>(Action->Data);
-  if (!AnimAttackData) {
-    // Nothing to play: the stroke fails instead of swinging an empty clip.
-    Log("AnimAttackData == null");
-    Action->SetFailed();
-    Action = nullptr;
-    Release();
-    return;
-  }
+  AnimAttackData = RecordOrFail(Action);
+  if (!AnimAttackData) return;
 
   StartRotation = Transform->Rotation();
   StartPosition = Transform->Position();

@@ -42,26 +42,17 @@ const AnimMachineRow kRoninMachine = {
       {A::E_DEATH, 7},
       {A::E_KNOCKDOWN, 8}}}};
 
-// Its clips: the swordsman's library, one heavy stroke, two staggers.
-const EnemyClipRow kRoninClips = {
-    .idleDrawn = "idleSword", .idleSheathed = "idle",
-    .tauntKatana = "idleTount", .tauntOther = "idle",
-    .sheathedWalk = "walk", .sheathedRun = "run",
-    .runForward = "runSword", .runBackward = "runSwordBackward",
-    .turnLeft = "rotationLeft", .turnRight = "rotationRight",
-    .guardClip = "idle",
-    .knockdown = EnemyClipRow::E_Knockdown::All,
-    .showWeapon = "showSword", .hideWeapon = "hideSword",
-    .injuries = {"injuryFront01", "injuryFront03"},
-    .deathEven = "death01", .deathOdd = "death02",
-    .records = {Lunge("attackA", 0.7f, 0.3f, 0.68f, 12.0f, 20.0f, 1.0f)},
-    .defaultAttack = 0,
-    .layers = {{{"idle", "idleSword", "run", "runSword", "walk", "combatMoveF", "combatMoveB", "combatMoveR",
-                 "combatMoveL", "rotationLeft", "rotationRight", "knockdown", "knockdownLoop", "knockdownUp",
-                 "knockdownDeath", "showSword"},
-                {"injuryFront01", "injuryFront03", "hideSword"},
-                {"death01", "death02"}}},
-};
+// Its clips: the swordsman's row with no guard, two staggers and one heavier stroke.
+const EnemyClipRow kRoninClips = [] {
+  EnemyClipRow r = kSwordsManClips;
+  r.blockTurnLeft = r.blockTurnRight = {};
+  r.guardPhases = false;
+  r.guardClip = "idle";
+  r.injuries = {"injuryFront01", "injuryFront03"};
+  r.records = {Lunge("attackA", 0.7f, 0.3f, 0.68f, 12.0f, 20.0f, 1.0f)};
+  r.firstAttack = {};
+  return r;
+}();
 
 // Its planner lists: it walks straight in and strikes once; it never side-steps.
 constexpr E_GOAPAction kRoninActions[] = {
