@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <cstring>
 
 #include "ai/astar_goap_goal.h"
 #include "ai/astar_goap_map.h"
@@ -10,6 +11,9 @@
 namespace sk {
 
 PlanGraphSearch::PlanGraphSearch(int capacity) : m_Capacity(std::max(1, capacity)) {
+  for (int k = 0; k < kPropKeyCount; ++k)
+    for (int id = 0; id < PlanPropTable::kMaxPerKey; ++id)
+      m_Terms[static_cast<size_t>(k * PlanPropTable::kMaxPerKey + id)] = Mix(k, static_cast<uint8_t>(id));
   size_t cap = static_cast<size_t>(m_Capacity);
   m_Nodes.reserve(cap);
   m_Heap.reserve(cap);
@@ -31,14 +35,19 @@ AStarNode* PlanGraphSearch::Chain() {
 
 // Zobrist hashing: a state's hash is the XOR of one number per (key, id) it holds, so a step
 // updates it from its effects alone.
-uint64_t PlanGraphSearch::Term(int key, uint8_t id) {
+uint64_t PlanGraphSearch::Term(int key, uint8_t id) const {
+  if (id < PlanPropTable::kMaxPerKey) return m_Terms[static_cast<size_t>(key * PlanPropTable::kMaxPerKey + id)];
+  return Mix(key, id);
+}
+
+uint64_t PlanGraphSearch::Mix(int key, uint8_t id) {
   uint64_t z = (static_cast<uint64_t>(key) << 8 | id) + 0x9e3779b97f4a7c15ull;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
   return z ^ (z >> 31);
 }
 
-uint64_t PlanGraphSearch::Hash(const PlanState& s) {
+uint64_t PlanGraphSearch::Hash(const PlanState& s) const {
   uint64_t h = 0;
   for (uint32_t m = s.set; m; m &= m - 1) {
     int k = std::countr_zero(m);
@@ -48,14 +57,23 @@ uint64_t PlanGraphSearch::Hash(const PlanState& s) {
 }
 
 // Exact ids: values that compare equal under another id (vectors within tolerance) stay two
-// states, which costs a little merging and never a wrong answer.
+// states, which costs a little merging and never a wrong answer. Keys a state does not hold have
+// id 0 in every state of a search (the root is made so and steps only add keys), so the whole
+// arrays compare.
 bool PlanGraphSearch::Same(const PlanState& a, const PlanState& b) {
   if (a.set != b.set) return false;
-  for (uint32_t m = a.set; m; m &= m - 1) {
-    size_t k = static_cast<size_t>(std::countr_zero(m));
-    if (a.id[k] != b.id[k]) return false;
-  }
-  return true;
+  uint64_t diff = 0;
+  for (int w = 0; w < kIdWords; ++w) diff |= Word(a.id, w) ^ Word(b.id, w);
+  return diff == 0;
+}
+
+uint64_t PlanGraphSearch::Word(const std::array<uint8_t, kPropKeyCount>& ids, int w) {
+  constexpr size_t kTail = kPropKeyCount % 8;
+  uint64_t v = 0;
+  size_t at = static_cast<size_t>(8 * w);
+  if (at + 8 <= ids.size()) std::memcpy(&v, ids.data() + at, 8);
+  else if constexpr (kTail != 0) std::memcpy(&v, ids.data() + at, kTail);
+  return v;
 }
 
 int32_t PlanGraphSearch::FindOrAdd(const PlanState& s, uint64_t hash, bool& added) {
@@ -153,6 +171,19 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
     widest = std::max(widest, std::popcount(a->effMask));
   }
   if (cheapest == FLT_MAX) cheapest = 0;
+  // Each action's preconditions as words of ids and byte masks, for keys compared by id alone.
+  uint32_t irregular = map.Props().IrregularKeys();
+  for (int o = 0; o < m_OrderCount; ++o) {
+    const AStarGOAPMap::PlanAction& a = *map.Compiled(m_Order[static_cast<size_t>(o)]);
+    PreWords& p = m_Pre[static_cast<size_t>(o)];
+    p.byIds = (a.preMask & irregular) == 0;
+    std::array<uint8_t, kPropKeyCount> bytes{};
+    for (int k = 0; k < kPropKeyCount; ++k) bytes[static_cast<size_t>(k)] = ((a.preMask >> k) & 1u) ? 0xff : 0;
+    for (int w = 0; w < kIdWords; ++w) {
+      p.mask[static_cast<size_t>(w)] = Word(bytes, w);
+      p.ids[static_cast<size_t>(w)] = Word(a.preId, w) & p.mask[static_cast<size_t>(w)];
+    }
+  }
 
   // A state missing k wanted properties needs at least ceil(k / widest) more steps: never an
   // overestimate, and consistent, so a closed state was reached at its lowest cost.
@@ -166,7 +197,10 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
 
   const PlanPropTable& props = map.Props();
   bool added = false;
-  int32_t root = FindOrAdd(map.LiveState(), Hash(map.LiveState()), added);
+  PlanState live = map.LiveState();
+  for (int k = 0; k < kPropKeyCount; ++k)
+    if (!((live.set >> k) & 1u)) live.id[static_cast<size_t>(k)] = 0;
+  int32_t root = FindOrAdd(live, Hash(live), added);
   Node& r = m_Nodes[static_cast<size_t>(root)];
   r.f = score(r);
   r.h = r.f;
@@ -191,10 +225,18 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
       const AStarGOAPMap::PlanAction& a = *map.Compiled(kind);
       const PlanState& from = m_Nodes[static_cast<size_t>(at)].state;
       if (a.preMask & ~from.set) continue;
+      const PreWords& pre = m_Pre[static_cast<size_t>(o)];
       bool holds = true;
-      for (uint32_t m = a.preMask; m && holds; m &= m - 1) {
-        int k = std::countr_zero(m);
-        holds = props.Equal(k, a.preId[static_cast<size_t>(k)], from.id[static_cast<size_t>(k)]);
+      if (pre.byIds) {
+        uint64_t diff = 0;
+        for (int w = 0; w < kIdWords; ++w)
+          diff |= (Word(from.id, w) & pre.mask[static_cast<size_t>(w)]) ^ pre.ids[static_cast<size_t>(w)];
+        holds = diff == 0;
+      } else {
+        for (uint32_t m = a.preMask; m && holds; m &= m - 1) {
+          int k = std::countr_zero(m);
+          holds = props.Equal(k, a.preId[static_cast<size_t>(k)], from.id[static_cast<size_t>(k)]);
+        }
       }
       if (!holds) continue;
       PlanState next = from;

@@ -57,9 +57,21 @@ class PlanGraphSearch {
     bool meetsGoal = false;
   };
 
+  // An action's preconditions as 8-byte words of ids under byte masks (keys compared by id).
+  struct PreWords {
+    static constexpr int kWords = (kPropKeyCount + 7) / 8;
+    std::array<uint64_t, kWords> ids{};
+    std::array<uint64_t, kWords> mask{};
+    bool byIds = false;  // no precondition key needs the properties' own equality
+  };
+  static constexpr int kIdWords = PreWords::kWords;
+  // Bytes 8w..8w+7 of an id array (zeros past its end).
+  static uint64_t Word(const std::array<uint8_t, kPropKeyCount>& ids, int w);
+
   int32_t FindOrAdd(const PlanState& s, uint64_t hash, bool& added);
-  static uint64_t Term(int key, uint8_t id);
-  static uint64_t Hash(const PlanState& s);
+  uint64_t Term(int key, uint8_t id) const;
+  static uint64_t Mix(int key, uint8_t id);
+  uint64_t Hash(const PlanState& s) const;
   static bool Same(const PlanState& a, const PlanState& b);
   bool Before(int32_t a, int32_t b) const;
   void HeapPush(int32_t n);
@@ -67,10 +79,12 @@ class PlanGraphSearch {
   int32_t HeapPop();
 
   int m_Capacity;
+  std::array<uint64_t, kPropKeyCount * PlanPropTable::kMaxPerKey> m_Terms{};  // Mix of every (key, id)
   std::vector<Node> m_Nodes;
   std::vector<int32_t> m_Table;  // open addressing, -1 empty; size a power of two
   std::vector<int32_t> m_Heap;
   std::array<int16_t, kGOAPActionCount> m_Order{};  // owned actions by ascending precedence
+  std::array<PreWords, kGOAPActionCount> m_Pre{};    // their preconditions, in that order
   int m_OrderCount = 0;
   std::array<int16_t, kMaxSteps> m_Steps{};
   std::array<AStarNode, kMaxSteps + 1> m_Chain{};
