@@ -111,7 +111,11 @@ UiLabel* PlannerOverlay::Label(int i) {
   if (UiLabel* l = h.Get()) return l;
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  if (!root_.IsValid()) root_ = e->CreateNode("PlannerOverlay");
+  if (!root_.IsValid()) {
+    SceneNode* root = e->CreateNode("PlannerOverlay");
+    root->SetOutsideGame(true);  // watching minds does not change them
+    root_ = root;
+  }
   SceneNode* n = e->CreateNode(i == kMaxActors ? "PlannerOverlayPanel" : "PlannerOverlayActor", root_.Get());
   UiLabel* l = n->AddComponent<UiLabel>();
   l->order = kOverlayOrder;

@@ -49,10 +49,14 @@ Engine::~Engine() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-void Engine::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
+std::unique_ptr<KeyValueStore> Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
+  std::swap(store_, store);
+  return store;
+}
 
 void Engine::Tick(float unscaledDeltaTime) {
   GameClock& c = clock_;
+  if (frameSource_) unscaledDeltaTime = frameSource_->BeginFrame(unscaledDeltaTime);
   // 1. Time; starts.
   float raw = unscaledDeltaTime < 0 ? 0 : unscaledDeltaTime;
   c.unscaledDeltaTime = std::min(raw, 1.0f / 3.0f);
@@ -232,12 +236,13 @@ SceneNode* Engine::FindNode(std::string_view name) const {
   return nullptr;
 }
 
-void Engine::UnloadSceneNodes() {
+void Engine::UnloadSceneNodes(const std::string& nextScene) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeforeSceneChange();
   for (size_t i = roots_.size(); i-- > 0;) {
     if (i >= roots_.size()) continue;
     if (!roots_[i]->SurviveSceneLoad()) FreeNode(roots_[i].get());
   }
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BetweenScenes(nextScene);
   routines_.SetClock(clock_.time, clock_.frameCount);
 }
 

@@ -55,6 +55,18 @@ class EngineSystem {
   virtual void EndOfFrame() {}
   // Called before the nodes of the old scene are destroyed by a scene change.
   virtual void BeforeSceneChange() {}
+  // Called once the old scene's nodes are gone, before `scene`'s are adopted and awake: the one
+  // moment between two scenes, where a replay of the coming one can set the state it starts from.
+  virtual void BetweenScenes(const std::string& /*scene*/) {}
+};
+
+// Stands in for the host inside a running game: while set, each frame's input and unscaled time
+// come from it (a recording played back) instead of the host's, at the very start of Tick.
+class FrameSource {
+ public:
+  virtual ~FrameSource() = default;
+  // Feeds this frame's input and returns the time the frame is to advance by.
+  virtual float BeginFrame(float hostDeltaTime) = 0;
 };
 
 class Engine {
@@ -87,7 +99,12 @@ class Engine {
   SceneManager& Scenes() { return *scenes_; }
 
   KeyValueStore* Store() const { return store_.get(); }
-  void SetStore(std::unique_ptr<KeyValueStore> store);
+  // Installs `store` and hands back the one it replaces (a replay sets the player's saves aside
+  // and gives them back after).
+  std::unique_ptr<KeyValueStore> SetStore(std::unique_ptr<KeyValueStore> store);
+
+  // Non-owning; its owner clears it before it goes. Null: the host's input and time.
+  void SetFrameSource(FrameSource* source) { frameSource_ = source; }
 
   // The system of type T, created on first use; systems live as long as the engine.
   template <class T>
@@ -110,8 +127,9 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
   int ExitCode() const { return exitCode_; }
 
-  // Scene change support (SceneManager): destroys every root not marked to survive.
-  void UnloadSceneNodes();
+  // Scene change support (SceneManager): destroys every root not marked to survive; `nextScene`
+  // is the scene about to be adopted.
+  void UnloadSceneNodes(const std::string& nextScene = {});
   void AfterSceneChange();
 
  private:
@@ -141,6 +159,7 @@ class Engine {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<KeyValueStore> store_;
+  FrameSource* frameSource_ = nullptr;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

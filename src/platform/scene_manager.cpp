@@ -180,7 +180,7 @@ bool SceneManager::Step(SceneLoadOperation& op, bool untilBuilt) {
 }
 
 void SceneManager::Activate(SceneLoadOperation& op) {
-  engine_.UnloadSceneNodes();
+  engine_.UnloadSceneNodes(op.name_);
   for (auto& node : op.staged_) engine_.Adopt(std::move(node));
   op.staged_.clear();
   op.doc_ = DataValue();

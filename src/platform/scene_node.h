@@ -35,6 +35,10 @@ class SceneNode : public Object {
 
   bool SurviveSceneLoad() const { return survive_; }
   void SetSurviveSceneLoad(bool survive) { survive_ = survive; }
+  // A node that only shows something to the viewer (an overlay, a replay's skip bar) and never
+  // feeds the game: state hashes leave it out, so watching does not change what is watched.
+  bool OutsideGame() const { return outsideGame_; }
+  void SetOutsideGame(bool outside) { outsideGame_ = outside; }
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
   // Hierarchy. SetParent keeps the world transform when `keepWorld` is true.
@@ -135,6 +139,7 @@ class SceneNode : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // false until the engine adopts the node
   bool survive_ = false;
+  bool outsideGame_ = false;
   bool pendingDestroy_ = false;
   bool adopted_ = false;  // part of the engine's live scene (not staged by a loader)
   SceneNode* parent_ = nullptr;

@@ -57,8 +57,11 @@ uint64_t StateHash(Engine& engine) {
   h.Add(c.time);
   h.Add(c.timeScale);
   h.Add(Random::StateWord());
-  h.Add(engine.RootCount());
-  for (int i = 0; i < engine.RootCount(); ++i) AddNode(h, *engine.Root(i));
+  int roots = 0;
+  for (int i = 0; i < engine.RootCount(); ++i) roots += engine.Root(i)->OutsideGame() ? 0 : 1;
+  h.Add(roots);
+  for (int i = 0; i < engine.RootCount(); ++i)
+    if (!engine.Root(i)->OutsideGame()) AddNode(h, *engine.Root(i));
   if (g_gamePart) g_gamePart(h);
   return h.Value();
 }

@@ -17,8 +17,36 @@ Input& Input::Current() {
 }
 
 void Input::Feed(const InputEvent& e) {
+  for (InputRecorder* r : recorders_)
+    if (r) r->OnFeed(e);
+  if (live_) {
+    live_->OnLiveInput(e);
+    return;
+  }
+  Apply(e);
+}
+
+void Input::CopyStateFrom(const Input& saved) {
+  InputRecorder* const recorders[2] = {recorders_[0], recorders_[1]};
+  LiveInputListener* const live = live_;
+  *this = saved;
+  recorders_[0] = recorders[0];
+  recorders_[1] = recorders[1];
+  live_ = live;
+}
+
+void Input::ReleaseAll() {
+  for (bool& k : keys_) k = false;
+  for (Pad& p : pads_) p = Pad{};
+  for (bool& b : virtualButtons_) b = false;
+  for (float& a : virtualAxes_) a = 0;
+  mouseDown_ = false;
+  CancelAllTouches();
+  RefreshButtons();
+}
+
+void Input::Apply(const InputEvent& e) {
   using K = InputEvent::E_Kind;
-  if (recorder_) recorder_->OnFeed(e);
   switch (e.kind) {
     case K::KeyDown: lastDevice_ = E_InputDevice::Keyboard; break;
     case K::PadButtonDown: lastDevice_ = E_InputDevice::Pad; break;
@@ -102,7 +130,8 @@ void Input::Feed(const InputEvent& e) {
 }
 
 void Input::EndOfFrame() {
-  if (recorder_) recorder_->OnEndOfFrame(Time::UnscaledDeltaTime());
+  for (InputRecorder* r : recorders_)
+    if (r) r->OnEndOfFrame(Time::UnscaledDeltaTime());
   for (ButtonState& b : buttons_) b.down = b.up = false;
   interrupted_ = false;
   lastKey_ = kScanNone;

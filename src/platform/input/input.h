@@ -25,6 +25,17 @@ namespace sk {
 
 class InputRecorder;
 
+// Takes the host's events while a recording plays inside the running game (Input::SetPlayback).
+class LiveInputListener {
+ public:
+  virtual ~LiveInputListener() = default;
+  virtual void OnLiveInput(const InputEvent& event) = 0;
+};
+
+// Two recordings may run at once: the run's (a replay file) and one the game keeps itself (the
+// level being played, to watch again).
+enum class E_RecordingSlot : uint8_t { Run, Game };
+
 // What the player last pressed with, so prompts can name the key or pad button they would press.
 enum class E_InputDevice : uint8_t { Touch, Keyboard, Pad };
 
@@ -95,7 +106,20 @@ class Input : public EngineSystem {
   E_InputDevice LastDevice() const { return lastDevice_; }
 
   // While set, every fed event and every frame's end is also given to the recorder (replays).
-  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  void SetRecorder(InputRecorder* recorder, E_RecordingSlot slot = E_RecordingSlot::Run) {
+    recorders_[static_cast<int>(slot)] = recorder;
+  }
+
+  // Playback inside the running game: while a listener is set, what the host feeds is recorded
+  // (the run's file keeps it) and handed to the listener instead of acting; the recording's
+  // events come in through FeedRecorded. Null ends it.
+  void SetPlayback(LiveInputListener* live) { live_ = live; }
+  void FeedRecorded(const InputEvent& event) { Apply(event); }
+  // The whole state the game reads (devices, edges, touches, screen, bindings), for a replay to
+  // start from; recorders and playback stay as they are.
+  void CopyStateFrom(const Input& saved);
+  // Lets go of every key, pad, finger and on-screen control (no interruption is reported).
+  void ReleaseAll();
 
   const InputBindings& Bindings() const { return bindings_; }
   void SetBindings(const InputBindings& bindings);  // applies at once
@@ -119,6 +143,7 @@ class Input : public EngineSystem {
   static constexpr int64_t kMouseFinger = INT64_MIN;
 
   static int Index(E_VirtualButton b) { return static_cast<int>(b); }
+  void Apply(const InputEvent& event);
   void RefreshButtons();
   Pad* FindPad(int64_t id, bool create);
   TrackedTouch* FindLiveTouch(int64_t device);
@@ -130,7 +155,8 @@ class Input : public EngineSystem {
 
   InputBindings bindings_;
   int bindingsRevision_ = 0;
-  InputRecorder* recorder_ = nullptr;
+  InputRecorder* recorders_[2] = {nullptr, nullptr};
+  LiveInputListener* live_ = nullptr;
   E_InputDevice lastDevice_ = E_InputDevice::Touch;
   bool keys_[kScancodeCount] = {};
   bool keysPressed_[kScancodeCount] = {};

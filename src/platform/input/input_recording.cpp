@@ -75,8 +75,8 @@ struct Reader {
 
 }  // namespace
 
-InputRecorder::InputRecorder(const ReplayHeader& header) : header_(header) {
-  body_.reserve(size_t{1} << 20);  // about an hour of quiet frames
+InputRecorder::InputRecorder(const ReplayHeader& header, size_t reserveBytes) : header_(header) {
+  body_.reserve(reserveBytes);
   pending_.reserve(64);
 }
 
@@ -266,10 +266,13 @@ bool InputReplay::Parse(const std::vector<uint8_t>& bytes, const std::string& na
   return true;
 }
 
-float InputReplay::FeedFrame(int64_t index, Input& input) const {
+float InputReplay::FeedFrame(int64_t index, Input& input, bool inGame) const {
   if (index < 0 || index >= FrameCount()) return 0;
   const Frame& f = frames_[static_cast<size_t>(index)];
-  for (uint32_t i = 0; i < f.eventCount; ++i) input.Feed(events_[f.firstEvent + i]);
+  for (uint32_t i = 0; i < f.eventCount; ++i) {
+    if (inGame) input.FeedRecorded(events_[f.firstEvent + i]);
+    else input.Feed(events_[f.firstEvent + i]);
+  }
   return f.deltaTime;
 }
 

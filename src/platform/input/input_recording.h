@@ -40,7 +40,8 @@ struct ReplayHeader {
 
 class InputRecorder {
  public:
-  explicit InputRecorder(const ReplayHeader& header);
+  // `reserveBytes` up front (the default holds about an hour of quiet frames).
+  explicit InputRecorder(const ReplayHeader& header, size_t reserveBytes = size_t{1} << 20);
 
   void OnFeed(const InputEvent& event);
   // Closes the frame: the events fed since the last call, and its unscaled delta time.
@@ -68,8 +69,9 @@ class InputReplay {
 
   const ReplayHeader& Header() const { return header_; }
   int64_t FrameCount() const { return static_cast<int64_t>(frames_.size()); }
-  // Feeds frame `index` (0-based) into input and returns its unscaled delta time.
-  float FeedFrame(int64_t index, Input& input) const;
+  // Feeds frame `index` (0-based) into input and returns its unscaled delta time. `inGame`: a
+  // playback inside the running game, whose events act past the recorders and the live listener.
+  float FeedFrame(int64_t index, Input& input, bool inGame = false) const;
   // The hash stored for the state after `frame` frames, if any.
   bool StoredHash(int64_t frame, uint64_t& hash) const;
 
