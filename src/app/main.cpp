@@ -34,6 +34,7 @@
 #include "replay_session.h"
 #include "run_log.h"
 #include "world/game_state_hash.h"
+#include "world/level_replay.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ int RunHeadless(sk::Engine& engine, const sk::AppOptions& options, bool demo, sk
         return;
       }
     }
-    if (options.autoplay && !levelLeft) pilot.BeforeFrame(e, f);
+    if (options.autoplay && !levelLeft && !sk::LevelReplay::Of().Watching()) pilot.BeforeFrame(e, f);
   });
   if (int code = session.Finish(engine, r.frames)) return code;
   double seconds = static_cast<double>(r.frames) * kFrameTime;
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
   }
   engine.SetStore(std::move(store));
   engine.System<sk::PlannerOverlay>();  // F3 shows every actor's mind
+  engine.System<sk::LevelReplay>();     // keeps the level just played, from its first scene on
   sk::ApplyStoredBindings(engine.System<sk::Input>(), *engine.Store());
 
   // Planner trace: one line per goal change and per plan, on stdout (docs/trace-planner.md).
@@ -331,7 +333,8 @@ int main(int argc, char** argv) {
     sk::AutoplayPilot pilot(PilotSkill(options), static_cast<uint64_t>(options.seed));
     host.beforeFrame = [&](sk::Engine& e, int64_t f) {
       session.BeforeFrame(e, f);
-      if (options.autoplay) pilot.BeforeFrame(e, f);
+      // A level watched again plays its own recording; the pilot's hands stay off it.
+      if (options.autoplay && !sk::LevelReplay::Of().Watching()) pilot.BeforeFrame(e, f);
     };
     if (!options.replay.empty()) {
       host.frames = session.FrameCount();

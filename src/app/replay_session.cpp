@@ -12,6 +12,7 @@
 #include "platform/render/render_world.h"
 #include "platform/state_hash.h"
 #include "player/autoplay_pilot.h"
+#include "world/level_replay.h"
 
 namespace sk {
 
@@ -106,7 +107,7 @@ int ReplaySession::PlayHeadless(Engine& engine, AutoplayPilot* pilot) {
   for (; ran < frames && !engine.QuitRequested(); ++ran) {
     if (!BeforeFrame(engine, ran)) break;
     // The order of the window's loop: the pilot, then the frame's events, then the tick.
-    if (pilot) pilot->BeforeFrame(engine, ran);
+    if (pilot && !LevelReplay::Of().Watching()) pilot->BeforeFrame(engine, ran);
     float dt = replay_.FeedFrame(ran, input);
     // A window's size reaches the game as an input event; the drawing size follows it.
     if (input.ScreenWidth() != width || input.ScreenHeight() != height) {

@@ -10,6 +10,7 @@
 #include "platform/scene_node.h"
 #include "world/game_core_link.h"
 #include "world/game_links.h"
+#include "world/level_replay.h"
 #include "core/i_camera_behaviour.h"
 #include "core/i_combat_effects_manager.h"
 #include "core/i_mission.h"
@@ -40,7 +41,7 @@ const std::array<E_SwordLevelPrice, 5> Game::PriceSword = {E_SwordLevelPrice::On
 const std::array<E_ComboLevelPrice, 3> Game::PriceCombo = {E_ComboLevelPrice::One, E_ComboLevelPrice::Two,
                                                            E_ComboLevelPrice::Three};
 
-Game::Game() { ComboLevel.fill(E_ComboLevel::One); }
+Game::Game() = default;
 
 Game::~Game() {
   if (g_instance == this) {
@@ -57,6 +58,7 @@ void Game::Awake() {
     return;
   }
   g_instance = this;
+  LevelReplay::Of();  // the level about to be played is kept to watch again
   coreLink_ = std::make_unique<GameCoreLink>(*this);
   IGame::SetInstance(coreLink_.get());
   // Only a root can survive scene loads.

@@ -28,12 +28,11 @@ namespace sk {
 class KeyValueStore;
 class GameCoreLink;
 
-class Game : public Component {
- public:
-  Game();
-  ~Game() override;
+// Everything Game keeps for the run, in the order of the game's own record: copied whole when a
+// replay of a level sets the game back to where the level began, and forward again after.
+struct GameData {
+  GameData() { ComboLevel.fill(E_ComboLevel::One); }
 
-  // Data, in the order of the game's own record.
   std::string _CurrentLevel;
   int _CurrentGameZone = 0;
   int _CurrentSurvivalRound = 0;
@@ -41,7 +40,7 @@ class Game : public Component {
   int _Money = 0;
   int _Hits = 0;
   float TimeToClearHits = 0;
-  std::array<E_ComboLevel, 6> ComboLevel;
+  std::array<E_ComboLevel, 6> ComboLevel;  // all One until read
   E_SwordLevel SwordLevel = E_SwordLevel::One;
   E_HealthLevel HealthLevel = E_HealthLevel::One;
   E_GameState _GameState = E_GameState::Game;
@@ -53,9 +52,6 @@ class Game : public Component {
   int NumberOfCriticals = 0;
   int NumberOfBreakBlocks = 0;
   int NumberOfBarrels = 0;
-  static const std::array<E_HealtLevelPrice, 3> PriceHealth;
-  static const std::array<E_SwordLevelPrice, 5> PriceSword;
-  static const std::array<E_ComboLevelPrice, 3> PriceCombo;
   E_GameDifficulty GameDifficulty = E_GameDifficulty::Normal;
   Vec2 ControlsButtonOffset;
   Vec2 ControlsJoystickOffset;
@@ -67,6 +63,16 @@ class Game : public Component {
   std::string NextLevelToLoad;
   bool GameCenterSupported = false;
   bool GameCenterPlayerIsLogged = false;
+};
+
+class Game : public Component, public GameData {
+ public:
+  Game();
+  ~Game() override;
+
+  static const std::array<E_HealtLevelPrice, 3> PriceHealth;
+  static const std::array<E_SwordLevelPrice, 5> PriceSword;
+  static const std::array<E_ComboLevelPrice, 3> PriceCombo;
 
   static Game* Instance();
   // The most coins a save holds (and a purse can reach); more is read back as this.

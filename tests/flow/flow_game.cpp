@@ -18,6 +18,7 @@
 #include "player/autoplay_pilot.h"
 #include "player/controls_layout.h"
 #include "world/game.h"
+#include "world/level_replay.h"
 #include "platform/host_sdl/sdl_host.h"
 #include "platform/key_value_store.h"
 #include "platform/render/render_world.h"
@@ -128,6 +129,7 @@ bool FlowGame::Launch(int width, int height) {
   ++launches_;
   ApplyStoredBindings(engine_->System<Input>(), *engine_->Store());  // as main does
   engine_->System<PlannerOverlay>();
+  engine_->System<LevelReplay>();
   if (!engine_->Scenes().LoadSceneNow(engine_->Scenes().SceneName(0))) {
     ADD_FAILURE() << engine_->Scenes().LastError();
     return false;
