@@ -22,6 +22,8 @@ struct HudElementRows {
   static constexpr GuiRect ScoreAchievements{0.405f, 0.038f, 0.227f, 0.47f, 405, 940, 227, 47, GuiRect::kStretch};
   static constexpr GuiRect ScoreContinue{0.757f, 0.038f, 0.227f, 0.077f, 797, 940, 227, 47, GuiRect::kStretch};
   static constexpr GuiRect ScoreLeaderboard{0.016f, 0.038f, 0.227f, 0.047f, 16, 940, 227, 47, GuiRect::kStretch};
+  // The watch-again button: Continue's frame, in the bottom row's middle.
+  static constexpr GuiRect ScoreWatchAgain{0.405f, 0.038f, 0.227f, 0.077f, 797, 940, 227, 47, GuiRect::kStretch};
   static constexpr GuiRect ScoreLoading{0.324f, 0.396f, 0.398f, 0.118f, 586, 88, 398, 118, GuiRect::kStretch};
   static constexpr GuiRect ShopBackgroundBottom{0.112f, 0.112f, 0.8f, 0.006f, 0, 1024, 800, 6, GuiRect::kCentre};
   static constexpr GuiRect ShopBackgroundDownBottom{0.112f, 0.124f, 0.8f, 0.002f, 0, 1004, 800, 2, GuiRect::kCentre};
@@ -126,6 +128,10 @@ class GuiScoreContinue final : public GuiElement<GuiScoreContinue, HudElementRow
 class GuiScoreLeaderboard final : public GuiElement<GuiScoreLeaderboard, HudElementRows::ScoreLeaderboard> {
   friend GuiElement;
   GuiScoreLeaderboard() = default;
+};
+class GuiScoreWatchAgain final : public GuiElement<GuiScoreWatchAgain, HudElementRows::ScoreWatchAgain> {
+  friend GuiElement;
+  GuiScoreWatchAgain() = default;
 };
 class GuiScoreLoading final : public GuiElement<GuiScoreLoading, HudElementRows::ScoreLoading> {
   friend GuiElement;

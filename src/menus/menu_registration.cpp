@@ -32,6 +32,7 @@
 #include "menus/translations_score.h"
 #include "menus/translations_support.h"
 #include "menus/translations_tutorial.h"
+#include "menus/translations_watch.h"
 #include "menus/ui_touch_input.h"
 #include "menus/volume_settings.h"
 #include "platform/component_registry.h"
@@ -197,6 +198,7 @@ void RegisterLocalization(ComponentRegistry& r) {
   TranslationsScore::Register("TranslationsScore");
   TranslationsSupport::Register("TranslationsSupport");
   TranslationsTutorial::Register("TranslationsTutorial");
+  TranslationsWatch::Register("TranslationsWatch");
   EarnCoins::Register("EarnCoins");
   r.Register<LocalizedText>("LocalizedText").Field("turkish", &LocalizedText::turkish).Field("english", &LocalizedText::english);
 }

@@ -14,6 +14,7 @@ std::span<const TranslationRow<TranslationsScore>> TranslationsScore::Rows() {
       {"barrelbreak", &TranslationsScore::barrelbreak, "Kutu Kırma", "Barrel Break"},
       {"score", &TranslationsScore::score, "Puan", "Score"},
       {"continuebutton", &TranslationsScore::continuebutton, "Devam Et", "Continue"},
+      {"watchagainbutton", &TranslationsScore::watchagainbutton, "Tekrar İzle", "Watch again"},
   };
   return kRows;
 }

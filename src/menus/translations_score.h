@@ -7,7 +7,7 @@ namespace sk {
 class TranslationsScore : public TranslationComponent<TranslationsScore> {
  public:
   NodeHandle stats, criticalhit, knockdown, blockbreak, blockhit, totalinj, totaldead, barrelbreak, score,
-      continuebutton;
+      continuebutton, watchagainbutton;
 
   static std::span<const TranslationRow<TranslationsScore>> Rows();
 };

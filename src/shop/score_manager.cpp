@@ -20,11 +20,13 @@
 #include "shop/gui_score_table.h"
 #include "shop/shop_quads.h"
 #include "world/game.h"
+#include "world/level_replay.h"
 
 namespace sk {
 namespace {
 constexpr const char* kAtlas = "Gui/ScoreScreen";  // painted by tools/scoregen
 const MessageId kLoadNextLevell = Intern("LoadNextLevell");
+const MessageId kWatchAgain = Intern("WatchAgain");
 
 void EnsureAtlasMaterial() {
   MaterialTable& table = RenderWorld::Of().Materials();
@@ -77,6 +79,7 @@ void ScoreManager::Awake() { Audio = Node().GetComponent<AudioSource>(); }
 
 void ScoreManager::HandleMessage(MessageId id, const MessageArg&) {
   if (id == kLoadNextLevell) LoadNextLevell();
+  if (id == kWatchAgain) WatchAgain();
 }
 
 const SoundClip* ScoreManager::ControlSound() const {
@@ -106,10 +109,10 @@ void ScoreManager::Start() {
   }
   EnsureAtlasMaterial();
   ui->SetMaterial(kAtlas);
-  ui->UpdateUISize();
-  GuiScore::Instance()->Sprite = shop::AddRect(*ui, *GuiScore::Instance(), kDepth);
-  GuiScoreContinue::Instance()->Sprite = shop::AddRect(*ui, *GuiScoreContinue::Instance(), kDepth);
 
+  LevelReplay& replay = LevelReplay::Of();
+  const bool returning = replay.TakeReturn();  // Game holds the level's end again, as on arrival
+  if (SceneNode* watch = WatchAgainButton.Get()) watch->SetActive(replay.HasLevel());
   Game* game = Game::Instance();
   if (!game) Log("ScoreManager: no Game; the score screen shows zeros");
   if (game) {
@@ -118,21 +121,34 @@ void ScoreManager::Start() {
     else if (game->GameDifficulty == E_GameDifficulty::Hard)
       game->SetScore(static_cast<int>(static_cast<float>(game->Score()) * 1.5f));
   }
-  BuildTable();
-
-  Fade = ui->AddElement({0, 0}, static_cast<float>(HudScreen::Width()), static_cast<float>(HudScreen::Height()),
-                        kFadeDepth, GuiScoreTable::GuiScoreBlack.left, GuiScoreTable::GuiScoreBlack.lower,
-                        GuiScoreTable::GuiScoreBlack.width, GuiScoreTable::GuiScoreBlack.height);
   currentAlpha = startAlpha;
-  ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
-  if (currentAlpha == 0) ui->HideQuad(Fade);
-  const GuiScoreLoading& plate = *GuiScoreLoading::Instance();
-  Loading = shop::AddRect(*ui, plate, kLoadingDepth);
-  GuiScoreLoading::Instance()->Sprite = Loading;
-  ui->HideQuad(Loading);
+  Layout();
   if (fadeIntoScene) FadeIn(fadeDuration, 0);
 
-  AddToLifetimeTotals();
+  if (!returning) AddToLifetimeTotals();
+}
+
+void ScoreManager::Layout() {
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui) return;
+  ui->RemoveAllElements();
+  ui->UpdateUISize();
+  layoutWidth_ = HudScreen::Width();
+  layoutHeight_ = HudScreen::Height();
+  GuiScore::Instance()->Sprite = shop::AddRect(*ui, *GuiScore::Instance(), kDepth);
+  GuiScoreContinue::Instance()->Sprite = shop::AddRect(*ui, *GuiScoreContinue::Instance(), kDepth);
+  GuiScoreWatchAgain::Instance()->Sprite = shop::AddRect(*ui, *GuiScoreWatchAgain::Instance(), kDepth);
+  if (!LevelReplay::Of().HasLevel()) ui->HideQuad(GuiScoreWatchAgain::Instance()->Sprite);
+  BuildTable();
+
+  Fade = ui->AddElement({0, 0}, static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_), kFadeDepth,
+                        GuiScoreTable::GuiScoreBlack.left, GuiScoreTable::GuiScoreBlack.lower,
+                        GuiScoreTable::GuiScoreBlack.width, GuiScoreTable::GuiScoreBlack.height);
+  ui->SetQuadColor(Fade, alphaColor.WithAlpha(currentAlpha));
+  if (currentAlpha == 0) ui->HideQuad(Fade);
+  Loading = shop::AddRect(*ui, *GuiScoreLoading::Instance(), kLoadingDepth);
+  GuiScoreLoading::Instance()->Sprite = Loading;
+  if (!loadingShown_) ui->HideQuad(Loading);
 }
 
 void ScoreManager::BuildTable() {
@@ -240,6 +256,8 @@ void ScoreManager::SetFadeOut(float alpha) {
 void ScoreManager::LateUpdate() {
   SpriteUI* ui = DefaultSpriteUI.Get();
   if (!ui || !Fade) return;
+  // A window resized while the screen shows: every quad made again at the new size.
+  if (HudScreen::Width() != layoutWidth_ || HudScreen::Height() != layoutHeight_) Layout();
   const bool underWay = (fadeDirection == 1 && currentAlpha < targetAlpha) || (fadeDirection == -1 && currentAlpha > targetAlpha);
   if (underWay) {
     currentAlpha = currentDuration > 0
@@ -266,10 +284,36 @@ void ScoreManager::LoadNextLevell() {
   StartRoutine(Leave());
 }
 
+void ScoreManager::ShowLoading(bool shown) {
+  loadingShown_ = shown;
+  SpriteUI* ui = DefaultSpriteUI.Get();
+  if (!ui || !Loading) return;
+  if (shown) ui->ShowQuad(Loading);
+  else ui->HideQuad(Loading);
+}
+
+void ScoreManager::WatchAgain() {
+  if (leaving_ || !LevelReplay::Of().HasLevel()) return;
+  leaving_ = true;
+  PlayButtonSound();
+  StartRoutine(LeaveToWatch());
+}
+
+TimedRoutine ScoreManager::LeaveToWatch() {
+  FadeOut(fadeDuration, 1);
+  co_await WaitForSeconds(1);
+  ShowLoading(true);
+  if (LevelReplay::Of().Watch()) co_return;
+  Log("ScoreManager: the level \"%s\" cannot be watched again", LevelReplay::Of().LevelName().c_str());
+  ShowLoading(false);
+  FadeIn(fadeDuration, 0);
+  leaving_ = false;
+}
+
 TimedRoutine ScoreManager::Leave() {
   FadeOut(fadeDuration, 1);
   co_await WaitForSeconds(1);
-  if (SpriteUI* ui = DefaultSpriteUI.Get()) ui->ShowQuad(Loading);
+  ShowLoading(true);
   // Assets no longer referenced: sounds and templates stay cached for the run; nothing to release.
   Game* game = Game::Instance();
   if (!game) {
@@ -290,7 +334,8 @@ void RegisterScoreManagerComponent() {
       .Field("fadeDuration", &ScoreManager::fadeDuration)
       .Field("fadeIntoScene", &ScoreManager::fadeIntoScene)
       .Field("alphaColor", &ScoreManager::alphaColor)
-      .Field("ControlSounds", &ScoreManager::ControlSounds);
+      .Field("ControlSounds", &ScoreManager::ControlSounds)
+      .Field("WatchAgainButton", &ScoreManager::WatchAgainButton);
 }
 
 }  // namespace sk

@@ -5,7 +5,9 @@
 // as sprite digits on the HUD atlas, adds the level's statistics to the lifetime totals in the
 // store, and on "Continue" fades to black and moves on: to the main menu after a chapter or
 // survival run, else to the next level. One per score scene; everything it draws lives on its
-// sprite batch. Opening it again (every visit) adds the totals again.
+// sprite batch. Opening it again adds the totals again, except on the return from watching the
+// level again ("watch again", LevelReplay): the visit goes on where it was, nothing counted twice.
+// The watch button shows while a level is kept to watch.
 //
 // Draw order: the screen's elements at depth 9, the black fade in front of them and the loading
 // plate in front of the fade, so the plate shows on black while the next scene loads.
@@ -43,6 +45,7 @@ class ScoreManager : public Component {
   bool fadeIntoScene = true;
   Color alphaColor = Color::Black();
   std::vector<const SoundClip*> ControlSounds;
+  NodeHandle WatchAgainButton;
 
   // Fade state.
   float currentAlpha = 1;
@@ -73,6 +76,7 @@ class ScoreManager : public Component {
   // digits when number is negative.
   void ShowNumbers(GuiNumbers& numbers, int number, int max);
   void LoadNextLevell();  // the continue button
+  void WatchAgain();      // the watch-again button
   void FadeIn();
   void FadeIn(float duration);
   void FadeIn(float duration, float to);
@@ -89,11 +93,17 @@ class ScoreManager : public Component {
   bool Leaving() const { return leaving_; }
 
  private:
+  // Every quad of the screen at the current size (again after a resize).
+  void Layout();
   void BuildTable();
+  void ShowLoading(bool shown);
   void AddToLifetimeTotals();
   TimedRoutine Leave();
+  TimedRoutine LeaveToWatch();
 
   bool leaving_ = false;
+  bool loadingShown_ = false;
+  int layoutWidth_ = 0, layoutHeight_ = 0;
 };
 
 void RegisterScoreManagerComponent();

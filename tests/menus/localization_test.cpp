@@ -18,6 +18,7 @@
 #include "menus/translations_score.h"
 #include "menus/translations_support.h"
 #include "menus/translations_tutorial.h"
+#include "menus/translations_watch.h"
 #include "menu_fixture.h"
 #include "platform/render/ui_button.h"
 #include "platform/render/ui_label.h"
@@ -75,9 +76,10 @@ TEST_F(LocalizationTest, EveryScreenHasEveryLabelInBothLanguages) {
   CheckTable<TranslationsComingSoon>("TranslationsComingSoon", 3);
   CheckTable<TranslationsDojo>("TranslationsDojo", 4);
   CheckTable<TranslationsInGame>("TranslationsInGame", 15);
-  CheckTable<TranslationsScore>("TranslationsScore", 10);
+  CheckTable<TranslationsScore>("TranslationsScore", 11);
   CheckTable<TranslationsSupport>("TranslationsSupport", 3);
   CheckTable<TranslationsTutorial>("TranslationsTutorial", 7);
+  CheckTable<TranslationsWatch>("TranslationsWatch", 1);
   CheckTable<EarnCoins>("EarnCoins", 8);
 }
 
@@ -103,6 +105,9 @@ TEST_F(LocalizationTest, SomeTextsAsTheGameShowsThem) {
   EXPECT_STREQ(TranslationsSupport::Rows()[1].english, "By Clicking On Ads ") << "the trailing blank is part of it";
   EXPECT_STREQ(TranslationsComics::Rows()[23].label, "proverb112");
   EXPECT_STREQ(TranslationsComics::Rows()[23].turkish, "- Türk Atasözü");
+  EXPECT_STREQ(TranslationsScore::Rows()[10].label, "watchagainbutton");
+  EXPECT_STREQ(TranslationsScore::Rows()[10].turkish, "Tekrar İzle");
+  EXPECT_STREQ(TranslationsScore::Rows()[10].english, "Watch again");
 }
 
 TEST_F(LocalizationTest, StoredLanguagePicksTheTextEveryFrame) {

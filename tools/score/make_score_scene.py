@@ -2,7 +2,8 @@
 """Writes content/scenes/ScoreScreen.json: the screen after a level. The numbers are sprite digits
 of the HUD atlas drawn by ScoreManager; the row captions are menu labels (translated by
 TranslationsScore) placed on the same rows, and the continue button lies over the atlas's continue
-plate.
+plate; the watch-again button lies over the same plate drawn in the middle of the bottom row
+(HudElementRows::ScoreWatchAgain), its caption a label of its own.
     python3 tools/score/make_score_scene.py
 Rows: row r of the score table sits r x 0.041 of the screen height below 0.685 (row 0 the level
 score, rows 2-4 and 6-8 the counted events); the final score sits at 0.27."""
@@ -42,7 +43,8 @@ ROWS = [("stats", "Mission Stats", 0), ("criticalhit", "Critical Hits", 2), ("kn
         ("blockbreak", "Block Break", 4), ("blockhit", "Blocked Hits", 6), ("totalinj", "Total Injuries", 7),
         ("totaldead", "Total Dead", 8), ("barrelbreak", "Barrel Break", None)]
 
-translations = {"type": "TranslationsScore", "continuebutton": ref("continuebutton"), "score": ref("score")}
+translations = {"type": "TranslationsScore", "continuebutton": ref("continuebutton"), "score": ref("score"),
+                "watchagainbutton": ref("watchagaincaption")}
 captions = []
 for key, text, row in ROWS:
     translations[key] = ref(key)
@@ -54,6 +56,10 @@ captions.append(caption("score", "Score", FINAL_BOTTOM + FINAL_H / 2, 34, GOLD))
 
 # The continue plate of the atlas: left .757, bottom .038, .227 x .077 of the screen (inside it).
 cont_left, cont_bottom, cont_w, cont_h = 0.757, 0.038, 0.227, 0.077
+# The watch-again plate: the same picture, left .405.
+watch_left = 0.405
+watch_anchor = [watch_left + cont_w / 2, cont_bottom + cont_h / 2]
+button_size = [round(cont_w * REF_W), round(cont_h * REF_H)]
 
 scene = {"nodes": [
     # Run-long objects, so the screen can be opened directly; copies from earlier scenes win.
@@ -65,7 +71,7 @@ scene = {"nodes": [
         {"type": "SpriteUI", "UILayer": 1 << HUD_LAYER},
         {"type": "AudioSource"},
         {"type": "ScoreManager", "DefaultSpriteUI": ref("scoreScreen"),
-         "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"]},
+         "ControlSounds": ["Ui/click1", "Ui/click2", "Ui/click3"], "WatchAgainButton": ref("watchagainbutton")},
         translations,
         {"type": "UiTouchInput"}]},
     # The interstitial of the screen: offered a few seconds after it opens. The unit ids are
@@ -75,9 +81,16 @@ scene = {"nodes": [
     *captions,
     {"id": "continuebutton", "name": "Continue", "components": [{
         "type": "UiButton", "anchor": [cont_left + cont_w / 2, cont_bottom + cont_h / 2], "offset": [0, 0],
-        "size": [round(cont_w * REF_W), round(cont_h * REF_H)], "order": 6,
+        "size": button_size, "order": 6,
         "text": "Continue", "fontSize": 28, "color": [0, 0, 0, 0], "textColor": GOLD,
-        "message": "LoadNextLevell", "target": ref("scoreScreen")}]},
+        "message": "LoadNextLevell", "target": ref("scoreScreen"), "defaultFocus": True}]},
+    # Shown by ScoreManager while a level is kept to watch; the sprite HUD draws its plate.
+    {"id": "watchagainbutton", "name": "WatchAgain", "components": [{
+        "type": "UiButton", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 6,
+        "drawn": False, "message": "WatchAgain", "target": ref("scoreScreen")}],
+     "children": [{"id": "watchagaincaption", "name": "WatchAgainCaption", "components": [{
+         "type": "UiLabel", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 7,
+         "text": "Watch again", "fontSize": 28, "color": GOLD, "alignment": "MiddleCenter"}]}]},
 ]}
 
 with open(os.path.join(ROOT, "content", "scenes", "ScoreScreen.json"), "w", encoding="utf-8") as f:
