@@ -132,7 +132,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(bool es, std::string& error) {
   es_ = es;
-  static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", nullptr};
+  static const char* const quadAttributes[] = {"aPosition", "aUv", "aColor", "aMode", nullptr};
   if (!BuildLit(false, es, error)) return false;
   litU_ = litVariantU_[0];
   shadowU_ = shadowVariantU_[0];
@@ -166,11 +166,8 @@ bool GlRenderer::Init(bool es, std::string& error) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
   }
-  GLuint p = quad_.Id();
-  quadU_ = {glGetUniformLocation(p, "uViewProj"), glGetUniformLocation(p, "uTexture"),
-            glGetUniformLocation(p, "uMode"),     glGetUniformLocation(p, "uCameraPos"),
-            glGetUniformLocation(p, "uFogColor"), glGetUniformLocation(p, "uFogRange"),
-            glGetUniformLocation(p, "uFog")};
+  quadU_ = {quad_.Uniform("uViewProj"), quad_.Uniform("uTexture"),  quad_.Uniform("uFont"),
+            quad_.Uniform("uCameraPos"), quad_.Uniform("uFogColor"), quad_.Uniform("uFogRange")};
 
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadVbo_);
@@ -183,6 +180,8 @@ bool GlRenderer::Init(bool es, std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, mode)));
   glBindVertexArray(0);
   quadScratch_.reserve(8192);
 
@@ -342,25 +341,47 @@ void GlRenderer::DrawSky(const Camera& camera, const Mat4& viewProj) {
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture) {
+void GlRenderer::BeginQuadPass(const Mat4& viewProj, Vec3 cameraPos) {
+  FlushQuads();
   glUseProgram(quad_.Id());
   glUniformMatrix4fv(quadU_.viewProj, 1, GL_FALSE, viewProj.m);
   glUniform3f(quadU_.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
   glUniform3f(quadU_.fogColor, lighting_.fogColor.r, lighting_.fogColor.g, lighting_.fogColor.b);
   glUniform2f(quadU_.fogRange, lighting_.fogStart, lighting_.fogEnd);
-  glUniform1f(quadU_.fog, fog && lighting_.fog ? 1.0f : 0.0f);
-  glUniform1i(quadU_.mode, mode);
   glUniform1i(quadU_.texture, 0);
+  glUniform1i(quadU_.font, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, font_.Loaded() ? font_.Texture() : textures_.White());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  quadScratch_.clear();
+  quadTexture_ = 0;
+  // Colours leave the program premultiplied, additive ones with no coverage: alpha-blended and
+  // additive quads share one blend state and so one draw.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  quadPass_ = true;
+}
+
+void GlRenderer::QuadStyle(int kind, bool fog, bool additive, GLuint texture) {
+  if (kind == kQuadTexture && texture != quadTexture_) {
+    FlushQuads();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    quadTexture_ = texture;
+  }
+  quadMode_ = static_cast<float>(kind | (additive ? kQuadAdditive : 0) | (fog && lighting_.fog ? kQuadFog : 0));
+}
+
+void GlRenderer::EndQuadPass() {
+  FlushQuads();
+  quadPass_ = false;
 }
 
 void GlRenderer::PushQuad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 uv0, Vec2 uv1, Color c) {
-  QuadVertex v[4] = {{p0.x, p0.y, p0.z, uv0.x, uv0.y, c.r, c.g, c.b, c.a},
-                     {p1.x, p1.y, p1.z, uv1.x, uv0.y, c.r, c.g, c.b, c.a},
-                     {p2.x, p2.y, p2.z, uv1.x, uv1.y, c.r, c.g, c.b, c.a},
-                     {p3.x, p3.y, p3.z, uv0.x, uv1.y, c.r, c.g, c.b, c.a}};
+  float m = quadMode_;
+  QuadVertex v[4] = {{p0.x, p0.y, p0.z, uv0.x, uv0.y, c.r, c.g, c.b, c.a, m},
+                     {p1.x, p1.y, p1.z, uv1.x, uv0.y, c.r, c.g, c.b, c.a, m},
+                     {p2.x, p2.y, p2.z, uv1.x, uv1.y, c.r, c.g, c.b, c.a, m},
+                     {p3.x, p3.y, p3.z, uv0.x, uv1.y, c.r, c.g, c.b, c.a, m}};
   quadScratch_.insert(quadScratch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
@@ -513,10 +534,12 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
     return a.distance > b.distance;
   });
   glDepthMask(GL_FALSE);
+  quadPass_ = false;  // this view's matrices
   for (const Transparent& t : transparent_) {
     Renderer* r = t.renderer;
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
+        EndQuadPass();
         glEnable(GL_CULL_FACE);
         BeginLit(viewProj, camPos, fog);
         if (t.faded) {
@@ -534,6 +557,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
         DrawMeshRenderer(*static_cast<MeshRenderer*>(r));
         break;
       case Renderer::E_Kind::Actor:
+        EndQuadPass();
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         BeginLit(viewProj, camPos, fog, true);
@@ -558,7 +582,9 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
         DrawWorldText(*static_cast<TextRenderer*>(r), viewProj, camPos);
         break;
     }
+    if (baseline_) FlushQuads();  // the baseline draws every renderer on its own
   }
+  EndQuadPass();
   glDepthMask(GL_TRUE);
   SetBlend(E_BlendMode::Opaque);
 }

@@ -62,6 +62,7 @@ class GlRenderer {
   };
   struct QuadVertex {
     float x, y, z, u, v, r, g, b, a;
+    float mode;  // kQuad* kind, plus kQuadAdditive and kQuadFog
   };
   struct Transparent {
     Renderer* renderer;
@@ -85,7 +86,13 @@ class GlRenderer {
   // Renders the sun's depth around what the camera looks at; false when shadows are off.
   bool RenderShadowMap(RenderWorld& world, const Camera& camera, int quality);
   void DrawDepth(const MeshData& mesh, const Mat4& model);
-  void BeginQuads(const Mat4& viewProj, Vec3 cameraPos, bool fog, int mode, GLuint texture);
+  // Quads are drawn in runs: a pass sets the program for a view, each item its style, and a run
+  // is drawn when its texture changes, something else draws, or the pass ends.
+  static constexpr int kQuadTexture = 0, kQuadFont = 1, kQuadShadow = 2, kQuadParticle = 3, kQuadSolid = 4;
+  static constexpr int kQuadAdditive = 8, kQuadFog = 16;
+  void BeginQuadPass(const Mat4& viewProj, Vec3 cameraPos);
+  void QuadStyle(int kind, bool fog, bool additive, GLuint texture);
+  void EndQuadPass();
   void SetBlend(E_BlendMode mode);
   void DrawMesh(const MeshData& mesh, const Mat4& model, const Material& material, Color color);
   void DrawBatch(GlStaticBatches::Batch& b);
@@ -150,8 +157,11 @@ class GlRenderer {
   LitUniforms litU_{};  // of the variant in use
   ShadowUniforms shadowU_{};
   struct {
-    GLint viewProj, texture, mode, cameraPos, fogColor, fogRange, fog;
+    GLint viewProj, texture, font, cameraPos, fogColor, fogRange;
   } quadU_{};
+  bool quadPass_ = false;  // the quad program is set up for the view being drawn
+  GLuint quadTexture_ = 0;
+  float quadMode_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   size_t quadVboCapacity_ = 0;
   size_t quadVboOffset_ = 0;

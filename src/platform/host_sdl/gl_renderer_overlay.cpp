@@ -22,7 +22,9 @@ void GlRenderer::DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPo
   if (v.empty()) return;
   const Material& m = b.DrawMaterial();
   bool additive = m.Blend() == E_BlendMode::Additive;
-  BeginQuads(viewProj, cameraPos, false, 0, textures_.Get(m.MainTexture()));
+  if (!quadPass_) BeginQuadPass(viewProj, cameraPos);
+  QuadStyle(kQuadTexture, false, additive, textures_.Get(m.MainTexture()));
+  float mode = quadMode_;
   Color mc = m.MainColor();
   auto tinted = [&](Color c) { return c * mc; };
   for (size_t i = 0; i + 3 < v.size(); i += 4) {
@@ -30,12 +32,10 @@ void GlRenderer::DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPo
     QuadVertex q[4];
     for (int k = 0; k < 4; ++k) {
       const SpriteVertex& s = v[i + static_cast<size_t>(k)];
-      q[k] = {s.position.x, s.position.y, s.position.z, s.uv.x, s.uv.y, c.r, c.g, c.b, c.a};
+      q[k] = {s.position.x, s.position.y, s.position.z, s.uv.x, s.uv.y, c.r, c.g, c.b, c.a, mode};
     }
     quadScratch_.insert(quadScratch_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
   }
-  SetBlend(additive ? E_BlendMode::Additive : E_BlendMode::Alpha);
-  FlushQuads();
 }
 
 Vec2 GlRenderer::PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin,
@@ -62,11 +62,10 @@ void GlRenderer::DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 camer
     const float width = font_.Layout(t.text, size, t.lineSpacing, 0, glyphScratch_).x;
     if (width > t.maxWidth) size *= t.maxWidth / width;
   }
-  BeginQuads(viewProj, cameraPos, false, 1, font_.Texture());
+  if (!quadPass_) BeginQuadPass(viewProj, cameraPos);
+  QuadStyle(kQuadFont, false, false, 0);
   const SceneNode& n = t.Node();
   PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), n.Right(), n.Up(), t.color);
-  SetBlend(E_BlendMode::Alpha);
-  FlushQuads();
 }
 
 namespace {
@@ -84,7 +83,6 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   glScissor(area.x, area.y, area.width, area.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  SetBlend(E_BlendMode::Alpha);
   int w = area.width, h = area.height;
   Mat4 proj = Mat4::Orthographic(static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, -1, 1);
   Mat4 shift = Mat4::FromTransform({{-static_cast<float>(w) * 0.5f, -static_cast<float>(h) * 0.5f, 0}, {}, Vec3::One()});
@@ -93,18 +91,21 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   float k = static_cast<float>(h) / UiWidget::kReferenceHeight;
   Vec3 right{1, 0, 0}, up{0, 1, 0};
 
+  // The whole overlay is one run of quads: plain panels and texts need no texture of their own,
+  // so only a change of image texture starts another draw.
+  BeginQuadPass(screen, eye);
+  GLuint white = textures_.White();
+  auto style = [&](GLuint tex) { QuadStyle(tex == white ? kQuadSolid : kQuadTexture, false, false, tex); };
   auto panel = [&](PixelRect r, Color c, GLuint tex, Vec2 uv0, Vec2 uv1) {
-    BeginQuads(screen, eye, false, 0, tex);
+    style(tex);
     PushQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}, uv0,
              uv1, c);
-    FlushQuads();
   };
   auto text = [&](std::string_view s, float size, E_TextAnchor anchor, PixelRect r, Color c) {
     if (!font_.Loaded() || s.empty()) return;
     Vec2 a = AnchorFraction(anchor);
-    BeginQuads(screen, eye, false, 1, font_.Texture());
+    QuadStyle(kQuadFont, false, false, 0);
     PushText(s, size * k, 1.15f, anchor, {r.x + a.x * r.width, r.y + a.y * r.height, 0}, right, up, c);
-    FlushQuads();
   };
 
   for (UiWidget* widget : widgetOrder_) {
@@ -125,7 +126,8 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
         Vec2 uv0 = im->uvLowerLeft, uvs = im->uvSize;
         if (im->fillMethod == E_FillMethod::Radial360 && f < 1) {
           // A fan clockwise from the top, one triangle per few degrees of the filled share.
-          BeginQuads(screen, eye, false, 0, tex);
+          style(tex);
+          float mode = quadMode_;
           Vec3 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0};
           int steps = std::max(1, static_cast<int>(std::ceil(f * 48)));
           for (int s = 0; s < steps; ++s) {
@@ -142,11 +144,10 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
             auto uvAt = [&](Vec2 e) { return Vec2{uv0.x + e.x * uvs.x, uv0.y + e.y * uvs.y}; };
             Vec2 tc = uvAt({0.5f, 0.5f}), t0 = uvAt(e0), t1 = uvAt(e1);
             Vec3 p0 = at(e0), p1 = at(e1);
-            quadScratch_.push_back({centre.x, centre.y, 0, tc.x, tc.y, c.r, c.g, c.b, c.a});
-            quadScratch_.push_back({p0.x, p0.y, 0, t0.x, t0.y, c.r, c.g, c.b, c.a});
-            quadScratch_.push_back({p1.x, p1.y, 0, t1.x, t1.y, c.r, c.g, c.b, c.a});
+            quadScratch_.push_back({centre.x, centre.y, 0, tc.x, tc.y, c.r, c.g, c.b, c.a, mode});
+            quadScratch_.push_back({p0.x, p0.y, 0, t0.x, t0.y, c.r, c.g, c.b, c.a, mode});
+            quadScratch_.push_back({p1.x, p1.y, 0, t1.x, t1.y, c.r, c.g, c.b, c.a, mode});
           }
-          FlushQuads();
         } else {
           PixelRect fr = r;
           Vec2 uvEnd = uv0 + uvs;
@@ -217,6 +218,7 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
     panel({o.x, o.y, t, o.height}, gold, textures_.White(), {0, 0}, {1, 1});
     panel({o.x + o.width - t, o.y, t, o.height}, gold, textures_.White(), {0, 0}, {1, 1});
   }
+  EndQuadPass();
   glEnable(GL_DEPTH_TEST);
 }
 

@@ -62,7 +62,8 @@ void GlRenderer::DrawActor(ActorRenderer& a, bool transparentPass) {
 }
 
 void GlRenderer::DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos) {
-  BeginQuads(viewProj, cameraPos, true, 2, textures_.White());
+  BeginQuadPass(viewProj, cameraPos);
+  QuadStyle(kQuadShadow, true, false, 0);
   for (Renderer* r : visible) {
     if (r->Kind() != Renderer::E_Kind::Actor) continue;
     auto* a = static_cast<ActorRenderer*>(r);
@@ -72,12 +73,12 @@ void GlRenderer::DrawShadows(const std::vector<Renderer*>& visible, const Mat4& 
     Color col{0.0f, 0.0f, 0.02f, (shadowOn_ ? 0.4f : 0.85f) * a->tint.a};  // contact shade under the real one
     PushQuad(c + Vec3{-s, 0, -s}, c + Vec3{s, 0, -s}, c + Vec3{s, 0, s}, c + Vec3{-s, 0, s}, {0, 0}, {1, 1}, col);
   }
+  quadPass_ = false;  // the sky and the lit program come next
   if (quadScratch_.empty()) return;
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
-  SetBlend(E_BlendMode::Alpha);
   FlushQuads();
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -90,8 +91,9 @@ void GlRenderer::DrawParticles(ParticleEmitter& e, const Camera& camera, const M
   bool textured = !m.MainTexture().empty();
   bool additive = m.Blend() == E_BlendMode::Additive;
   Vec3 camPos = camera.Node().Position();
-  BeginQuads(viewProj, camPos, !additive && !camera.orthographic, textured ? 0 : 3,
-             textured ? textures_.Get(m.MainTexture()) : textures_.White());
+  if (!quadPass_) BeginQuadPass(viewProj, camPos);
+  QuadStyle(textured ? kQuadTexture : kQuadParticle, !additive && !camera.orthographic, additive,
+            textured ? textures_.Get(m.MainTexture()) : 0);
   Vec3 right = camera.Node().Right(), up = camera.Node().Up();
   Color mc = m.MainColor();
   Color tint = additive ? Color{m.TintColor().r * 2, m.TintColor().g * 2, m.TintColor().b * 2, m.TintColor().a * 2}
@@ -103,8 +105,6 @@ void GlRenderer::DrawParticles(ParticleEmitter& e, const Camera& camera, const M
     Vec3 rx = right * s, uy = up * s;
     PushQuad(p.position - rx - uy, p.position + rx - uy, p.position + rx + uy, p.position - rx + uy, {0, 0}, {1, 1}, c);
   }
-  SetBlend(additive ? E_BlendMode::Additive : E_BlendMode::Alpha);
-  FlushQuads();
 }
 
 void GlRenderer::DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos) {
@@ -114,7 +114,9 @@ void GlRenderer::DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos) 
   Color mc = m.MainColor(), tint = m.TintColor();
   Color base{mc.r * tint.r, mc.g * tint.g, mc.b * tint.b, tint.a * mc.a};
   if (base.a <= 0.002f) return;
-  BeginQuads(viewProj, cameraPos, false, 0, textures_.White());
+  if (!quadPass_) BeginQuadPass(viewProj, cameraPos);
+  QuadStyle(kQuadSolid, false, m.Blend() != E_BlendMode::Alpha, 0);
+  float mode = quadMode_;
 
   // One cross-section of the ribbon: inner edge (clear), a bright band near the tip, the tip.
   struct Section {
@@ -135,7 +137,7 @@ void GlRenderer::DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos) 
     return (p1 * 2 + (p2 - p0) * s + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * s2 + (p1 * 3 - p0 - p2 * 3 + p3) * s3) * 0.5f;
   };
   auto vertex = [&](Vec3 p, float a) {
-    return QuadVertex{p.x, p.y, p.z, 0.5f, 0.5f, base.r, base.g, base.b, a};
+    return QuadVertex{p.x, p.y, p.z, 0.5f, 0.5f, base.r, base.g, base.b, a, mode};
   };
   constexpr int kSteps = 4;  // curve points between two samples: a fast swing stays round
   Section prev{};
@@ -158,9 +160,6 @@ void GlRenderer::DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos) 
       havePrev = true;
     }
   }
-  glDepthMask(GL_FALSE);
-  SetBlend(m.Blend() == E_BlendMode::Opaque ? E_BlendMode::Additive : m.Blend());
-  FlushQuads();
 }
 
 }  // namespace sk

@@ -205,14 +205,17 @@ const char* const kQuadVertex = R"(
 in vec3 aPosition;
 in vec2 aUv;
 in vec4 aColor;
+in float aMode;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vMode;
 void main() {
   vWorld = aPosition;
   vUv = aUv;
   vColor = aColor;
+  vMode = int(aMode + 0.5);
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -221,29 +224,34 @@ const char* const kQuadFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+flat in int vMode;
 uniform sampler2D uTexture;
-uniform int uMode;
+uniform sampler2D uFont;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform float uFog;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (uMode == 0) {
-    c *= texture(uTexture, vUv);
-  } else if (uMode == 1) {
-    c.a *= texture(uTexture, vUv).r;
-  } else {
+  int kind = vMode & 7;
+  // Derivatives taken where every fragment runs, so both textures pick their mip as texture() would.
+  vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+  if (kind == 0) {
+    c *= textureGrad(uTexture, vUv, dx, dy);
+  } else if (kind == 1) {
+    c.a *= textureGrad(uFont, vUv, dx, dy).r;
+  } else if (kind < 4) {
     float r = length(vUv * 2.0 - 1.0);
-    if (uMode == 2) c.a *= 1.0 - smoothstep(0.15, 1.0, r);
-    else c.a *= 1.0 - smoothstep(0.35, 1.0, r);
+    c.a *= 1.0 - smoothstep(kind == 2 ? 0.15 : 0.35, 1.0, r);
   }
-  float d = length(uCameraPos - vWorld);
-  float f = uFog * clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  c.rgb = mix(c.rgb, uFogColor, f);
+  if ((vMode & 16) != 0) {
+    float d = length(uCameraPos - vWorld);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    c.rgb = mix(c.rgb, uFogColor, f);
+  }
   if (c.a <= 0.002) discard;
-  fragColor = c;
+  // Premultiplied; an additive quad covers nothing, so it only adds.
+  fragColor = vec4(c.rgb * c.a, (vMode & 8) != 0 ? 0.0 : c.a);
 }
 )";
 

@@ -22,9 +22,10 @@ extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-// Coloured, textured quads (particles, sprites, texts, widgets, blob shadows), with fog for the
-// ones in the world. uMode: 0 texture, 1 font coverage in red, 2 soft round shadow, 3 soft round
-// particle. Attributes: aPosition, aUv, aColor.
+// Coloured, textured quads (particles, sprites, texts, blade trails, widgets, blob shadows), with
+// fog for the ones in the world. Attributes: aPosition, aUv, aColor, aMode (per vertex: kind 0
+// texture, 1 font coverage in red, 2 soft round shadow, 3 soft round particle, 4 colour alone;
+// plus 8 additive, plus 16 fog). Output is premultiplied for the blend ONE, ONE_MINUS_SRC_ALPHA.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
 
