@@ -1,5 +1,7 @@
 #include "ai/goap_action_factory.h"
 
+#include <utility>
+
 #include "ai/goap_action.h"
 #include "platform/log.h"
 
@@ -16,6 +18,12 @@ std::unique_ptr<GOAPAction> GOAPActionFactory::Create(E_GOAPAction kind, Agent* 
     Log("GOAPActionFactory -  unknow state %s", GOAPActionName(kind));
     return nullptr;
   }
+  return Ready(std::move(action), kind, agent);
+}
+
+std::unique_ptr<GOAPAction> GOAPActionFactory::Ready(std::unique_ptr<GOAPAction> action, E_GOAPAction kind,
+                                                     Agent* agent) {
+  if (!action) return action;
   action->Type = kind;
   action->Owner = agent;
   action->InitAction();

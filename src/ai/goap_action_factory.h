@@ -13,6 +13,8 @@ class GOAPAction;
 class GOAPActionFactory {
  public:
   static std::unique_ptr<GOAPAction> Create(E_GOAPAction kind, Agent* agent);
+  // A made action given its kind and owner, its InitAction run; null stays null.
+  static std::unique_ptr<GOAPAction> Ready(std::unique_ptr<GOAPAction> action, E_GOAPAction kind, Agent* agent);
 };
 
 }  // namespace sk

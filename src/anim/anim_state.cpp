@@ -177,4 +177,10 @@ AnimAttackData* AnimState::RecordOrFail(AgentActionAttack*& attack) {
   return record;
 }
 
+bool AnimState::StopForIdle(AgentAction* action) {
+  action->SetSuccess();
+  Release();
+  return false;
+}
+
 }  // namespace sk

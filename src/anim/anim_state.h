@@ -81,6 +81,9 @@ class AnimState {
   // one there is nothing to play: the attack fails (logged), is forgotten and the state lets go;
   // null then.
   sk::AnimAttackData* RecordOrFail(AgentActionAttack*& attack);
+  // An idle order stops a walk: it is done and the machine goes back to its idle state (false:
+  // the idle action is not this state's).
+  bool StopForIdle(AgentAction* action);
   // The kept action ends as done and is forgotten.
   template <class A>
   static void Finish(A*& kept) {

@@ -77,9 +77,7 @@ bool AnimStateCombatMove::HandleNewAction(AgentAction* action) {
       if (Action) UpdateMoveType();
       return true;
     case AgentAction::E_Type::E_IDLE:
-      action->SetSuccess();
-      Release();
-      return false;
+      return StopForIdle(action);
     default:
       return false;
   }

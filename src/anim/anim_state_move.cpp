@@ -66,9 +66,7 @@ bool AnimStateMove::HandleNewAction(AgentAction* action) {
       return true;
     case AgentAction::E_Type::E_IDLE:
       // Stops the walk; the machine has no state for the idle action itself.
-      action->SetSuccess();
-      Release();
-      return false;
+      return StopForIdle(action);
     default:
       return false;
   }

@@ -1,6 +1,9 @@
 #include "ai/actions/game_action_factory.h"
 
+#include <utility>
+
 #include "ai/actions/goap_actions.h"
+#include "ai/goap_action_factory.h"
 #include "platform/log.h"
 
 namespace sk {
@@ -48,10 +51,7 @@ std::unique_ptr<GOAPAction> CreateGameAction(E_GOAPAction kind, Agent* agent) {
         Log("GOAPActionFactory -  unknow state %s", GOAPActionName(kind));
       return nullptr;
   }
-  action->Type = kind;
-  action->Owner = agent;
-  action->InitAction();
-  return action;
+  return GOAPActionFactory::Ready(std::move(action), kind, agent);
 }
 
 }  // namespace sk
