@@ -33,8 +33,16 @@ ClipPlayer::~ClipPlayer() {
 void ClipPlayer::Awake() {
   if (Engine* e = Engine::Current()) {
     ClipSystem& system = e->System<ClipSystem>();
+    bool added = false;
     for (const std::string& path : libraries)
-      if (const ClipLibrary* lib = system.Library(path)) AddLibrary(*lib);
+      if (const ClipLibrary* lib = system.Library(path)) {
+        for (int i = 0; i < lib->Count(); ++i) Insert(lib->At(i));
+        added = true;
+      }
+    if (added) {
+      RebuildTables();  // binds the bones too: once for all the libraries, not once a clip
+      return;
+    }
   }
   BindBones();
 }
@@ -59,19 +67,24 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::AddLibrary(const ClipLibrary& library) {
-  for (int i = 0; i < library.Count(); ++i) AddClip(library.At(i));
+  for (int i = 0; i < library.Count(); ++i) Insert(library.At(i));
+  RebuildTables();
 }
 
 void ClipPlayer::AddClip(const Clip& c) {
-  int existing = -1;
-  for (size_t i = 0; i < clips_.size(); ++i)
-    if (clips_[i]->name == c.name) existing = static_cast<int>(i);
-  if (existing >= 0) {
-    clips_[existing] = &c;
-  } else {
-    clips_.push_back(&c);
-  }
+  Insert(c);
   RebuildTables();
+}
+
+void ClipPlayer::Insert(const Clip& c) {
+  const uint32_t h = HashName(c.name);
+  for (size_t i = 0; i < clips_.size(); ++i)
+    if (clipHash_[i] == h && clips_[i]->name == c.name) {
+      clips_[i] = &c;
+      return;
+    }
+  clips_.push_back(&c);
+  clipHash_.push_back(h);
 }
 
 void ClipPlayer::RebuildTables() {
@@ -90,7 +103,7 @@ void ClipPlayer::RebuildTables() {
     in.inUse = true;
   }
   byHash_.clear();
-  for (int i = 0; i < n; ++i) byHash_.emplace_back(HashName(clips_[i]->name), i);
+  for (int i = 0; i < n; ++i) byHash_.emplace_back(clipHash_[i], i);
   std::sort(byHash_.begin(), byHash_.end());
   order_.assign(instances_.size(), 0);
   bound_ = false;
@@ -111,12 +124,23 @@ void ClipPlayer::BindBones() {
   bones_.clear();
   trackBone_.clear();
   clipTrackStart_.clear();
+  size_t tracks = 0;
+  for (const Clip* c : clips_) tracks += c->tracks.size();
+  trackBone_.reserve(tracks);
+  clipTrackStart_.reserve(clips_.size());
+  // A rig has a few dozen bones and its clips thousands of tracks: a track finds its slot by the
+  // path's hash, and a string compare only confirms a hit.
+  std::vector<uint32_t> boneHash;
   for (const Clip* c : clips_) {
     clipTrackStart_.push_back(static_cast<int>(trackBone_.size()));
     for (const ClipTrack& t : c->tracks) {
+      const uint32_t h = HashName(t.path);
       int slot = -1;
       for (size_t b = 0; b < bones_.size(); ++b)
-        if (bones_[b].path == t.path) slot = static_cast<int>(b);
+        if (boneHash[b] == h && bones_[b].path == t.path) {
+          slot = static_cast<int>(b);
+          break;
+        }
       if (slot < 0) {
         BoneSlot bs;
         bs.path = t.path;
@@ -130,6 +154,7 @@ void ClipPlayer::BindBones() {
               c->name.c_str(), t.path.c_str());
         }
         bones_.push_back(std::move(bs));
+        boneHash.push_back(h);
         slot = static_cast<int>(bones_.size()) - 1;
       }
       trackBone_.push_back(slot);

@@ -188,11 +188,13 @@ class ClipPlayer : public Component {
   void CollectEvents(Instance& in, double from, double to);
   void QueueEvent(const ClipEvent& e);
   void EvaluatePose();
+  void Insert(const Clip& clip);  // adds or replaces by name; the caller rebuilds the tables
   void RebuildTables();
   void BindBones();
   SceneNode* RigRoot() const;
 
   std::vector<const Clip*> clips_;
+  std::vector<uint32_t> clipHash_;                // per clip: its name's hash
   std::vector<std::pair<uint32_t, int>> byHash_;  // sorted (name hash, clip index)
   std::vector<Instance> instances_;               // one per clip, then kQueuedCopies copy slots
   std::vector<int> trackBone_;                    // per clip track: bone slot or -1
