@@ -14,8 +14,9 @@ shot gallery 10 pose_idle
 shot gallery_attack 20 pose_attack
 shot gallery_block 30 pose_block
 shot gallery_death 100 pose_death
+shot gallery_cuts 100 cuts
 shot gallery_empty 5 backdrop
-views=("$out/pose_idle.png" "$out/pose_attack.png" "$out/pose_block.png" "$out/pose_death.png")
+views=("$out/pose_idle.png" "$out/pose_attack.png" "$out/pose_block.png" "$out/pose_death.png" "$out/cuts.png")
 for level in level01 level02 level03 level04 level05 level06 level07 tutorial dojo; do
   shot "$level" 150 "start_$level"  # past the fade-in
   views+=("$out/start_$level.png")

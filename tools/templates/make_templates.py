@@ -468,6 +468,26 @@ def gallery_scene(entries, pose="idle", actors=True):
     return {"nodes": nodes}
 
 
+def gallery_cuts_scene(enemy_type, library, colors):
+    """Every cut a critical blow makes on one kind, fallen, seen from above the way the game's
+    camera sees a fight (the gallery tool renders it)."""
+    scene = gallery_scene([], actors=False)
+    for n in scene["nodes"]:
+        if n["name"] == "Camera":
+            n["position"], n["rotation"] = [0, 3.4, -6.2], [30, 0, 0]
+    stem, kinds = DEAD_BODIES[enemy_type]
+    for i, kind in enumerate(kinds):
+        body = dead_body(enemy_type, stem, kind, colors, library)
+        for part in body["children"]:
+            for c in part["components"]:
+                if c["type"] == "ClipPlayer":
+                    c["playAutomatically"] = True  # no critical blow activates them here
+        body["position"] = [(i - (len(kinds) - 1) / 2) * 1.8, 0, -0.6]
+        body["rotation"] = [0, 200, 0]
+        scene["nodes"].append(body)
+    return scene
+
+
 def main():
     colors_by_type, library_by_type = {}, {}
     gallery = [("Hero", "Player", "Sword", HERO_COLORS)]
@@ -486,6 +506,7 @@ def main():
             write("Enemies/" + stem + kind, dead_body(enemy_type, stem, kind, colors_by_type[enemy_type],
                                                       library_by_type[enemy_type]))
     scenes = {"gallery": gallery_scene(gallery), "gallery_empty": gallery_scene(gallery, actors=False)}
+    scenes["gallery_cuts"] = gallery_cuts_scene("Peasant", library_by_type["Peasant"], colors_by_type["Peasant"])
     for pose in GALLERY_POSES:
         if pose != "idle":
             scenes["gallery_" + pose] = gallery_scene(gallery, pose)
