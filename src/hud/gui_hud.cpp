@@ -14,6 +14,18 @@ namespace {
 constexpr float kDepth = 9;
 using E_Channel = QuadRoutines::E_Channel;
 
+// The lettering the atlas painted on these cells: line height, widest block and rim in the
+// cell's pixels, and its colours from top to bottom.
+QuadLettering CaptionLook() {
+  return {static_cast<float>(GuiCombatProgress::H.UvHeight()), 50, 136, 3, {1, 0.95f, 0.8f}, {0.95f, 0.55f, 0.15f}};
+}
+QuadLettering ComboNameLook() {
+  return {static_cast<float>(GuiCombatProgress::CMUvHeight), 40, 162, 3, {1, 0.86f, 0.4f}, {0.85f, 0.5f, 0.1f}, 1.1f};
+}
+QuadLettering SavingLook() {
+  return {static_cast<float>(GuiSaving::Instance()->UvHeight()), 30, 148, 2, {0.8f, 0.82f, 0.86f}, {0.8f, 0.82f, 0.86f}};
+}
+
 SpriteQuad* AddRect(SpriteUI& ui, const GuiRect& r, float depth) {
   return ui.AddElement(r.Corner(), static_cast<float>(r.ScreenWidth()), static_cast<float>(r.ScreenHeight()), depth,
                        r.UvLeft(), r.UvTop(), r.UvWidth(), r.UvHeight());
@@ -39,6 +51,7 @@ void GuiHud::Start(GuiManager& manager) {
   SpriteHealthBar = AddRect(ui, GuiHealthBar::HB, kDepth);
   SpriteHealth = AddRect(ui, GuiHealthBar::H, kDepth);
   SpriteHitsMessage = AddRect(ui, GuiCombatProgress::H, kDepth);
+  HitsWords.Make(ui, SpriteHitsMessage, CaptionLook());
 
   const GuiHitNumbers& hits = *GuiHitNumbers::Instance();
   SpriteHitNumbers = GuiNumbers();
@@ -57,6 +70,7 @@ void GuiHud::Start(GuiManager& manager) {
   SpriteComboMessage = ui.AddElement(cm.Corner(), cm.Size().x, cm.Size().y, kDepth, name.left, name.lower,
                                      name.width, name.height);
   if (SceneNode* n = SpriteComboMessage->node.Get()) n->SetLocalRotation(Quat::AngleAxis(5, Vec3::Forward()));
+  ComboWords.Make(ui, SpriteComboMessage, ComboNameLook());
 
   SpriteMoneyNumbers = GuiNumbers();
   Game* game = Game::Instance();
@@ -74,6 +88,8 @@ void GuiHud::Start(GuiManager& manager) {
   }
 
   GuiSaving::Instance()->Sprite = AddRect(ui, *GuiSaving::Instance(), kDepth);
+  SavingWords.Make(ui, GuiSaving::Instance()->Sprite, SavingLook());
+  SavingWords.Set(HudWord(E_HudWord::Saving));
 
   BloodSplashes.GuiSprites.clear();
   BloodSplashes.GuiSpritesInUse.clear();
@@ -132,6 +148,12 @@ void GuiHud::Reset() {
   ComboMessageOn = false;
   SetHitsCount(0, true);
   Hide();
+}
+
+void GuiHud::FollowWords() {
+  HitsWords.Follow();
+  ComboWords.Follow();
+  SavingWords.Follow();
 }
 
 float GuiHud::HealthBarLength() {

@@ -12,6 +12,7 @@
 
 #include "core/actor_enums.h"
 #include "hud/gui_numbers.h"
+#include "hud/hud_words.h"
 #include "platform/routine.h"
 
 namespace sk {
@@ -41,6 +42,8 @@ class GuiHud {
   SpriteQuad* SpriteComboMessage = nullptr;
   GuiNumbers SpriteHitNumbers;
   GuiNumbers SpriteMoneyNumbers;  // no digits in a survival game
+  // The words on the caption, the combo name and the saving plate, in the player's language.
+  QuadText HitsWords, ComboWords, SavingWords;
   BloodEffectsUI BloodSplashes;
   bool On = false;
   bool ComboMessageOn = false;
@@ -57,6 +60,8 @@ class GuiHud {
   void SetHitsCount(int hits, bool blink);
   void SetMoney(int oldValue, int newValue);
   void ShowBloodSplash();
+  // The words take what the quads' routines did this frame; GuiManager calls it after them.
+  void FollowWords();
 
   // Full bar length in pixels at the current health upgrade.
   static float HealthBarLength();

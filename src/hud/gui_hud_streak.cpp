@@ -63,6 +63,7 @@ void GuiHud::SetHitsCount(int hits, bool blink) {
                      word.UvWidth(), word.UvHeight());
   else
     Ui().SetSpriteUv(SpriteHitsMessage, word.UvLeft(), word.UvTop(), word.UvWidth(), word.UvHeight());
+  HitsWords.Set(HudWord(hits == 1 ? E_HudWord::Hit : E_HudWord::Hits));
   if (!IsShowing(SpriteHitsMessage)) FadeIn(SpriteHitsMessage, kFadeTime);
   if (blink) {
     const GuiRect& caption = GuiCombatProgress::H;
@@ -82,6 +83,7 @@ void GuiHud::ShowComboMessage(int comboIndex) {
   if (!ui_) return;
   GuiCombatProgress::AtlasRect r = GuiCombatProgress::ComboName(comboIndex);
   Ui().SetSpriteUv(SpriteComboMessage, r.left, r.lower, r.width, r.height);
+  ComboWords.Set(HudWord(ComboWord(comboIndex)));
   manager_->StartRoutine(BlinkComboMessage(SpriteComboMessage, 1.6f, 2, 1, 0.1f,
                                            static_cast<float>(GuiCombatProgress::CMUvWidth),
                                            static_cast<float>(GuiCombatProgress::CMUvHeight)));

@@ -104,6 +104,7 @@ void GuiManager::BuildQuads(SpriteUI& ui) {
   Controls.Start(*this);
   Hud.Start(*this);
   Message.MessageSprite = ui.AddElement({50, 206}, 222, 52, kMessageDepth, 290, 106, 222, 52);
+  Message.Words.Make(ui, Message.MessageSprite, {});
   Fade = ui.AddElement({0, 0}, static_cast<float>(HudScreen::Width()), static_cast<float>(HudScreen::Height()),
                        kFadeDepth, 808, 1020, 1, 1);
   if (IGuiShop::Factory make = IGuiShop::GetFactory()) {
@@ -141,6 +142,10 @@ void GuiManager::ShowMessage(E_HudMessageType type) {
   SpriteUI* ui = DefaultSpriteUI.Get();
   if (!started_ || !ui) return;
   const GuiElementData* layout = nullptr;
+  // The banners' lettering as the atlas painted it: in the cell's pixels, line height, widest
+  // block (inside the plate) and rim, then the colours from top to bottom.
+  QuadLettering look{0, 80, 340, 3, {1, 0.95f, 0.8f}, {0.95f, 0.55f, 0.15f}};
+  E_HudWord word = E_HudWord::Fallen;
   switch (type) {
     case E_HudMessageType::E_NONE:
       ui->HideQuad(Message.MessageSprite);
@@ -148,19 +153,30 @@ void GuiManager::ShowMessage(E_HudMessageType type) {
       return;
     case E_HudMessageType::E_DEATH:
       layout = GuiMessageDeath::Instance();
+      look.top = {1, 0.3f, 0.25f};
+      look.bottom = {0.6f, 0.02f, 0.02f};
       break;
     case E_HudMessageType::E_DOJO_START:
       layout = GuiMessageHajime::Instance();
+      look.lineHeight = 58;
+      word = E_HudWord::DojoStart;
       break;
     case E_HudMessageType::E_AREA_CLEAR:
       layout = GuiMessageRoundDone::Instance();
+      look.lineHeight = 58;
+      look.bottom = {1, 0.86f, 0.4f};
+      word = E_HudWord::AreaClear;
       break;
     default:
       break;  // shown as last set
   }
-  if (layout)
+  if (layout) {
     ui->UpdateSpriteSize(Message.MessageSprite, layout->Corner(), layout->Size().x, layout->Size().y,
                          layout->UvLeft(), layout->UvTop(), layout->UvWidth(), layout->UvHeight());
+    look.cellHeight = static_cast<float>(layout->UvHeight());
+    Message.Words.SetLook(look);
+    Message.Words.Set(HudWord(word));
+  }
   ui->ShowQuad(Message.MessageSprite);
   Message.CurrentMessage = type;
 }

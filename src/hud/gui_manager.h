@@ -17,6 +17,7 @@
 #include "core/actor_enums.h"
 #include "hud/gui_controls.h"
 #include "hud/gui_hud.h"
+#include "hud/hud_words.h"
 #include "hud/quad_routines.h"
 #include "hud/sprite_ui.h"
 #include "platform/component.h"
@@ -42,6 +43,7 @@ class GuiManager : public Component,
   struct MessageUI {
     SpriteQuad* MessageSprite = nullptr;
     E_HudMessageType CurrentMessage = E_HudMessageType::E_NONE;
+    QuadText Words;  // the banner's words, in the player's language
   };
 
   static constexpr Color DisabledColor{0.5f, 0.5f, 0.5f, 1};

@@ -59,6 +59,9 @@ void GuiManager::LateUpdate() {
       !(game && game->GameState() == E_GameState::Shop))
     Relayout(*ui);
   FitFadeToScreen(*ui);
+  // The words take what this frame's fades and pulses did to their quads.
+  Hud.FollowWords();
+  Message.Words.Follow();
   if (currentAlpha != 0)
     ui->ShowQuad(Fade);
   else

@@ -6,6 +6,7 @@
 #include "menus/comix_level.h"
 #include "menus/earn_coins.h"
 #include "menus/frame_rate.h"
+#include "menus/hud_words.h"
 #include "menus/key_binding_slot.h"
 #include "menus/key_bindings_menu.h"
 #include "menus/language_select.h"
@@ -207,6 +208,7 @@ void RegisterLocalization(ComponentRegistry& r) {
 
 void RegisterMenuComponents() {
   InstallShopWords();
+  InstallHudWords();
   ComponentRegistry& r = ComponentRegistry::Get();
   if (r.Find("MainMenu")) return;
   RegisterMainMenu(r);

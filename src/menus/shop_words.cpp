@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "menus/combo_names.h"
 #include "menus/language.h"
 #include "menus/translations.h"
 #include "menus/translations_in_game.h"
@@ -20,11 +21,12 @@ struct Word {
 // A row of a menu translation table, by its label.
 template <class T>
 Word FromTable(std::string_view label) {
-  for (const TranslationRow<T>& row : T::Rows())
-    if (label == row.label) return {row.turkish, row.english};
+  if (const TranslationRow<T>* row = FindRow<T>(label)) return {row->turkish, row->english};
   Log("shop: no translation row \"%.*s\"", static_cast<int>(label.size()), label.data());
   return {"", ""};
 }
+
+Word Combo(size_t i) { return {kComboNames[i].turkish, kComboNames[i].english}; }
 
 using Table = std::array<Word, static_cast<size_t>(E_ShopWord::Count)>;
 
@@ -37,12 +39,12 @@ const Table& Words() {
       FromTable<Translations>("settingsback"),
       FromTable<TranslationsInGame>("healtlevel"),
       Word{"Kılıç Seviyesi", "Sword Level"},
-      Word{"Yükselen Kılıç", "Rising Blade"},
-      Word{"Demir Fırtına", "Iron Storm"},
-      Word{"Kızıl Yelpaze", "Crimson Fan"},
-      Word{"Şimşek Adımı", "Thunder Step"},
-      Word{"Yüz Kesik", "Hundred Cuts"},
-      Word{"Ejder Düşüşü", "Dragon Fall"},
+      Combo(0),
+      Combo(1),
+      Combo(2),
+      Combo(3),
+      Combo(4),
+      Combo(5),
       Word{"Satın Al", "Buy"},
       FromTable<TranslationsInGame>("buytext"),
       Word{"Daha fazla enerji:\nDüşmeden önce daha çok darbe al", "More health:\nTake more hits before you fall"},

@@ -7,6 +7,7 @@
 // Cost per frame: one store lookup and one compare per label (texts are rewritten only when they
 // differ, so steady frames do not allocate).
 #include <span>
+#include <string_view>
 
 #include "menus/language.h"
 #include "menus/menu_nodes.h"
@@ -22,6 +23,14 @@ struct TranslationRow {
   const char* turkish;
   const char* english;
 };
+
+// The row of `label` in T's table, or null: for the game's own words that reuse a screen's text.
+template <class T>
+const TranslationRow<T>* FindRow(std::string_view label) {
+  for (const TranslationRow<T>& row : T::Rows())
+    if (label == row.label) return &row;
+  return nullptr;
+}
 
 template <class T>
 class TranslationComponent : public Component {

@@ -1,6 +1,6 @@
 // The level's HUD through the real host, in both languages: the gallery at every window size the
 // game supports, the pause picture and the shop by touch, each touch at the centre of the
-// picture the player sees; the shop's words in the player's language.
+// picture the player sees; the shop's and the HUD's words in the player's language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "hud/gui_manager.h"
 #include "menus/paused.h"
 #include "platform/engine.h"
+#include "platform/key_value_store.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_quad.h"
 #include "platform/render/text_renderer.h"
@@ -41,9 +42,17 @@ const GuiShop* Shop() {
   return gui ? dynamic_cast<const GuiShop*>(gui->Shop.get()) : nullptr;
 }
 
+// What a HUD quad's words show ("(hidden)" when they are not on the screen).
+std::string Words(const QuadText& t) {
+  return t.Shown() && t.Text() ? t.Text()->text : std::string("(hidden)");
+}
+
 struct Lettering {
-  const char* health;   // the health item's caption
-  const char* back;     // the buy dialog's back plate
+  const char* health;  // the health item's caption
+  const char* back;    // the buy dialog's back plate
+  const char* hit;     // the streak caption beside one hit, and beside more
+  const char* hits;
+  const char* combos[6];  // the flash's names, in combo order
 };
 
 void PlayTheHud(const char* language, const char* flow, const Lettering& words) {
@@ -55,6 +64,10 @@ void PlayTheHud(const char* language, const char* flow, const Lettering& words) 
   ASSERT_TRUE(game.Reach("Start"));
   ASSERT_TRUE(game.Click(language));
   ASSERT_TRUE(game.Reach("MainMenu"));
+  // A player who bought the first two combos whole in the story: a chain's fifth blow flashes
+  // the combo's name (the chapter plays with the story's upgrades).
+  game.GameEngine().Store()->SetInt("Combo 0", 3);
+  game.GameEngine().Store()->SetInt("Combo 1", 3);
   ASSERT_TRUE(game.Click("ChapterModeButton"));
   game.Step(5);
   ASSERT_TRUE(game.Click("Chapter1"));
@@ -96,18 +109,40 @@ void PlayTheHud(const char* language, const char* flow, const Lettering& words) 
     EXPECT_TRUE(GuiButtonX::Instance()->Sprite && GuiButtonX::Instance()->Sprite->visible);
   }
   game.Picture("shop-closed");
+
+  // A fight: the streak's caption and a combo's flash, in words, over the scene.
+  game.Resize(1280, 720);
+  game.Step(30);
+  GuiHud* hud = &GuiManager::Instance()->Hud;
+  const auto count = [] { return Game::Instance() ? Game::Instance()->Hits() : 0; };
+  ASSERT_TRUE(game.PlayByPad([&] { return count() > 0 && hud->HitsWords.Shown(); }, 60 * 60)) << "no hit landed";
+  game.Step(15);  // the caption's pulse over
+  EXPECT_EQ(Words(hud->HitsWords), count() == 1 ? words.hit : words.hits);
+  game.Picture("hits");
+  ASSERT_TRUE(game.PlayByPad([&] { return hud->ComboWords.Shown(); }, 60 * 90)) << "no combo landed";
+  game.Step(12);  // the name at its widest
+  const std::string name = Words(hud->ComboWords);
+  bool known = false;
+  for (const char* combo : words.combos) known = known || name == combo;
+  EXPECT_TRUE(known) << "the flash shows \"" << name << "\"";
+  game.Picture("combo");
+  EXPECT_FALSE(hud->HitsWords.Shown()) << "the caption stays under the flash";
   game.Quit();
   for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
 }
 
 TEST(FlowHud, EveryWindowSizeInEnglish) {
   REQUIRE_GL();
-  PlayTheHud("EnglishButton", "hud-english", {"Health Level", "Back"});
+  PlayTheHud("EnglishButton", "hud-english",
+             {"Health Level", "Back", "HIT", "HITS",
+              {"RISING\nBLADE", "IRON\nSTORM", "CRIMSON\nFAN", "THUNDER\nSTEP", "HUNDRED\nCUTS", "DRAGON\nFALL"}});
 }
 
 TEST(FlowHud, EveryWindowSizeInTurkish) {
   REQUIRE_GL();
-  PlayTheHud("TurkceButton", "hud-turkish", {"Enerji Seviyesi", "Geri"});
+  PlayTheHud("TurkceButton", "hud-turkish",
+             {"Enerji Seviyesi", "Geri", "VURUŞ", "VURUŞ",
+              {"YÜKSELEN\nKILIÇ", "DEMİR\nFIRTINA", "KIZIL\nYELPAZE", "ŞİMŞEK\nADIMI", "YÜZ\nKESİK", "EJDER\nDÜŞÜŞÜ"}});
 }
 
 }  // namespace

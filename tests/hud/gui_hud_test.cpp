@@ -7,7 +7,9 @@
 #include "hud/gui_blood.h"
 #include "hud/gui_combat_progress.h"
 #include "hud/gui_elements.h"
+#include "hud/hud_words.h"
 #include "hud_fixture.h"
+#include "platform/render/text_renderer.h"
 #include "platform/random.h"
 
 namespace sk {
@@ -229,6 +231,81 @@ TEST_F(GuiHudTest, ResetCallsEverySplashBack) {
   Seconds(3);
   EXPECT_TRUE(hud().BloodSplashes.GuiSpritesInUse.empty());
   for (SpriteQuad* q : hud().BloodSplashes.GuiSprites) EXPECT_FALSE(q->visible);
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// The words on the HUD's quads are texts that stay with them: shown only while the quad shows,
+// faded and swollen with it, in what the installed source says.
+std::string_view TestWord(E_HudWord word) {
+  switch (word) {
+    case E_HudWord::Hit: return "ONE";
+    case E_HudWord::Hits: return "MANY";
+    case E_HudWord::Combo3: return "THIRD\nCOMBO";
+    default: return "OTHER";
+  }
+}
+
+class HudWordsTest : public GuiHudTest {
+ protected:
+  void SetUp() override {
+    SetHudWordSource(&TestWord);
+    GuiHudTest::SetUp();
+  }
+  void TearDown() override {
+    SetHudWordSource(nullptr);
+    GuiHudTest::TearDown();
+  }
+  static std::string Shows(const QuadText& t) { return t.Shown() ? t.Text()->text : "(hidden)"; }
+};
+
+TEST_F(HudWordsTest, TheCaptionSaysOneOrManyAndGoesWithItsQuad) {
+  QuadText& words = hud().HitsWords;
+  EXPECT_EQ(Shows(words), "(hidden)");
+  game->SetHits(1);
+  Seconds(0.3f);
+  EXPECT_EQ(Shows(words), "ONE");
+  game->SetHits(2);
+  Seconds(0.3f);
+  EXPECT_EQ(Shows(words), "MANY");
+  EXPECT_FLOAT_EQ(words.Text()->color.a, 1);
+  game->SetHits(0);
+  Seconds(0.1f);  // half-way out: the words fade with the quad
+  ASSERT_TRUE(words.Shown());
+  EXPECT_NEAR(words.Text()->color.a, hud().SpriteHitsMessage->color.a, 1e-4f);
+  EXPECT_LT(words.Text()->color.a, 0.8f);
+  Seconds(0.3f);
+  EXPECT_EQ(Shows(words), "(hidden)");
+}
+
+TEST_F(HudWordsTest, TheComboNameSwellsWithItsQuadAndLeavesWithIt) {
+  QuadText& words = hud().ComboWords;
+  gui->ShowComboMessage(2);
+  Seconds(0.3f);
+  ASSERT_EQ(Shows(words), "THIRD\nCOMBO");
+  const TextRenderer& t = *words.Text();
+  const SpriteQuad& q = *hud().SpriteComboMessage;
+  // The letters keep their share of the quad's height as it swells.
+  const float share = t.fontSize / q.height;
+  Seconds(0.25f);
+  EXPECT_GT(q.height, 88 * 1.3f);
+  EXPECT_NEAR(t.fontSize / q.height, share, 1e-4f);
+  EXPECT_NEAR(t.maxWidth / q.height, 162.0f / 88, 1e-3f);
+  EXPECT_EQ(t.Node().Parent(), q.node.Get()) << "the words turn with the name's quad";
+  Seconds(1);
+  EXPECT_EQ(Shows(words), "(hidden)");
+}
+
+TEST_F(HudWordsTest, WithoutASourceNothingIsWritten) {
+  SetHudWordSource(nullptr);
+  game->SetHits(3);
+  Seconds(0.3f);
+  EXPECT_TRUE(hud().SpriteHitsMessage->visible);
+  EXPECT_EQ(Shows(hud().HitsWords), "(hidden)");
 }
 
 }  // namespace

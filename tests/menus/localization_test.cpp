@@ -4,7 +4,9 @@
 #include <fstream>
 #include <set>
 
+#include "hud/hud_words.h"
 #include "menus/earn_coins.h"
+#include "menus/hud_words.h"
 #include "menus/language.h"
 #include "menus/language_select.h"
 #include "menus/language_select_main_menu.h"
@@ -187,6 +189,44 @@ TEST_F(LocalizationTest, MainMenuButtonsOnlyStoreTheChoice) {
     EXPECT_EQ(CurrentLanguage(), std::string_view(c.stored) == "English" ? E_Language::English : E_Language::Turkish);
   }
   EXPECT_EQ(engine->Scenes().LoadCount(), 0);
+}
+
+// The HUD's words in the stored language: the dojo's and the in-game tables' texts as they are,
+// the game's own in capitals, the combos' names a word a line; English before any choice.
+TEST_F(LocalizationTest, TheHudSpeaksTheStoredLanguage) {
+  InstallHudWords();
+  struct Case {
+    E_HudWord word;
+    const char* turkish;
+    const char* english;
+  } cases[] = {{E_HudWord::Fallen, "YENİLDİN", "YOU HAVE FALLEN"},
+               {E_HudWord::DojoStart, "Başlıyor!", "Dojo Starting!"},
+               {E_HudWord::AreaClear, "Ortalık Temiz!", "Clear Enemies!"},
+               {E_HudWord::Hit, "VURUŞ", "HIT"},
+               {E_HudWord::Hits, "VURUŞ", "HITS"},
+               {E_HudWord::Saving, "Kaydediliyor...", "Saving..."},
+               {E_HudWord::Combo1, "YÜKSELEN\nKILIÇ", "RISING\nBLADE"},
+               {E_HudWord::Combo4, "ŞİMŞEK\nADIMI", "THUNDER\nSTEP"},
+               {E_HudWord::Combo6, "EJDER\nDÜŞÜŞÜ", "DRAGON\nFALL"}};
+  for (const char* stored : {"Turkçe", "English", "Deutsch"}) {
+    Store().SetString("Language", stored);
+    for (const Case& c : cases)
+      EXPECT_EQ(HudWord(c.word), std::string_view(stored) == "Turkçe" ? c.turkish : c.english)
+          << stored << " " << static_cast<int>(c.word);
+  }
+  EXPECT_EQ(HudWord(ComboWord(7)), HudWord(E_HudWord::Combo1)) << "an unknown combo is the first";
+  SetHudWordSource(nullptr);
+}
+
+TEST_F(LocalizationTest, CapitalsTheTurkishWay) {
+  struct Case {
+    const char* text;
+    bool turkish;
+    const char* capitals;
+  } cases[] = {{"Kılıç", true, "KILIÇ"},        {"ışık iğne", true, "IŞIK İĞNE"}, {"çöğüş", true, "ÇÖĞÜŞ"},
+               {"Rising blade", false, "RISING BLADE"}, {"iris", false, "IRIS"},  {"façade à", false, "FAÇADE À"},
+               {"5 × 3 ÷ 1…", true, "5 × 3 ÷ 1…"},  {"", true, ""}};
+  for (const Case& c : cases) EXPECT_EQ(Capitals(c.text, c.turkish), c.capitals) << c.text;
 }
 
 }  // namespace

@@ -25,12 +25,10 @@ const Rect kDeath{0, 418, 360, 98}, kHajime{0, 320, 360, 72}, kRoundDone{0, 246,
 const Rect kHealthFrame{0, 594, 360, 96};
 const int kHealthFillX = 372, kHealthTrackX = 378, kHealthLower = 594, kHealthRows = 24;
 const Rect kHitDigit0{0, 496, 50, 76}, kMoneyDigit0{252, 782, 26, 36};
-const Rect kHitsCaption{366, 416, 144, 72}, kHitCaption{0, 900, 144, 72};  // "HITS", and "HIT" for one
 const Rect kChainX{346, 866, 30, 36}, kChainO{376, 866, 30, 36}, kCapLeft{406, 866, 30, 36}, kCapRight{436, 866, 30, 36};
-const Rect kComboNames[] = {{684, 554, 170, 88}, {854, 554, 170, 88}, {856, 936, 170, 88},
-                            {514, 554, 170, 88}, {856, 1024, 170, 88}, {686, 984, 170, 88}};
-const char* const kComboNameText[][2] = {{"RISING", "BLADE"},  {"IRON", "STORM"},    {"CRIMSON", "FAN"},
-                                         {"THUNDER", "STEP"}, {"HUNDRED", "CUTS"}, {"DRAGON", "FALL"}};
+// The hit-streak caption's two cells (366, 416) and (0, 900), 144 x 72, and the six combo names'
+// (170 x 88) stay clear: their words, like the banners' and the saving plate's, are texts the game
+// draws in the player's language (hud_words.h) over the plates painted here.
 const Rect kBlood[] = {{0, 84, 84, 84}, {0, 168, 84, 84}, {84, 84, 84, 84}, {84, 168, 84, 84}};
 // The shop's caption plates and buttons. The score screen's cells are its own atlas's
 // ("Gui/ScoreScreen"); painted here they covered the stick hat's cell.
@@ -185,12 +183,6 @@ void PaintNumbers(Canvas& c, const Lettering& text) {
     x = m.left + g * m.width;
     text.Centred(c, digit, x, m.Top(), x + m.width, m.lower, 34, kGold, kGoldDeep, 2);
   }
-  const Rect& cap = kHitsCaption;
-  text.Centred(c, "HITS", cap.left, cap.Top() + 8, cap.left + cap.width, cap.lower - 8, 52, Rgb{1, 0.95f, 0.8f},
-               kEmber, 3);
-  const Rect& one = kHitCaption;
-  text.Centred(c, "HIT", one.left, one.Top() + 8, one.left + one.width, one.lower - 8, 52, Rgb{1, 0.95f, 0.8f},
-               kEmber, 3);
 }
 
 void PaintChain(Canvas& c) {
@@ -213,23 +205,11 @@ void PaintChain(Canvas& c) {
   Line(c, kCapRight.Cx() + 4, kCapRight.Cy(), kCapRight.Cx() - 6, kCapRight.Cy() + 14, 4, kGold, 1);
 }
 
-void PaintWords(Canvas& c, const Lettering& text) {
-  for (int i = 0; i < 6; ++i) {
-    const Rect& r = kComboNames[i];
-    int mid = r.Top() + r.height / 2;
-    text.Centred(c, kComboNameText[i][0], r.left, r.Top() + 2, r.left + r.width, mid + 2, 40, kGold, kGoldDeep, 3);
-    text.Centred(c, kComboNameText[i][1], r.left, mid - 2, r.left + r.width, r.lower - 2, 40, kGold, kGoldDeep, 3);
-  }
-  auto banner = [&](const Rect& r, const char* words, Rgb top, Rgb bottom) {
+// The plates under the banners' and the saving indicator's words.
+void PaintPlates(Canvas& c) {
+  for (const Rect& r : {kDeath, kHajime, kRoundDone})
     c.FillRect(r.left + 10, r.Top() + 10, r.left + r.width - 10, r.lower - 10, kInk, 0.55f);
-    text.Centred(c, words, r.left, r.Top() + 4, r.left + r.width, r.lower - 4, 80, top, bottom, 3);
-  };
-  banner(kDeath, "YOU HAVE FALLEN", Rgb{1, 0.3f, 0.25f}, Rgb{0.6f, 0.02f, 0.02f});
-  banner(kHajime, "FIGHT!", Rgb{1, 0.95f, 0.8f}, kEmber);
-  banner(kRoundDone, "ROUND CLEAR", Rgb{1, 0.95f, 0.8f}, kGold);
   c.FillRect(kSaving.left, kSaving.Top(), kSaving.left + kSaving.width, kSaving.lower, kInk, 0.6f);
-  text.Centred(c, "SAVING...", kSaving.left, kSaving.Top(), kSaving.left + kSaving.width, kSaving.lower, 30, kSteel,
-               kSteel, 2);
 }
 
 // Splashes: a heavy drop with a ring of smaller ones thrown around it, different per glyph.
@@ -342,7 +322,7 @@ Canvas PaintHudAtlas() {
   PaintHealth(c);
   PaintNumbers(c, text);
   PaintChain(c);
-  PaintWords(c, text);
+  PaintPlates(c);
   PaintBlood(c);
   PaintShop(c, text);
   Plate(c, kPanels[3], 0.8f, kEmber);  // the back plate, which the dialog was painted over

@@ -107,9 +107,14 @@ class GlRenderer {
   void DrawWidgets(RenderWorld& world, const GlViewport& area);
   void FlushQuads();
   void PushQuad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 uv0, Vec2 uv1, Color c);
-  // Appends text quads at `origin` in the plane of `right` and `up` (units per glyph pixel).
+  // Appends text quads at `origin` in the plane of `right` and `up` (units per glyph pixel), in
+  // `color` at the block's top shading to `lower` at its bottom.
   Vec2 PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin, Vec3 right,
-                Vec3 up, Color color);
+                Vec3 up, Color color, Color lower);
+  Vec2 PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin, Vec3 right,
+                Vec3 up, Color color) {
+    return PushText(text, size, lineSpacing, anchor, origin, right, up, color, color);
+  }
   const GpuMesh& Upload(const MeshData& mesh);
 
   Resources& resources_;

@@ -39,17 +39,25 @@ void GlRenderer::DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPo
 }
 
 Vec2 GlRenderer::PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin,
-                          Vec3 right, Vec3 up, Color color) {
+                          Vec3 right, Vec3 up, Color color, Color lower) {
   glyphScratch_.clear();
   Vec2 a = AnchorFraction(anchor);
   Vec2 block = font_.Layout(text, size, lineSpacing, a.x, glyphScratch_);
   Vec3 base = origin - right * (a.x * block.x) - up * (a.y * block.y);
+  const bool shaded = !(color == lower) && block.y > 0;
+  auto at = [&](float y) { return shaded ? Lerp(lower, color, Clamp01(y / block.y)) : color; };
   for (const GlyphQuad& g : glyphScratch_) {
     Vec3 p0 = base + right * g.x0 + up * g.y0;
     Vec3 p1 = base + right * g.x1 + up * g.y0;
     Vec3 p2 = base + right * g.x1 + up * g.y1;
     Vec3 p3 = base + right * g.x0 + up * g.y1;
-    PushQuad(p0, p1, p2, p3, {g.u0, g.v0}, {g.u1, g.v1}, color);
+    const Color c0 = at(g.y0), c1 = at(g.y1);
+    const float m = quadMode_;
+    const QuadVertex v[4] = {{p0.x, p0.y, p0.z, g.u0, g.v0, c0.r, c0.g, c0.b, c0.a, m},
+                             {p1.x, p1.y, p1.z, g.u1, g.v0, c0.r, c0.g, c0.b, c0.a, m},
+                             {p2.x, p2.y, p2.z, g.u1, g.v1, c1.r, c1.g, c1.b, c1.a, m},
+                             {p3.x, p3.y, p3.z, g.u0, g.v1, c1.r, c1.g, c1.b, c1.a, m}};
+    quadScratch_.insert(quadScratch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
   }
   return block;
 }
@@ -65,7 +73,17 @@ void GlRenderer::DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 camer
   if (!quadPass_) BeginQuadPass(viewProj, cameraPos);
   QuadStyle(kQuadFont, false, false, 0);
   const SceneNode& n = t.Node();
-  PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), n.Right(), n.Up(), t.color);
+  const Vec3 right = n.Right(), up = n.Up();
+  if (t.outline > 0) {
+    // The rim: the letters again in the outline's colour, shifted round a circle beneath them.
+    constexpr int kTaps = 12;
+    for (int k = 0; k < kTaps; ++k) {
+      const float ang = 2 * kPi * static_cast<float>(k) / kTaps;
+      const Vec3 shift = right * (std::cos(ang) * t.outline) + up * (std::sin(ang) * t.outline);
+      PushText(t.text, size, t.lineSpacing, t.anchor, n.Position() + shift, right, up, t.outlineColor);
+    }
+  }
+  PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), right, up, t.color, t.shaded ? t.lowerColor : t.color);
 }
 
 namespace {

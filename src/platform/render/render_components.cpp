@@ -169,7 +169,11 @@ void RegisterRenderComponents() {
                      .Field("color", &TextRenderer::color)
                      .Field("anchor", &TextRenderer::anchor)
                      .Field("lineSpacing", &TextRenderer::lineSpacing)
-                     .Field("maxWidth", &TextRenderer::maxWidth));
+                     .Field("maxWidth", &TextRenderer::maxWidth)
+                     .Field("shaded", &TextRenderer::shaded)
+                     .Field("lowerColor", &TextRenderer::lowerColor)
+                     .Field("outline", &TextRenderer::outline)
+                     .Field("outlineColor", &TextRenderer::outlineColor));
 
   WidgetFields(r.Register<UiLabel>("UiLabel"))
       .Field("text", &UiLabel::text)

@@ -28,6 +28,13 @@ class TextRenderer : public Renderer {
   // When above 0, a text laid out wider than this is drawn smaller until it fits: a caption sized
   // for one language still fits its plate in another.
   float maxWidth = 0;
+  // Lettering as the HUD paints it: with `shaded`, the colour runs from `color` at the top of the
+  // block to `lowerColor` at its bottom; with `outline` above 0, a rim of that many world units
+  // in `outlineColor` lies around every letter (the text stays readable over any scene).
+  bool shaded = false;
+  Color lowerColor{1, 1, 1, 1};
+  float outline = 0;
+  Color outlineColor{0, 0, 0, 1};
 
   void SetText(std::string_view t) { text = t; }
   Bounds WorldBounds() const override;
