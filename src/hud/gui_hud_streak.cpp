@@ -84,9 +84,14 @@ void GuiHud::ShowComboMessage(int comboIndex) {
   GuiCombatProgress::AtlasRect r = GuiCombatProgress::ComboName(comboIndex);
   Ui().SetSpriteUv(SpriteComboMessage, r.left, r.lower, r.width, r.height);
   ComboWords.Set(HudWord(ComboWord(comboIndex)));
+  // The name's base size is its glyph's atlas size on a 1280 x 720 screen, and grows with the
+  // screen as the rest of the HUD does (the same share of a 1920 x 1080 screen, not a smaller one).
+  const GuiRect& cm = GuiCombatProgress::CM;
+  const int referenceHeight = cm.PixelsAt(1280, 720).height;
+  const float k = referenceHeight > 0 ? static_cast<float>(cm.ScreenHeight()) / static_cast<float>(referenceHeight) : 1;
   manager_->StartRoutine(BlinkComboMessage(SpriteComboMessage, 1.6f, 2, 1, 0.1f,
-                                           static_cast<float>(GuiCombatProgress::CMUvWidth),
-                                           static_cast<float>(GuiCombatProgress::CMUvHeight)));
+                                           k * static_cast<float>(GuiCombatProgress::CMUvWidth),
+                                           k * static_cast<float>(GuiCombatProgress::CMUvHeight)));
 }
 
 TimedRoutine GuiHud::BlinkComboMessage(SpriteQuad* quad, float scale, float speed, int count, float decrease,

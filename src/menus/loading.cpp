@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menus/language.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/ui_image.h"
@@ -9,6 +10,12 @@
 #include "platform/scene_manager.h"
 
 namespace sk {
+namespace {
+// The screen's word in the player's language; before any choice, the scene's English.
+std::string_view LoadingText() {
+  return CurrentLanguage() == E_Language::Turkish ? "Yükleniyor..." : "Loading...";
+}
+}  // namespace
 
 int Loading::sceneToLoad = -1;
 int Loading::loadingSceneIndex = 1;
@@ -63,7 +70,7 @@ bool Loading::LoadDone() const {
 TimedRoutine Loading::LoadRoutine(int target) {
   if (UiImage* icon = loadingIcon.Get()) icon->Node().SetActive(true);
   if (UiImage* bar = progressBar.Get()) bar->SetFillAmount(0);
-  if (UiLabel* text = loadingText.Get()) text->SetText("Loading...");
+  if (UiLabel* text = loadingText.Get()) text->SetText(LoadingText());
   co_await NextFrame();
 
   if (UiImage* f = fadeOverlay.Get()) f->CrossFadeAlpha(0, fadeDuration, false);
@@ -89,7 +96,7 @@ TimedRoutine Loading::LoadRoutine(int target) {
 
   if (UiImage* icon = loadingIcon.Get()) icon->Node().SetActive(false);
   if (UiImage* bar = progressBar.Get()) bar->SetFillAmount(1);
-  if (UiLabel* text = loadingText.Get()) text->SetText("Loading...");
+  if (UiLabel* text = loadingText.Get()) text->SetText(LoadingText());
   co_await WaitForSeconds(waitOnLoadEnd);
 
   if (UiImage* f = fadeOverlay.Get()) f->CrossFadeAlpha(1, fadeDuration, false);

@@ -110,9 +110,7 @@ void PlayTheHud(const char* language, const char* flow, const Lettering& words) 
   }
   game.Picture("shop-closed");
 
-  // A fight: the streak's caption and a combo's flash, in words, over the scene.
-  game.Resize(1280, 720);
-  game.Step(30);
+  // A fight at the widest size: the streak's caption and a combo's flash, in words, over the scene.
   GuiHud* hud = &GuiManager::Instance()->Hud;
   const auto count = [] { return Game::Instance() ? Game::Instance()->Hits() : 0; };
   ASSERT_TRUE(game.PlayByPad([&] { return count() > 0 && hud->HitsWords.Shown(); }, 60 * 60)) << "no hit landed";
@@ -120,13 +118,15 @@ void PlayTheHud(const char* language, const char* flow, const Lettering& words) 
   EXPECT_EQ(Words(hud->HitsWords), count() == 1 ? words.hit : words.hits);
   game.Picture("hits");
   ASSERT_TRUE(game.PlayByPad([&] { return hud->ComboWords.Shown(); }, 60 * 90)) << "no combo landed";
-  game.Step(12);  // the name at its widest
+  // The caption gives way to the name (in game time: a blow may slow it down).
+  EXPECT_TRUE(game.StepUntil([&] { return !hud->HitsWords.Shown(); }, 60)) << "the caption stays under the flash";
+  const float base = static_cast<float>(hud->SpriteComboMessage->height);
+  game.StepUntil([&] { return hud->SpriteComboMessage->height > base * 1.3f; }, 60);  // the name swells
   const std::string name = Words(hud->ComboWords);
   bool known = false;
   for (const char* combo : words.combos) known = known || name == combo;
   EXPECT_TRUE(known) << "the flash shows \"" << name << "\"";
   game.Picture("combo");
-  EXPECT_FALSE(hud->HitsWords.Shown()) << "the caption stays under the flash";
   game.Quit();
   for (const std::string& line : game.Errors()) ADD_FAILURE() << "error logged: " << line;
 }

@@ -1,5 +1,5 @@
-// The long flows, played in the release tree: the story from the first start to level02, the
-// chapters, survival, earning coins, the settings, leaving the game, and the screen tour at every
+// The long flows, played in the release tree: the story from the first start to level02 (in
+// Turkish, so the gallery shows a Turkish player's game), the chapters, survival, earning coins, the settings, leaving the game, and the screen tour at every
 // window size the game supports.
 #include <gtest/gtest.h>
 
@@ -11,18 +11,26 @@
 #include "platform/key_value_store.h"
 #include "hud/gui_manager.h"
 #include "platform/render/text_renderer.h"
+#include "platform/scene_node.h"
 #include "shop/gui_shop.h"
 #include "world/game.h"
 
 namespace sk::test {
 namespace {
 
+// The words of the HUD's banner as the player sees them ("(hidden)" when none shows).
+std::string Banner() {
+  const GuiManager* gui = GuiManager::Instance();
+  const QuadText* words = gui ? &gui->Message.Words : nullptr;
+  return words && words->Shown() ? words->Text()->text : std::string("(hidden)");
+}
+
 TEST(FlowStory, FromTheFirstStartToLevel02) {
   REQUIRE_GL();
   FlowGame game("story");
   ASSERT_TRUE(game.Launch());
   ASSERT_TRUE(game.Reach("Start"));
-  ASSERT_TRUE(game.Click("EnglishButton"));
+  ASSERT_TRUE(game.Click("TurkceButton"));
   ASSERT_TRUE(game.Reach("MainMenu"));
   ASSERT_TRUE(game.Click("StoryButton"));
   game.Step(10);
@@ -123,6 +131,7 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   ASSERT_TRUE(game.PlayByPad([&] { return hero() && !hero()->IsAlive(); }, 60 * 240, false)) << "the hero never fell";
   game.Step(30);
   game.Picture("death");
+  EXPECT_EQ(Banner(), "YENİLDİN");
   ASSERT_TRUE(game.StepUntil([&] { return hero() && hero()->IsAlive() && hero()->BlackBoard.Health >= fullHealth; },
                              60 * 30))
       << "no restart after the death; showing " << game.Scene();
@@ -179,7 +188,7 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
     const auto* shop = dynamic_cast<const GuiShop*>(gui->Shop.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->BuyScreen.Question.Shown()) << "the buy is offered with its question";
-    EXPECT_EQ(shop->BuyScreen.Question.Text()->text, "Would You Like to Buy?");
+    EXPECT_EQ(shop->BuyScreen.Question.Text()->text, "Satın Almak İstermisiniz ?");
   }
   game.TapControl(16);
   game.Step(10);
@@ -229,9 +238,16 @@ TEST(FlowStory, FromTheFirstStartToLevel02) {
   ExpectNoErrors(game);
 }
 
-// From a fresh start to the main menu in English.
-bool ToMainMenu(FlowGame& game, int width = 1280, int height = 720) {
-  return game.Launch(width, height) && game.Reach("Start") && game.Click("EnglishButton") && game.Reach("MainMenu");
+// From a fresh start to the main menu, in English unless told.
+bool ToMainMenu(FlowGame& game, const char* language = "EnglishButton") {
+  return game.Launch() && game.Reach("Start") && game.Click(language) && game.Reach("MainMenu");
+}
+
+// What a dojo banner reads while it shows ("(hidden)" otherwise).
+std::string BannerText(FlowGame& game, const char* node) {
+  const SceneNode* n = game.Find(node);
+  const TextRenderer* t = n ? n->GetComponent<TextRenderer>() : nullptr;
+  return t ? t->text : std::string("(hidden)");
 }
 
 // A chapter is a story level: the hero walks up to the first enemies and lets go of every
@@ -263,6 +279,7 @@ TEST(FlowModes, ChapterOneAndTheAdvertAfterEveryThirdDeath) {
     ASSERT_TRUE(game.StepUntil([&] { return hero() && !hero()->IsAlive(); }, 60 * 120)) << "the hero never fell";
     game.Step(30);
     game.Picture("death-" + std::to_string(death));
+    EXPECT_EQ(Banner(), "YOU HAVE FALLEN");
     ASSERT_TRUE(game.StepUntil(
         [&] { return hero() && hero()->IsAlive() && hero()->BlackBoard.Health >= fullHealth; }, 60 * 30))
         << "no restart after the death";
@@ -283,10 +300,19 @@ TEST(FlowModes, ChapterOneAndTheAdvertAfterEveryThirdDeath) {
 TEST(FlowModes, SurvivalFromTheMenuToItsEnd) {
   REQUIRE_GL();
   FlowGame game("survival");
-  ASSERT_TRUE(ToMainMenu(game));
+  ASSERT_TRUE(ToMainMenu(game, "TurkceButton"));  // the dojo's banners as a Turkish player reads them
   ASSERT_TRUE(game.Click("SurvivalButton"));
-  ASSERT_TRUE(game.Reach("dojo", 600, 120));
-  ASSERT_TRUE(game.PlayByPad([&] { return game.Scene() != "dojo"; }, 60 * 900)) << "survival never ended";
+  ASSERT_TRUE(game.Reach("dojo", 600, 1));
+  ASSERT_TRUE(game.StepUntil([&] { return game.Find("bannerStart") != nullptr; }, 60 * 10)) << "no start banner";
+  EXPECT_EQ(BannerText(game, "bannerStart"), "Başlıyor!");
+  game.Picture("start-banner");
+  const auto inDojo = [&] { return game.Scene() == "dojo"; };
+  ASSERT_TRUE(game.PlayByPad([&] { return !inDojo() || game.Find("bannerClear"); }, 60 * 600)) << "no round ended";
+  if (inDojo()) {
+    EXPECT_EQ(BannerText(game, "bannerClear"), "Ortalık Temiz!");
+    game.Picture("round-clear");
+  }
+  ASSERT_TRUE(game.PlayByPad([&] { return !inDojo(); }, 60 * 900)) << "survival never ended";
   ASSERT_TRUE(game.Reach(game.Scene()));
   game.Quit();
   ExpectNoErrors(game);

@@ -107,6 +107,23 @@ TEST_F(LoadingTest, TheBarFollowsTheLoadThenTheTargetTakesOver) {
   EXPECT_FLOAT_EQ(last, 1.0f) << "the bar ends full";
 }
 
+TEST_F(LoadingTest, TheWordIsThePlayersLanguage) {
+  const struct {
+    const char* stored;  // nullptr: no choice yet
+    const char* text;
+  } cases[] = {{"Turkçe", "Yükleniyor..."}, {"English", "Loading..."}, {nullptr, "Loading..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    if (c.stored) engine->Store()->SetString("Language", c.stored);
+    else engine->Store()->DeleteKey("Language");
+    engine->Scenes().LoadSceneNow("Start");
+    LoadButton::LoadSceneNum(2);
+    Frames(2);
+    ASSERT_EQ(Active(), "Loading");
+    EXPECT_EQ(engine->FindNode("Text")->GetComponent<UiLabel>()->text, c.text);
+  }
+}
+
 TEST_F(LoadingTest, ALoadStillBelowNinetyPercentNeverActivates) {
   LoadButton::LoadSceneNum(3);
   Frames(2);
