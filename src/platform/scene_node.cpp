@@ -44,6 +44,10 @@ SceneNode* SceneNode::Root() {
 }
 
 void SceneNode::MarkWorldDirty() {
+  // A dirty node's subtree is dirty already: only WorldTransform cleans a node, and it cleans the
+  // parents first, so nothing below has read its world since. Posing a rig parent first marks
+  // each bone once instead of once per bone above it.
+  if (worldDirty_) return;
   worldDirty_ = true;
   ++transformVersion_;
   ++s_moveCount;

@@ -76,9 +76,10 @@ class SceneNode : public Object {
   Vec3 InverseTransformPoint(Vec3 p) const { return WorldTransform().InverseTransformPoint(p); }
   Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
   Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse() * d; }
-  // Bumped on every change of this node's world transform (colliders watch it).
+  // Bumped when this node's world transform changes after it was last read (colliders watch it:
+  // a watcher reads the transform when it sees a new version).
   uint32_t TransformVersion() const { return transformVersion_; }
-  // Bumped on every change of any node's world transform: while it stands still, no node moved.
+  // Bumped likewise for any node: while it stands still, no node read since has moved.
   static uint64_t MoveCount() { return s_moveCount; }
 
   // Components.
