@@ -18,6 +18,8 @@
 #include "ai/goals/i_planner_zone.h"
 #include "ai/goap_goal.h"
 #include "core/agent.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_cache.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -42,6 +44,8 @@ struct Level {
     RegisterAllComponents();
     engine = std::make_unique<Engine>();
     engine->SetStore(std::make_unique<MemoryKeyValueStore>());
+    // As the headless game reads its sounds: lengths only, silent voices that keep time.
+    engine->System<AudioMixer>().Sounds().SetLengthsOnly(true);
     engine->CreateNode("Game")->AddComponent<Game>();
     if (!engine->Scenes().LoadSceneNow("testlevel")) return;
     for (int i = 0; i < 30; ++i) engine->Tick(1.0f / 60.0f);
@@ -70,6 +74,8 @@ struct Level {
       agents.push_back(agent);
     }
     for (int i = 0; i < 120; ++i) engine->Tick(1.0f / 60.0f);  // they notice the hero and plan
+    // A big crowd takes longer to fill the action pools to their high-water marks.
+    for (int i = 0; count > 50 && i < 900; ++i) engine->Tick(1.0f / 60.0f);
   }
   // Baseline: the frame as first measured; otherwise the frame the headless host runs.
   void SetMode(bool baseline) {
