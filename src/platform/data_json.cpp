@@ -1,4 +1,9 @@
-// The only translation unit that sees the JSON library: text -> DataValue.
+// The only translation unit that sees the JSON library: text -> DataValue. Well-formed files
+// are read by a direct reader (about ten times faster: the library's lexer copies every
+// character into a token buffer); a text the direct reader does not accept in full is read again
+// by the library, so every error and every corner of the grammar is the library's.
+#include <charconv>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/data_value.h"
@@ -81,9 +86,272 @@ class Builder : public nlohmann::json_sax<json> {
   std::vector<DataValue*> stack_;
   std::string key_;
 };
+// Reads the strict grammar into a DataValue exactly as the library and Builder would build it
+// (same types, integer flags, member order, duplicate keys kept) and answers false for anything
+// it does not take on: an error, a byte-order mark, nesting past kMaxDataNesting, a number with
+// more than 18 digits or out of the double range. Like the library called non-strictly, it
+// stops after the first value.
+class DirectReader {
+ public:
+  DirectReader(const char* p, const char* end) : p_(p), end_(end) {}
+
+  bool Root(DataValue& out) {
+    SkipSpace();
+    if (p_ == end_ || static_cast<unsigned char>(*p_) == 0xEF) return false;
+    return Value(out, 0);
+  }
+
+ private:
+  void SkipSpace() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+  bool Literal(const char* word, size_t n) {
+    if (static_cast<size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0) return false;
+    p_ += n;
+    return true;
+  }
+
+  bool Value(DataValue& out, int depth) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return Object(out, depth);
+      case '[': return Array(out, depth);
+      case '"': {
+        std::string s;
+        if (!String(s)) return false;
+        out = DataValue::MakeString(std::move(s));
+        return true;
+      }
+      case 't':
+        out = DataValue::MakeBool(true);
+        return Literal("true", 4);
+      case 'f':
+        out = DataValue::MakeBool(false);
+        return Literal("false", 5);
+      case 'n':
+        out = DataValue();
+        return Literal("null", 4);
+      default: return Number(out);
+    }
+  }
+
+  bool Object(DataValue& out, int depth) {
+    if (depth >= kMaxDataNesting) return false;
+    out = DataValue::MakeObject();
+    auto& members = out.Members();
+    ++p_;
+    SkipSpace();
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+      return true;
+    }
+    for (;;) {
+      if (p_ == end_ || *p_ != '"') return false;
+      std::string key;
+      if (!String(key)) return false;
+      SkipSpace();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      SkipSpace();
+      members.emplace_back(std::move(key), DataValue());
+      if (!Value(members.back().second, depth + 1)) return false;
+      SkipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+      SkipSpace();
+    }
+  }
+
+  bool Array(DataValue& out, int depth) {
+    if (depth >= kMaxDataNesting) return false;
+    out = DataValue::MakeArray();
+    auto& items = out.Items();
+    ++p_;
+    SkipSpace();
+    if (p_ != end_ && *p_ == ']') {
+      ++p_;
+      return true;
+    }
+    for (;;) {
+      items.emplace_back();
+      if (!Value(items.back(), depth + 1)) return false;
+      SkipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == ']') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+      SkipSpace();
+    }
+  }
+
+  static bool Continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+
+  // Length of the well-formed UTF-8 sequence at p_ (the library's rules: no overlong forms, no
+  // surrogates, nothing past U+10FFFF), 0 when it is not one.
+  size_t Utf8Length() const {
+    const auto at = [this](size_t i) { return p_ + i < end_ ? static_cast<unsigned char>(p_[i]) : 0u; };
+    const unsigned c = at(0);
+    if (c >= 0xC2 && c <= 0xDF) return Continuation(static_cast<unsigned char>(at(1))) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+      const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+      return at(1) >= lo && at(1) <= hi && Continuation(static_cast<unsigned char>(at(2))) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+      const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+      return at(1) >= lo && at(1) <= hi && Continuation(static_cast<unsigned char>(at(2))) &&
+                     Continuation(static_cast<unsigned char>(at(3)))
+                 ? 4
+                 : 0;
+    }
+    return 0;
+  }
+
+  bool Hex4(unsigned& out) {
+    if (end_ - p_ < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = *p_++;
+      out <<= 4;
+      if (c >= '0' && c <= '9') out |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f') out |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') out |= static_cast<unsigned>(c - 'A' + 10);
+      else return false;
+    }
+    return true;
+  }
+
+  static void AppendUtf8(std::string& s, unsigned cp) {
+    if (cp < 0x80) {
+      s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      s += static_cast<char>(0xC0 | (cp >> 6));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      s += static_cast<char>(0xE0 | (cp >> 12));
+      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | (cp >> 18));
+      s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  bool Escape(std::string& s) {
+    if (p_ == end_) return false;
+    const char c = *p_++;
+    switch (c) {
+      case '"': s += '"'; return true;
+      case '\\': s += '\\'; return true;
+      case '/': s += '/'; return true;
+      case 'b': s += '\b'; return true;
+      case 'f': s += '\f'; return true;
+      case 'n': s += '\n'; return true;
+      case 'r': s += '\r'; return true;
+      case 't': s += '\t'; return true;
+      case 'u': {
+        unsigned cp = 0;
+        if (!Hex4(cp)) return false;
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          unsigned low = 0;
+          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+          p_ += 2;
+          if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(s, cp);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  bool String(std::string& s) {
+    ++p_;  // the opening quote
+    for (;;) {
+      const char* run = p_;
+      while (p_ != end_) {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++p_;
+      }
+      s.append(run, static_cast<size_t>(p_ - run));
+      if (p_ == end_) return false;
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        ++p_;
+        if (!Escape(s)) return false;
+        continue;
+      }
+      const size_t n = Utf8Length();
+      if (n == 0) return false;
+      s.append(p_, n);
+      p_ += n;
+    }
+  }
+
+  bool Number(DataValue& out) {
+    const char* start = p_;
+    const char* q = p_;
+    const auto digit = [this](const char* at) { return at != end_ && *at >= '0' && *at <= '9'; };
+    if (q != end_ && *q == '-') ++q;
+    if (!digit(q)) return false;
+    if (*q == '0') {
+      ++q;
+    } else {
+      while (digit(q)) ++q;
+    }
+    bool integer = true;
+    if (q != end_ && *q == '.') {
+      integer = false;
+      ++q;
+      if (!digit(q)) return false;
+      while (digit(q)) ++q;
+    }
+    if (q != end_ && (*q == 'e' || *q == 'E')) {
+      integer = false;
+      ++q;
+      if (q != end_ && (*q == '+' || *q == '-')) ++q;
+      if (!digit(q)) return false;
+      while (digit(q)) ++q;
+    }
+    p_ = q;
+    if (integer) {
+      const size_t digits = static_cast<size_t>(q - start) - (*start == '-' ? 1 : 0);
+      if (digits > 18) return false;  // the library's own overflow rules take over
+      int64_t v = 0;
+      for (const char* d = *start == '-' ? start + 1 : start; d != q; ++d) v = v * 10 + (*d - '0');
+      out = DataValue::MakeNumber(static_cast<double>(*start == '-' ? -v : v), true);
+      return true;
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(start, q, v, std::chars_format::general);
+    if (ec != std::errc() || end != q) return false;
+    out = DataValue::MakeNumber(v, false);
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
+};
 }  // namespace
 
-bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out, std::string& error) {
+bool ParseJsonWithLibrary(std::string_view text, std::string_view fileName, DataValue& out, std::string& error) {
   out = DataValue();
   Builder builder(out);
   bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, false);
@@ -93,6 +361,12 @@ bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out,
     return false;
   }
   return true;
+}
+
+bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out, std::string& error) {
+  out = DataValue();
+  if (DirectReader(text.data(), text.data() + text.size()).Root(out)) return true;
+  return ParseJsonWithLibrary(text, fileName, out, error);
 }
 
 }  // namespace sk

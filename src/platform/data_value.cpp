@@ -23,8 +23,12 @@ DataValue::~DataValue() {
 }
 
 void DataValue::MoveChildrenTo(std::vector<DataValue>& out) {
-  for (DataValue& item : items_) out.push_back(std::move(item));
-  for (auto& member : members_) out.push_back(std::move(member.second));
+  // Only children with children of their own are moved: a leaf (most of a document) is destroyed
+  // in place with its vector, one level down.
+  for (DataValue& item : items_)
+    if (!item.items_.empty() || !item.members_.empty()) out.push_back(std::move(item));
+  for (auto& member : members_)
+    if (!member.second.items_.empty() || !member.second.members_.empty()) out.push_back(std::move(member.second));
   items_.clear();
   members_.clear();
 }

@@ -68,6 +68,9 @@ inline constexpr size_t kMaxDataFileBytes = 16u << 20;
 // Parses JSON text; on failure returns false and sets `error` to "<file>: <what>" (with the
 // byte offset for syntax errors, the JSON pointer for nesting past kMaxDataNesting).
 bool ParseJson(std::string_view text, std::string_view fileName, DataValue& out, std::string& error);
+// The JSON library's reading alone: what ParseJson falls back on for a text its direct reader
+// does not take in full (errors, rare forms); the two agree on every text.
+bool ParseJsonWithLibrary(std::string_view text, std::string_view fileName, DataValue& out, std::string& error);
 // Reads a whole regular file of at most `limit` bytes; false when it cannot, with the reason
 // ("<file>: cannot be read (...)", "<file>: ... bytes, more than ...") in `error` when given.
 bool ReadTextFile(const std::string& path, std::string& out, std::string* error = nullptr,
