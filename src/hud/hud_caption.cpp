@@ -1,5 +1,6 @@
 #include "hud/hud_caption.h"
 
+#include "hud/hud_words.h"
 #include "hud_layout/hud_layout.h"
 #include "hud_layout/hud_screen.h"
 #include "platform/input/input.h"
@@ -76,7 +77,7 @@ void HudCaption::Prompt() {
         if (const char* k = FirstKey(*b)) composed_ += k;
     }
   } else if (input.LastDevice() == E_InputDevice::Pad) {
-    if (!isButton) composed_ += "stick";
+    if (!isButton) composed_ += HudWord(E_HudWord::Stick);
     else if (const char* p = FirstPad(bindings.Button(button))) composed_ += p;
   }
   if (composed_.size() == open) composed_.resize(bare);  // touch, or nothing bound: the label alone

@@ -3,8 +3,9 @@
 // each frame its widget's anchor is put on the picture's edge named by `side`, in the picture's
 // current pixels, so the caption follows the HUD layout at every screen size. The widget's pivot
 // says which of its points meets that edge. A player on a keyboard or a pad also reads the key or
-// button the control is bound to, from the live bindings ("Light Attack (J)"); on touch the
-// caption is the label's own text. Allocates only when the shown text changes.
+// button the control is bound to, from the live bindings ("Light Attack (J)"; the stick by its
+// name in the player's language, hud_words.h); on touch the caption is the label's own text.
+// Allocates only when the shown text changes.
 #include <string>
 
 #include "platform/component.h"

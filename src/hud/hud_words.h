@@ -22,6 +22,7 @@ enum class E_HudWord : int {
   Hits,       // the streak caption beside two or more hits
   Hit,        // beside a single hit
   Saving,
+  Stick,   // what a pad player moves, in the tutorial's caption of the stick
   Combo1,  // to Combo6: the combos' names for the flash, in combo order, one word a line
   Combo2,
   Combo3,

@@ -44,6 +44,7 @@ const Table& Words() {
         {"VURUŞ", "HITS"},
         {"VURUŞ", "HIT"},  // a Turkish count takes no plural
         FromTable<TranslationsInGame>("saving"),
+        {"çubuk", "stick"},
     }};
     for (size_t i = 0; i < kComboNames.size(); ++i)
       t[static_cast<size_t>(E_HudWord::Combo1) + i] = {FlashName(kComboNames[i].turkish, true),

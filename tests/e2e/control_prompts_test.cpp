@@ -50,10 +50,17 @@ TEST_F(ControlPromptsTest, CaptionsNameTheBoundKeyOrButtonOfTheDeviceInUse) {
   input.Feed(InputEvent::PadButton(7, kPadB, true));
   Frames(1);
   EXPECT_EQ(light->text, bare + " (X)");
+  EXPECT_NE(stick->text.find("(stick)"), std::string::npos) << stick->text;
 
   input.Feed(InputEvent::Finger(InputEvent::E_Kind::FingerDown, 1, {5, 5}));
   Frames(1);
   EXPECT_EQ(light->text, bare);
+
+  // The stick's name is the player's language's.
+  engine->Store()->SetString("Language", "Turkçe");
+  input.Feed(InputEvent::PadButton(7, kPadB, true));
+  Frames(1);
+  EXPECT_NE(stick->text.find("(çubuk)"), std::string::npos) << stick->text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flow_game.h"
 #include "platform/display.h"
 #include "platform/render/ui_image.h"
+#include "platform/render/ui_label.h"
 #include "platform/scene_node.h"
 
 namespace sk::test {
@@ -121,6 +122,11 @@ TEST(Flow, FirstStartByPadIntoTheTutorial) {
   game.Picture("difficulty");
   ASSERT_TRUE(game.PadTo("NormalButton"));
   ASSERT_TRUE(game.Reach("tutorial", 600, 60));
+  // The captions name the pad's buttons, and the stick in the player's language.
+  const SceneNode* direction = game.Find("Caption_direction");
+  ASSERT_NE(direction, nullptr);
+  ASSERT_NE(direction->GetComponent<UiLabel>(), nullptr);
+  EXPECT_EQ(direction->GetComponent<UiLabel>()->text, "Yönlendirme (çubuk)");
   game.Quit();
   ExpectNoErrors(game);
 }

@@ -205,6 +205,7 @@ TEST_F(LocalizationTest, TheHudSpeaksTheStoredLanguage) {
                {E_HudWord::Hit, "VURUŞ", "HIT"},
                {E_HudWord::Hits, "VURUŞ", "HITS"},
                {E_HudWord::Saving, "Kaydediliyor...", "Saving..."},
+               {E_HudWord::Stick, "çubuk", "stick"},
                {E_HudWord::Combo1, "YÜKSELEN\nKILIÇ", "RISING\nBLADE"},
                {E_HudWord::Combo4, "ŞİMŞEK\nADIMI", "THUNDER\nSTEP"},
                {E_HudWord::Combo6, "EJDER\nDÜŞÜŞÜ", "DRAGON\nFALL"}};
