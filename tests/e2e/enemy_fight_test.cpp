@@ -17,6 +17,7 @@
 #include "core/i_action_handler.h"
 #include "core/i_world_state.h"
 #include "level_fixture.h"
+#include "support/planner_trace_lines.h"
 #include "world/game_zone_baze.h"
 
 namespace sk {
@@ -61,26 +62,6 @@ class Recorder final : public IActionHandler {
   std::vector<Asked> asked;
 };
 
-class SwordsmanTrace final : public PlannerTrace {
- public:
-  void GoalChanged(const GOAPActor& actor, const GOAPGoal* goal) override {
-    char line[256];
-    PlannerTraceWriter::FormatGoal(line, sizeof line, actor, goal);
-    lines.emplace_back(line);
-  }
-  void PlanBuilt(const GOAPActor& actor, const GOAPGoal& goal, const GOAPPlan* plan, float cost) override {
-    char line[512];
-    PlannerTraceWriter::FormatPlan(line, sizeof line, actor, goal, plan, cost);
-    lines.emplace_back(line);
-  }
-  bool Has(const std::string& fragment) const {
-    for (const std::string& l : lines)
-      if (l.find(fragment) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-};
-
 class EnemyFightTest : public test::TestLevel {
  protected:
   ~EnemyFightTest() override { PlannerTrace::SetSink(nullptr); }
@@ -109,7 +90,7 @@ TEST_F(EnemyFightTest, PooledSwordsmanSeesTheHeroDrawsClosesInCirclesAndStrikes)
   Load();
   Agent* hero = Hero();
   ASSERT_NE(hero, nullptr);
-  SwordsmanTrace trace;
+  test::PlannerTraceLines trace;
   PlannerTrace::SetSink(&trace);
   // Five metres ahead of the hero, facing it, in front of the camera.
   Agent* sword = Spawn(E_EnemyType::SwordsMan, hero->Position() + Vec3{0, 0, 5}, 180);

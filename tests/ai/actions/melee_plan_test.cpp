@@ -12,6 +12,7 @@
 #include "core/agent_action_go_to.h"
 #include "core/agent_action_rotate.h"
 #include "core/agent_action_weapon_show.h"
+#include "support/planner_trace_lines.h"
 
 namespace sk::test {
 namespace {
@@ -33,21 +34,6 @@ class StrikeGoal final : public GOAPGoal {
   void CalculateGoalRelevancy() override { GoalRelevancy = 0.8f; }
   bool IsSatisfied() override { return !Plan || Plan->IsDone(); }
   void InitGoal() override {}
-};
-
-class TraceRecorder final : public PlannerTrace {
- public:
-  void GoalChanged(const GOAPActor& actor, const GOAPGoal* goal) override {
-    char line[256];
-    PlannerTraceWriter::FormatGoal(line, sizeof line, actor, goal);
-    lines.emplace_back(line);
-  }
-  void PlanBuilt(const GOAPActor& actor, const GOAPGoal& goal, const GOAPPlan* plan, float cost) override {
-    char line[512];
-    PlannerTraceWriter::FormatPlan(line, sizeof line, actor, goal, plan, cost);
-    lines.emplace_back(line);
-  }
-  std::vector<std::string> lines;
 };
 
 class MeleePlanTest : public ActionsTest {
@@ -91,7 +77,7 @@ class MeleePlanTest : public ActionsTest {
 
   Agent* self = nullptr;
   Agent* hero = nullptr;
-  TraceRecorder trace;
+  PlannerTraceLines trace;
 };
 
 TEST_F(MeleePlanTest, LookShowWeaponCloseInAndStrike) {
