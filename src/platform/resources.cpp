@@ -71,7 +71,8 @@ bool ReadComponent(SceneNode& node, const DataValue& desc, ReadContext& ctx) {
   // A component of a type the node already has (from its template) is overridden in place.
   Component* target = nullptr;
   for (int i = 0; i < node.ComponentCount(); ++i) {
-    const TypeDesc* existing = ComponentRegistry::Get().Find(std::type_index(typeid(*node.ComponentAt(i))));
+    const Component& c = *node.ComponentAt(i);
+    const TypeDesc* existing = ComponentRegistry::Get().Find(std::type_index(typeid(c)));
     if (existing == td) {
       target = node.ComponentAt(i);
       break;

@@ -29,7 +29,7 @@ class CombatEffectsManager : public Component, public ICombatEffectsManager {
   void PlayBlockBreakEffect(Vec3 pos, Vec3 dir) override { BlockBreak.Play(pos, dir); }
   void PlayCriticalEffect(Vec3 pos, Vec3 dir) override { Critical.Play(pos, dir); }
   void PlayKnockdownEffect(Vec3 pos, Vec3 dir) override { Knockdown.Play(pos, dir); }
-  void PlaySpawnEffect(Vec3 pos, Vec3 dir) { Spawn.Play(pos, dir); }
+  void PlaySpawnEffect(Vec3 pos, Vec3 dir) override { Spawn.Play(pos, dir); }
   void PlayDisappearEffect(Vec3 pos, Vec3 dir) override { Disappear.Play(pos, dir); }
 
   // Held effects of the whirl and roll attacks: carried by `parent` until given back; the

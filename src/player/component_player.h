@@ -85,7 +85,7 @@ class ComponentPlayer : public Component,
   ~ComponentPlayer() override;
 
   sk::Agent* Agent() const { return Owner; }
-  bool InUseMode() const { return UseMode; }
+  bool InUseMode() const override { return UseMode; }
 
   // ---- life cycle ----
   void Awake() override;

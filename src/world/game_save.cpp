@@ -33,7 +33,6 @@ std::string ReadLevelName(const KeyValueStore& store, const std::string& key) {
   return name;
 }
 
-constexpr int kMaxMoney = Game::kMaxMoney;
 }  // namespace
 
 void Game::Save_Save() {

@@ -19,7 +19,9 @@ class LoadingTest : public ::testing::Test {
  protected:
   LoadingTest() {
     RegisterEverything();
-    dir = std::filesystem::temp_directory_path() / ("sk-loading-" + std::to_string(::getpid()));
+    // The test's name too: under Node every test process has the same id.
+    dir = std::filesystem::temp_directory_path() / ("sk-loading-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "scenes");
     Write("build.json", R"({"scenes": ["Start", "Loading", "Target", "Big"]})");
     Write("Start.json", R"({"nodes": [{"name": "Start"}]})");

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 class ContentDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("sk_content_" + std::to_string(::getpid()));
+    // The test's name too: under Node every test process has the same id.
+    root_ = fs::temp_directory_path() / ("sk_content_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     for (const char* d : {"portable/content", "prefix/share/steel-karma", "checkout/content", "system/steel-karma",
                           "xdg2/steel-karma", "mods"})
