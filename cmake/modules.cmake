@@ -1,5 +1,6 @@
 # One static library per source folder (a "module"), so that a folder builds and tests on its own.
-# sk_module(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...])
+# sk_module(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...] [NATIVE_ONLY file ...])
+# NATIVE_ONLY names sources of the folder that the browser build leaves out.
 # Warnings are errors only where asked (CI and scripts/build): a user's or a packager's compiler may
 # warn where ours does not, and that must not stop their build.
 function(sk_warnings target)
@@ -12,8 +13,13 @@ function(sk_warnings target)
 endfunction()
 
 function(sk_module target dir)
-  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;NATIVE_ONLY" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+  if(EMSCRIPTEN)
+    foreach(f ${M_NATIVE_ONLY})
+      list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/src/${dir}/${f}")
+    endforeach()
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")

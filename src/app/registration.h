@@ -8,7 +8,7 @@ namespace sk {
 class KeyValueStore;
 
 void RegisterAllComponents();
-// Opens the save store in the data directory. False with a message for the user when the game
+// Opens the save store in the data directory (user_store.cpp; desktop only). False with a message for the user when the game
 // must not start (the store is held by another running copy).
 bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error);
 

@@ -1,0 +1,68 @@
+# The browser build (em++ from Debian's emscripten): the same engine and game modules, with the
+# libraries the native build finds as Debian packages made here from what the system holds.
+# - glm, nlohmann-json, stb: header trees, seen through a folder of links (their CMake configs
+#   put -isystem /usr/include in front, which would pull the host's C headers into the wasm build);
+# - Bullet (collision and linear math only): its Debian source package, fetched by
+#   scripts/web-build into SK_BULLET_SOURCE_DIR and compiled file by file;
+# - GoogleTest: Debian's source tree in /usr/src/googletest;
+# - no SQLite: the store on the web is the browser's (host_web), the SQLite store is native only.
+# Every translation unit is built without exceptions (one model for all: the code throws none).
+
+set(SK_BULLET_SOURCE_DIR "" CACHE PATH "Unpacked Bullet source package (scripts/web-build fetches it)")
+if(NOT EXISTS "${SK_BULLET_SOURCE_DIR}/src/LinearMath/CMakeLists.txt")
+  message(FATAL_ERROR "SK_BULLET_SOURCE_DIR=${SK_BULLET_SOURCE_DIR} holds no Bullet source (run scripts/web-build)")
+endif()
+if(NOT SK_PREBUILT_CONTENT)
+  message(FATAL_ERROR "the web build reads the content a native tree generated: set SK_PREBUILT_CONTENT (scripts/web-build does)")
+endif()
+
+add_compile_options(-fno-exceptions)
+# libc++ 13 has only the experimental coroutine header (platform/coroutine.h picks it); clang 14
+# warns on every coroutine that the experimental names go away in the next LLVM.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+set(sk_web_include "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${sk_web_include}")
+foreach(tree glm nlohmann stb)
+  if(NOT EXISTS "${sk_web_include}/${tree}")
+    file(CREATE_LINK "/usr/include/${tree}" "${sk_web_include}/${tree}" SYMBOLIC)
+  endif()
+endforeach()
+
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE "${sk_web_include}")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${sk_web_include}")
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# stb: the native build links Debian's compiled library; here one translation unit of ours holds
+# the implementations the engine uses.
+add_library(sk_web_stb STATIC "${CMAKE_SOURCE_DIR}/cmake/web/stb_impl.c")
+target_include_directories(sk_web_stb SYSTEM PUBLIC "${sk_web_include}/stb")
+target_compile_options(sk_web_stb PRIVATE -O2 -w)
+add_library(PkgConfig::STB ALIAS sk_web_stb)
+
+# Bullet: the source lists of its own CMake files (the per-file list, not the unity files).
+set(sk_bullet_sources "")
+foreach(part BulletCollision LinearMath)
+  file(STRINGS "${SK_BULLET_SOURCE_DIR}/src/${part}/CMakeLists.txt" lines REGEX "^[ \t]*[A-Za-z0-9_/]+\\.cpp[ \t]*$")
+  foreach(line ${lines})
+    string(STRIP "${line}" f)
+    list(APPEND sk_bullet_sources "${SK_BULLET_SOURCE_DIR}/src/${part}/${f}")
+  endforeach()
+endforeach()
+add_library(sk_web_bullet STATIC ${sk_bullet_sources})
+target_include_directories(sk_web_bullet SYSTEM PUBLIC "${SK_BULLET_SOURCE_DIR}/src")
+target_compile_options(sk_web_bullet PRIVATE -O2 -w)
+add_library(PkgConfig::BULLET ALIAS sk_web_bullet)
+
+if(SK_BUILD_TESTS)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # Its own CMake files define the GTest:: names the tests link.
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+endif()
+
+# Programs run under Node see the real file system (tests read the checkout's content) and grow
+# their memory as they need.
+set(SK_WEB_NODE_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
