@@ -68,6 +68,15 @@ float OpaqueOrder(const Bounds& b, Vec3 camera, Vec3 forward) {
 
 }  // namespace
 
+GlViewport LandscapeArea(int width, int height) {
+  GlViewport a{0, 0, std::max(1, width), std::max(1, height)};
+  if (static_cast<float>(width) < static_cast<float>(height) * (4.0f / 3.0f)) {
+    a.height = std::max(1, width * 9 / 16);
+    a.y = (height - a.height) / 2;
+  }
+  return a;
+}
+
 GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(resources) {}
 
 namespace {
@@ -397,11 +406,21 @@ void GlRenderer::FlushQuads() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
     quadVboOffset_ = 0;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL has no buffer mapping; the browser copies the range and orders it after earlier draws.
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(quadVboOffset_), static_cast<GLsizeiptr>(bytes),
+                  quadScratch_.data());
+  const bool written = true;
+#else
   void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(quadVboOffset_), static_cast<GLsizeiptr>(bytes),
                                GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+  const bool written = dst != nullptr;
   if (dst) {
     std::memcpy(dst, quadScratch_.data(), bytes);
     glUnmapBuffer(GL_ARRAY_BUFFER);
+  }
+#endif
+  if (written) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(quadVboOffset_ / sizeof(QuadVertex)),
                  static_cast<GLsizei>(quadScratch_.size()));
     ++drawCalls_;

@@ -43,6 +43,10 @@ struct GlViewport {
   int x = 0, y = 0, width = 1, height = 1;
 };
 
+// Where the game draws in a drawable of this size. The game is made for landscape: a drawable
+// narrower than 4:3 gets a centred 16:9 band.
+GlViewport LandscapeArea(int width, int height);
+
 class GlRenderer {
  public:
   explicit GlRenderer(Resources& resources);

@@ -25,16 +25,6 @@ namespace {
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr int kMinWidth = 480, kMinHeight = 270;
 
-// The game is made for landscape: a window narrower than 4:3 gets a centred 16:9 band.
-GlViewport LandscapeArea(int width, int height) {
-  GlViewport a{0, 0, std::max(1, width), std::max(1, height)};
-  if (static_cast<float>(width) < static_cast<float>(height) * (4.0f / 3.0f)) {
-    a.height = std::max(1, width * 9 / 16);
-    a.y = (height - a.height) / 2;
-  }
-  return a;
-}
-
 bool WritePicture(GLuint framebuffer, int width, int height, const std::string& path) {
   Image img;
   img.width = width;
