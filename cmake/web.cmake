@@ -64,5 +64,6 @@ if(SK_BUILD_TESTS)
 endif()
 
 # Programs run under Node see the real file system (tests read the checkout's content) and grow
-# their memory as they need.
-set(SK_WEB_NODE_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# their memory as they need. They link at -O1: the optimiser's whole-program pass at -O2 and above
+# costs about half a minute per test program, while their speed is the compiled code's anyway.
+set(SK_WEB_NODE_LINK_OPTIONS -O1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)

@@ -16,6 +16,9 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/render_world.h"
+#include "platform/render/ui_widget.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_node.h"
 
 namespace sk {
 namespace {
@@ -171,12 +174,48 @@ class WebHost {
     world.SetTargetSize(area_.width, area_.height);
     if (options_.beforeFrame) options_.beforeFrame(engine_, frame_);
     ++frame_;
+    const double tickStart = emscripten_get_now();
     engine_.Tick(dt);
+    tickMs_ += emscripten_get_now() - tickStart;
+    ++tickFrames_;
     if (renderer_ && !contextLost_) renderer_->DrawFrame(world, 0, area_, width_, height_);
     if (engine_.QuitRequested()) emscripten_cancel_main_loop();
   }
 
   static void FrameCallback(void* self) { static_cast<WebHost*>(self)->Frame(); }
+
+  // What a page test may observe (it never acts through here): "scene" gives the active scene's
+  // name, "widget NAME" the CSS rectangle "left top width height" of that node's live widget,
+  // "node NAME" its world position "x y z", "tick" the game's own time per frame (Engine::Tick,
+// without the GPU's work); "" when there is none.
+  std::string Probe(std::string_view request) {
+    char out[128] = "";
+    if (request == "scene") return engine_.Scenes().ActiveSceneName();
+    if (request == "tick") {  // the mean tick in ms since the last ask, and the frames it covers
+      std::snprintf(out, sizeof out, "%.3f %d", tickFrames_ > 0 ? tickMs_ / tickFrames_ : 0.0, tickFrames_);
+      tickMs_ = 0;
+      tickFrames_ = 0;
+      return out;
+    }
+    const size_t space = request.find(' ');
+    if (space == std::string_view::npos) return {};
+    const std::string_view what = request.substr(0, space), name = request.substr(space + 1);
+    SceneNode* node = engine_.FindNode(name);
+    if (!node) return {};
+    if (what == "node") {
+      const Vec3 p = node->Position();
+      std::snprintf(out, sizeof out, "%g %g %g", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+    } else if (what == "widget") {
+      const UiWidget* w = node->GetComponent<UiWidget>();
+      if (!w || !w->IsLive() || pixelsPerCss_ <= 0) return {};
+      const PixelRect r = w->ScreenRect(area_.width, area_.height);
+      const float left = (r.x + static_cast<float>(area_.x)) / pixelsPerCss_;
+      const float top = (static_cast<float>(height_ - area_.y) - (r.y + r.height)) / pixelsPerCss_;
+      std::snprintf(out, sizeof out, "%g %g %g %g", static_cast<double>(left), static_cast<double>(top),
+                    static_cast<double>(r.width / pixelsPerCss_), static_cast<double>(r.height / pixelsPerCss_));
+    }
+    return out;
+  }
 
  private:
   bool MakeRenderer(std::string& error) {
@@ -296,6 +335,8 @@ class WebHost {
   float pixelsPerCss_ = 1.0f;
   double last_ = 0;
   int64_t frame_ = 0;
+  double tickMs_ = 0;
+  int tickFrames_ = 0;
   bool hidden_ = false;
   bool contextLost_ = false;
 };
@@ -303,6 +344,12 @@ class WebHost {
 std::unique_ptr<WebHost> gHost;  // lives as long as the page
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sk_web_probe(const char* request) {
+  static std::string answer;
+  answer = gHost && request ? gHost->Probe(request) : std::string();
+  return answer.c_str();
+}
 
 bool StartWebHost(Engine& engine, const WebHostOptions& options, std::string& error) {
   auto host = std::make_unique<WebHost>(engine, options);
