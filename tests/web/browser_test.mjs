@@ -1,7 +1,9 @@
 // Plays the web build in headless Chromium as a phone in landscape plays it: only real touches
 // reach the game (the page's probe is read to know where things are and which scene shows, never
-// to act). The main menu renders, taps start a new story into the tutorial, a thumb on the stick
-// moves the hero, and the language chosen survives a reload.
+// to act). The main menu renders and the first touch starts the sound; the menu is drawn again
+// after the WebGL context is lost and given back; held upright the page asks to be turned; taps
+// start a new story into the tutorial, a thumb on the stick moves the hero, and the language
+// chosen survives a reload.
 // Usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR
 import http from 'node:http';
 import fs from 'node:fs';
@@ -105,6 +107,31 @@ try {
   const colours = await drawn();
   await picture('main-menu');
   assert.ok(colours > 8, `the main menu drew ${colours} colours`);
+  // The first touch let the sound start.
+  const audio = await page.evaluate(() => (Module.skAudio ? Module.skAudio.ctx.state : 'none'));
+  assert.equal(audio, 'running', 'the sound did not start with the first touch');
+
+  // The browser takes the WebGL context away and gives it back: the game draws again.
+  await page.evaluate(() => {
+    const lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 300);
+  });
+  await sleep(1500);
+  const again = await drawn();
+  await picture('main-menu-context-back');
+  assert.ok(again > 8, `after the context came back the menu drew ${again} colours`);
+
+  // Held upright, the page asks to turn the phone; sideways, the notice goes.
+  const notice = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  await page.setViewport({...phone, width: phone.height, height: phone.width, isLandscape: false});
+  await sleep(500);
+  await picture('portrait');
+  assert.equal(await notice(), 'flex', 'no "turn your phone" notice in portrait');
+  await page.setViewport(phone);
+  await sleep(500);
+  assert.equal(await notice(), 'none', 'the "turn your phone" notice stayed in landscape');
+  await widget('StoryButton');
 
   // A new story by taps, into the tutorial.
   await tap('StoryButton');
