@@ -6,4 +6,3 @@
 #include <stb_image_write.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
-#include <stb_vorbis.h>

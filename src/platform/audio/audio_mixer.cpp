@@ -14,7 +14,6 @@
 namespace sk {
 
 namespace {
-constexpr int kScratchFrames = AudioMixer::kScratchFrames;
 constexpr float kMinDb = -80.0f;
 constexpr float kMaxDb = 20.0f;
 float ClampDb(float db) { return std::isnan(db) ? 0.0f : Clamp(db, kMinDb, kMaxDb); }

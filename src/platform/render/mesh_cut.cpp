@@ -47,7 +47,8 @@ struct PairKey {
   bool operator==(const PairKey&) const = default;
 };
 struct PairHash {
-  size_t operator()(const PairKey& k) const { return (static_cast<size_t>(k.a) << 32) ^ k.b; }
+  // Both halves count where size_t is 32 bits wide too (wasm32): the standard hash folds them.
+  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>{}((uint64_t{k.a} << 32) | k.b); }
 };
 PairKey Ordered(uint32_t a, uint32_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
