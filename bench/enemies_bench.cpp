@@ -12,7 +12,6 @@
 #include "ai/enemies/component_enemy.h"
 #include "ai/enemies/sensor_eyes.h"
 #include "ai/goals/game_goals_install.h"
-#include "anim/i_game_zone_hits.h"
 #include "core/agent.h"
 #include "core/i_agent_renderer.h"
 #include "core/i_planner_factory.h"
@@ -22,6 +21,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene_node.h"
+#include "support/hero_only_hits.h"
 
 namespace sk {
 namespace {
@@ -31,17 +31,6 @@ class Seen final : public Component, public IAgentRenderer {
   void SetMaterial(std::string_view) override {}
   void SetColor(std::string_view, Color) override {}
   bool IsVisible() const override { return true; }
-};
-
-class HeroLink final : public IGameZoneHits {
- public:
-  void DoMeleeDamage(Agent*, Agent*, E_WeaponType, const AnimAttackData*, bool, bool) override {}
-  void DoDamageFatality(Agent*, Agent*, E_WeaponType, const AnimAttackData*) override {}
-  void DoDamageToPlayer(Agent*, const AnimAttackData*, float) override {}
-  void EnemiesRecvImpuls(Agent*, float, float, float) override {}
-  void BreakBreakableObjects(Agent*) override {}
-  Agent* PlayerAgent() override { return hero; }
-  Agent* hero = nullptr;
 };
 
 struct Scene {
@@ -82,7 +71,7 @@ struct Scene {
     IPlannerFactory::SetInstance(nullptr);
   }
   std::unique_ptr<Engine> engine;
-  HeroLink link;
+  test::HeroOnlyHits link;
   Agent* self = nullptr;
   ComponentEnemySwordsman* component = nullptr;
   SensorEyes* eyes = nullptr;

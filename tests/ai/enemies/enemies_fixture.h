@@ -25,6 +25,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/random.h"
 #include "support/engine_fixture.h"
+#include "support/hero_only_hits.h"
 
 namespace sk::test {
 
@@ -34,18 +35,6 @@ class SeenByCamera final : public Component, public IAgentRenderer {
   void SetColor(std::string_view, Color) override {}
   bool IsVisible() const override { return visible; }
   bool visible = true;
-};
-
-// The mission's answer to "who is the hero"; nothing else is asked here.
-class HeroOnly final : public IGameZoneHits {
- public:
-  void DoMeleeDamage(Agent*, Agent*, E_WeaponType, const AnimAttackData*, bool, bool) override {}
-  void DoDamageFatality(Agent*, Agent*, E_WeaponType, const AnimAttackData*) override {}
-  void DoDamageToPlayer(Agent*, const AnimAttackData*, float) override {}
-  void EnemiesRecvImpuls(Agent*, float, float, float) override {}
-  void BreakBreakableObjects(Agent*) override {}
-  Agent* PlayerAgent() override { return hero; }
-  Agent* hero = nullptr;
 };
 
 class NobodyInZone final : public IPlannerZone {
@@ -127,7 +116,7 @@ class EnemiesTest : public EngineTest {
   static GOAPManager& Goals(Agent& a) { return static_cast<AgentGOAPManager&>(*a.m_GoalManager).Manager; }
 
   NobodyInZone zone;
-  HeroOnly heroLink;
+  HeroOnlyHits heroLink;
   Agent* hero = nullptr;
   Agent* enemy = nullptr;
   SensorEyes* eyes = nullptr;
