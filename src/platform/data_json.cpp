@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data_value.h"
+#include "platform/float_chars.h"
 
 namespace sk {
 namespace {
@@ -340,7 +341,7 @@ class DirectReader {
       return true;
     }
     double v = 0;
-    const auto [end, ec] = std::from_chars(start, q, v, std::chars_format::general);
+    const auto [end, ec] = FromChars(start, q, v);
     if (ec != std::errc() || end != q) return false;
     out = DataValue::MakeNumber(v, false);
     return true;

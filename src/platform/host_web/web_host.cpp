@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/display.h"
@@ -164,6 +165,7 @@ class WebHost {
     display.Report(sk_web_is_fullscreen() != 0);
 
     UpdateSize();
+    PollPads();
     Input& input = engine_.System<Input>();
     if (area_.width != knownWidth_ || area_.height != knownHeight_) {
       knownWidth_ = area_.width;
@@ -227,6 +229,49 @@ class WebHost {
       return false;
     }
     return true;
+  }
+
+  // Pads with the browser's standard layout, sampled once a frame (the browser sends no events for
+  // buttons and sticks); changes go in as the desktop host's pad events do.
+  void PollPads() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    // The standard layout's buttons in the game's order.
+    static constexpr std::pair<int, E_PadButton> kButtons[] = {
+        {0, kPadA},          {1, kPadB},           {2, kPadX},           {3, kPadY},
+        {4, kPadLeftShoulder}, {5, kPadRightShoulder}, {8, kPadBack},     {9, kPadStart},
+        {10, kPadLeftStick}, {11, kPadRightStick}, {12, kPadDpadUp},     {13, kPadDpadDown},
+        {14, kPadDpadLeft},  {15, kPadDpadRight},  {16, kPadGuide},
+    };
+    Input& input = engine_.System<Input>();
+    const int count = emscripten_get_num_gamepads();
+    for (int i = 0; i < kMaxPads; ++i) {
+      PadState& was = pads_[i];
+      EmscriptenGamepadEvent g;
+      const bool there = i < count && emscripten_get_gamepad_status(i, &g) == EMSCRIPTEN_RESULT_SUCCESS && g.connected &&
+                         std::strcmp(g.mapping, "standard") == 0;
+      if (!there) {
+        if (was.connected) input.Feed(InputEvent::PadGone(i));
+        was = {};
+        continue;
+      }
+      was.connected = true;
+      for (const auto& [index, button] : kButtons) {
+        const bool down = index < g.numButtons && g.digitalButton[index];
+        if (down != was.buttons[button]) input.Feed(InputEvent::PadButton(i, button, down));
+        was.buttons[button] = down;
+      }
+      const float axes[kPadAxisCount] = {g.numAxes > 0 ? static_cast<float>(g.axis[0]) : 0.0f,
+                                         g.numAxes > 1 ? static_cast<float>(g.axis[1]) : 0.0f,
+                                         g.numAxes > 2 ? static_cast<float>(g.axis[2]) : 0.0f,
+                                         g.numAxes > 3 ? static_cast<float>(g.axis[3]) : 0.0f,
+                                         g.numButtons > 6 ? static_cast<float>(g.analogButton[6]) : 0.0f,
+                                         g.numButtons > 7 ? static_cast<float>(g.analogButton[7]) : 0.0f};
+      for (int a = 0; a < kPadAxisCount; ++a) {
+        if (std::fabs(axes[a] - was.axes[a]) < 1e-3f) continue;
+        input.Feed(InputEvent::PadAxisMoved(i, static_cast<E_PadAxis>(a), axes[a]));
+        was.axes[a] = axes[a];
+      }
+    }
   }
 
   // The drawing buffer follows the canvas's CSS size at the device's pixel ratio.
@@ -325,8 +370,16 @@ class WebHost {
     return EM_TRUE;
   }
 
+  struct PadState {
+    bool connected = false;
+    bool buttons[kPadButtonCount] = {};
+    float axes[kPadAxisCount] = {};
+  };
+  static constexpr int kMaxPads = Input::kMaxPads;
+
   Engine& engine_;
   WebHostOptions options_;
+  PadState pads_[kMaxPads];
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<GlRenderer> renderer_;
   GlViewport area_;

@@ -7,9 +7,9 @@
 //   ratio (capped), checked every frame, so resizes and rotations need no event. A portrait
 //   screen draws the centred landscape band the desktop host draws (the page shows its own
 //   "turn your phone" notice over it).
-// - Touches, the mouse and the keys (by physical position, KeyboardEvent.code) become the same
-//   device-neutral input events as on the desktop; touches and keys the game takes do not scroll,
-//   zoom or reach the page.
+// - Touches, the mouse, the keys (by physical position, KeyboardEvent.code) and pads of the
+//   browser's standard layout (sampled each frame) become the same device-neutral input events as
+//   on the desktop; touches and keys the game takes do not scroll, zoom or reach the page.
 // - A hidden page stops the game's ticks and tells the game its focus went (it pauses); a lost
 //   WebGL context stops drawing until the browser gives it back, then the renderer is made anew.
 // - Sound: a Web Audio output pulls the engine's mixer; the browser lets it start only from a
