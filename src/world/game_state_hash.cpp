@@ -27,7 +27,7 @@ void AddGameState(StateHasher& h) {
     h.Add(game->Score());
     h.Add(game->Money());
   }
-  if (const Mission* mission = Mission::Instance()) h.Add(mission->GameZoneIndex());
+  if (const Mission* mission = Mission::Instance()) h.Add(mission->FindGameZoneIndex());
   if (Engine* e = Engine::Current())
     for (int i = 0; i < e->RootCount(); ++i) AddActors(h, *e->Root(i));
 }

@@ -154,9 +154,15 @@ uint64_t Mission::CurrentZoneStamp() const {
   return (reinterpret_cast<uintptr_t>(CurrentGameZone) * 0x9e3779b97f4a7c15ull) ^ CurrentGameZone->EnemiesChanges ^ 1u;
 }
 
-int Mission::GameZoneIndex() const {
+int Mission::FindGameZoneIndex() const {
   for (size_t i = 0; i < GameZones.size(); ++i)
     if (GameZones[i].Get() == CurrentGameZone && CurrentGameZone) return static_cast<int>(i);
+  return -1;
+}
+
+int Mission::GameZoneIndex() const {
+  const int index = FindGameZoneIndex();
+  if (index >= 0) return index;
   Log("Unknow game zone");
   return 0;
 }

@@ -34,6 +34,8 @@ class Mission : public Component, public IMission, public IPlannerZone {
 
   static Mission* Instance();
   int GameZoneIndex() const;
+  // The current zone's index, -1 (and no log line) while there is none: for observers (state hashes).
+  int FindGameZoneIndex() const;
   // A saved zone index this level has; one it lacks logs a line and starts at zone 0.
   int CheckedZoneIndex(int index) const;
 
