@@ -140,6 +140,7 @@ void LevelReplay::StartPlayback(Engine& engine) {
   liveHeight_ = input.ScreenHeight();
 
   const Start& s = kept_->start;
+  liveClock_ = engine.Clock();
   engine.Clock() = s.clock;
   Random::Seed(s.random);
   input.CopyStateFrom(*s.input);
@@ -163,6 +164,13 @@ void LevelReplay::StartPlayback(Engine& engine) {
 }
 
 void LevelReplay::EndPlayback(Engine& engine) {
+  // The run's clocks go on from where the watch began, by as much as the watch took: frame
+  // counts and time since start never run backwards.
+  GameClock& c = engine.Clock();
+  const GameClock& from = kept_->start.clock;
+  c.frameCount = liveClock_.frameCount + (c.frameCount - from.frameCount);
+  c.time = liveClock_.time + (c.time - from.time);
+  c.unscaledTime = liveClock_.unscaledTime + (c.unscaledTime - from.unscaledTime);
   Input& input = engine.System<Input>();
   input.SetPlayback(nullptr);
   engine.SetFrameSource(nullptr);

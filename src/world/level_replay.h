@@ -15,8 +15,8 @@
 // recording feeds every frame's input and time (Engine::SetFrameSource). The player's own input
 // only listens for a way out: Esc, pad B, or a tap or click on the skip bar. The level ends as it
 // ended when played, into the score screen; skipping loads the score screen at once. Between the
-// scenes that follow, the player's saves come back untouched, and Game's data is set to what the
-// level left. The score screen then knows the visit is a return (TakeReturn), so nothing is
+// scenes that follow, the player's saves come back untouched, Game's data is set to what the
+// level left, and the clocks go on from where the watch began. The score screen then knows the visit is a return (TakeReturn), so nothing is
 // counted twice. A stored hash the playback does not meet is one log line naming the frame.
 //
 // Costs: one scene walk every kHashInterval frames, the recording's bytes (about 7 per quiet
@@ -103,6 +103,7 @@ class LevelReplay final : public EngineSystem, public FrameSource, public LiveIn
 
   E_Phase phase_ = E_Phase::None;
   std::unique_ptr<KeyValueStore> playerStore_;  // set aside while watching
+  GameClock liveClock_;                          // the run's clocks when the watch began
   int64_t played_ = 0;
   int64_t divergedAt_ = -1;
   bool skipRequested_ = false;

@@ -18,6 +18,7 @@
 #include "player/autoplay_pilot.h"
 #include "player/controls_layout.h"
 #include "world/game.h"
+#include "world/game_state_hash.h"
 #include "world/level_replay.h"
 #include "platform/host_sdl/sdl_host.h"
 #include "platform/key_value_store.h"
@@ -106,6 +107,7 @@ FlowGame::~FlowGame() {
 bool FlowGame::Launch(int width, int height) {
   if (!g_registered) {
     RegisterAllComponents();
+    InstallGameStateHash();  // the game's share of the state hash, as steel-karma installs it
     g_registered = true;
   }
   width_ = width;
