@@ -294,10 +294,15 @@ int main(int argc, char** argv) {
   if (keepLastRun)
     if (std::optional<std::string> dir = sk::PrepareDataDir(options.dataDir)) recordPath = *dir + "/last-run.skr";
   if (!options.replay.empty() || !recordPath.empty()) {
-    std::string content = sk::ContentVersion(engine.Res().ContentDir());
-    if (!options.replay.empty() && !session.MatchesContent(content, error)) {
-      std::fprintf(stderr, "steel-karma: cannot replay: %s\n", error.c_str());
-      return sk::kExitUsage;
+    // A replay is checked against the game data before it plays; a new recording only needs the
+    // fingerprint when it is saved, so it is worked out beside the load.
+    std::string content;
+    if (!options.replay.empty()) {
+      content = sk::ContentVersion(engine.Res().ContentDir());
+      if (!session.MatchesContent(content, error)) {
+        std::fprintf(stderr, "steel-karma: cannot replay: %s\n", error.c_str());
+        return sk::kExitUsage;
+      }
     }
     if (!recordPath.empty()) {
       sk::ReplayHeader h;
@@ -311,7 +316,8 @@ int main(int argc, char** argv) {
       h.hashInterval = static_cast<int32_t>(options.stateHash);
       if (const sk::KeyValueStore* saves = engine.Store())
         for (const auto& [key, value] : saves->Values()) h.store.emplace_back(key, value);
-      session.Record(engine, recordPath, h, keepLastRun);
+      session.Record(engine, recordPath, h, keepLastRun,
+                     content.empty() ? sk::ContentVersionLater(engine.Res().ContentDir()) : std::future<std::string>());
     }
   }
   if (!engine.Scenes().LoadSceneNow(scene)) {

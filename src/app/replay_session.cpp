@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/engine.h"
@@ -44,8 +45,20 @@ std::string ContentVersion(const std::string& contentDir) {
   return text;
 }
 
-void ReplaySession::Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet) {
+std::future<std::string> ContentVersionLater(const std::string& contentDir) {
+  try {
+    return std::async(std::launch::async, ContentVersion, contentDir);
+  } catch (const std::system_error&) {
+    std::promise<std::string> now;
+    now.set_value(ContentVersion(contentDir));
+    return now.get_future();
+  }
+}
+
+void ReplaySession::Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet,
+                           std::future<std::string> contentVersion) {
   recorder_ = std::make_unique<InputRecorder>(header);
+  contentVersion_ = std::move(contentVersion);
   quietRecording_ = quiet;
   recordPath_ = path;
   hashInterval_ = header.hashInterval;
@@ -124,6 +137,7 @@ int ReplaySession::Finish(Engine& engine, int64_t frames) {
   if (divergedAt_ < 0 && frames > 0) CheckHash(engine, frames);
   if (recorder_) {
     engine.System<Input>().SetRecorder(nullptr);
+    if (contentVersion_.valid()) recorder_->SetContentVersion(contentVersion_.get());
     std::string error;
     if (!recorder_->Save(recordPath_, error)) {
       std::fprintf(stderr, "steel-karma: %s\n", error.c_str());

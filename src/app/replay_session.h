@@ -4,6 +4,7 @@
 // game data it was made on), the state hashes printed and compared every N frames, and the
 // headless loop that plays a replay back.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,12 +17,17 @@ class Engine;
 
 // A fingerprint of the game data a run depends on: scenes, templates and clip libraries.
 std::string ContentVersion(const std::string& contentDir);
+// The same, worked out on a thread of its own (it reads every data file: a few milliseconds that
+// a start need not wait for); at once when no thread can be had.
+std::future<std::string> ContentVersionLater(const std::string& contentDir);
 
 class ReplaySession {
  public:
   // Starts recording into `path` (saved by Finish); hashes every `hashInterval` frames if > 0.
   // A quiet recording (the last run kept in the data directory) says nothing when it is saved.
-  void Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet = false);
+  // A valid `contentVersion` replaces the header's when the recording is saved.
+  void Record(Engine& engine, const std::string& path, const ReplayHeader& header, bool quiet = false,
+              std::future<std::string> contentVersion = {});
   // Reads and checks a replay file; false with a message for the player when it cannot be read.
   bool Open(const std::string& path, std::string& error);
   // Refuses a replay made on other game data (it would not play the same run).
@@ -44,6 +50,7 @@ class ReplaySession {
   bool CheckHash(Engine& engine, int64_t frames);
 
   std::unique_ptr<InputRecorder> recorder_;
+  std::future<std::string> contentVersion_;
   std::string recordPath_;
   std::string replayPath_;
   bool quietRecording_ = false;

@@ -49,6 +49,8 @@ class InputRecorder {
   // A state hash taken after `frame` frames (1 for the first).
   void AddHash(int64_t frame, uint64_t hash);
   int64_t Frames() const { return frames_; }
+  // The header's game data fingerprint, when it was worked out after recording began.
+  void SetContentVersion(std::string version) { header_.contentVersion = std::move(version); }
 
   // The whole file as bytes (header, frames, hashes, end mark).
   std::vector<uint8_t> Finish() const;
