@@ -1,5 +1,6 @@
 #include "platform/component_registry.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,10 @@ bool ReadContext::FailValue(std::string_view expected, const DataValue& got) {
 
 ReadContext::Scope::Scope(ReadContext& c, std::string_view key) : c_(c), size_(c.pointer_.size()) {
   c.pointer_ += '/';
+  if (key.find_first_of("~/") == std::string_view::npos) {  // nearly every key: nothing to escape
+    c.pointer_ += key;
+    return;
+  }
   for (char ch : key) {  // JSON pointer escapes
     if (ch == '~') c.pointer_ += "~0";
     else if (ch == '/') c.pointer_ += "~1";
@@ -25,8 +30,10 @@ ReadContext::Scope::Scope(ReadContext& c, std::string_view key) : c_(c), size_(c
   }
 }
 ReadContext::Scope::Scope(ReadContext& c, size_t index) : c_(c), size_(c.pointer_.size()) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
   c.pointer_ += '/';
-  c.pointer_ += std::to_string(index);
+  c.pointer_.append(digits, end);
 }
 ReadContext::Scope::~Scope() { c_.pointer_.resize(size_); }
 

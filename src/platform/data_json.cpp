@@ -95,7 +95,7 @@ class Builder : public nlohmann::json_sax<json> {
 // stops after the first value.
 class DirectReader {
  public:
-  DirectReader(const char* p, const char* end) : p_(p), end_(end) {}
+  DirectReader(const char* p, const char* end) : p_(p), end_(end), items_(kMaxDataNesting), members_(kMaxDataNesting) {}
 
   bool Root(DataValue& out) {
     SkipSpace();
@@ -137,10 +137,21 @@ class DirectReader {
     }
   }
 
+  // A container's children are gathered in its level's scratch list (one container is open per
+  // level at a time) and moved into a vector of the right size at its end: one allocation each
+  // instead of a vector grown a step at a time.
+  template <class T>
+  static void Take(std::vector<T>& scratch, std::vector<T>& into) {
+    into.reserve(scratch.size());
+    for (T& v : scratch) into.push_back(std::move(v));
+    scratch.clear();
+  }
+
   bool Object(DataValue& out, int depth) {
     if (depth >= kMaxDataNesting) return false;
     out = DataValue::MakeObject();
-    auto& members = out.Members();
+    auto& members = members_[static_cast<size_t>(depth)];
+    members.clear();
     ++p_;
     SkipSpace();
     if (p_ != end_ && *p_ == '}') {
@@ -161,6 +172,7 @@ class DirectReader {
       if (p_ == end_) return false;
       if (*p_ == '}') {
         ++p_;
+        Take(members, out.Members());
         return true;
       }
       if (*p_ != ',') return false;
@@ -172,7 +184,8 @@ class DirectReader {
   bool Array(DataValue& out, int depth) {
     if (depth >= kMaxDataNesting) return false;
     out = DataValue::MakeArray();
-    auto& items = out.Items();
+    auto& items = items_[static_cast<size_t>(depth)];
+    items.clear();
     ++p_;
     SkipSpace();
     if (p_ != end_ && *p_ == ']') {
@@ -186,6 +199,7 @@ class DirectReader {
       if (p_ == end_) return false;
       if (*p_ == ']') {
         ++p_;
+        Take(items, out.Items());
         return true;
       }
       if (*p_ != ',') return false;
@@ -350,6 +364,8 @@ class DirectReader {
 
   const char* p_;
   const char* end_;
+  std::vector<std::vector<DataValue>> items_;                             // per level
+  std::vector<std::vector<std::pair<std::string, DataValue>>> members_;  // per level
 };
 }  // namespace
 

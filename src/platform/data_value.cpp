@@ -11,8 +11,19 @@ namespace sk {
 
 DataValue::~DataValue() {
   if (items_.empty() && members_.empty()) return;
-  // Children are moved into a flat list and emptied one by one, so each destructor call below
-  // finds no children of its own: the depth of the tree never becomes depth of the stack.
+  // The first levels are torn down the plain way, by their vectors (a data file is a few levels
+  // deep: no moves, no work list). Below that, children are moved into a flat list and emptied
+  // one by one, so each destructor call finds no children of its own: the depth of the tree never
+  // becomes depth of the stack.
+  constexpr int kPlainLevels = 32;
+  static thread_local int plainDepth = 0;
+  if (plainDepth < kPlainLevels) {
+    ++plainDepth;
+    items_.clear();
+    members_.clear();
+    --plainDepth;
+    return;
+  }
   std::vector<DataValue> pending;
   MoveChildrenTo(pending);
   while (!pending.empty()) {
