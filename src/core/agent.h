@@ -175,6 +175,9 @@ class Agent : public Component {
   void AddPlayerHit(Agent* attacker);
   void CountPlayerDeath();
   void StartFadeout(float delay);
+  // After an arrow or the environment took health: the hurt or dead event (a body that fades
+  // late), blood.
+  void AnswerFarHarm(Vec3 impuls);
   void NotifyActivationHandlers(SceneNode* spawn, bool activate);
   TimedRoutine LoopSound(const SoundClip* clip, float delay, float time, float fadeInTime, float fadeOutTime);
   static const SoundClip* RandomClip(const std::vector<const SoundClip*>& clips);

@@ -198,14 +198,7 @@ void Agent::ReceiveRangeDamage(Agent* attacker, float damage, Vec3 impuls) {
   if (IsEasy()) damage *= 0.8f;
   bb.Health = std::max(0.0f, bb.Health - damage);
   AddHitFact();
-  if (bb.Health > 0) {
-    SetEvent(E_EventTypes::Hit);
-    if (ISpriteEffectsManager* sprites = ISpriteEffectsManager::Instance()) sprites->CreateBlood(Node());
-  } else {
-    SetEvent(E_EventTypes::Died);
-    StartFadeout(kFarFadeDelay);
-  }
-  if (ICombatEffectsManager* fx = Effects()) fx->PlayBloodEffect(Position(), impuls);
+  AnswerFarHarm(impuls);
 }
 
 void Agent::ReceiveEnviromentDamage(float damage, Vec3 impuls) {
@@ -218,7 +211,11 @@ void Agent::ReceiveEnviromentDamage(float damage, Vec3 impuls) {
   AddHitFact();
   if (IsPlayer())
     if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) camera->PlayCameraAnim("shakeCombo3", false, false);
-  if (bb.Health > 0) {
+  AnswerFarHarm(impuls);
+}
+
+void Agent::AnswerFarHarm(Vec3 impuls) {
+  if (BlackBoard.Health > 0) {
     SetEvent(E_EventTypes::Hit);
     if (ISpriteEffectsManager* sprites = ISpriteEffectsManager::Instance()) sprites->CreateBlood(Node());
   } else {
