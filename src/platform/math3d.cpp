@@ -60,7 +60,6 @@ Vec3 Quat::EulerAngles() const {
   return {wrap(pitch), wrap(yaw), wrap(roll)};
 }
 
-Quat Quat::Normalized() const { return FromGlm(glm::normalize(ToGlm(*this))); }
 Vec3 Quat::Forward() const { return *this * Vec3::Forward(); }
 Vec3 Quat::Right() const { return *this * Vec3::Right(); }
 Vec3 Quat::Up() const { return *this * Vec3::Up(); }

@@ -80,7 +80,13 @@ struct Quat {
   static Quat AngleAxis(float deg, Vec3 axis);
   Vec3 EulerAngles() const;  // degrees, each in [0, 360)
   Quat Inverse() const { return {-x, -y, -z, w}; }
-  Quat Normalized() const;
+  // In the math library's operation order (see the products below).
+  Quat Normalized() const {
+    float len = std::sqrt((w * w + x * x) + (y * y + z * z));
+    if (len <= 0.0f) return Identity();
+    float inv = 1.0f / len;
+    return {x * inv, y * inv, z * inv, w * inv};
+  }
 
   Vec3 Forward() const;
   Vec3 Right() const;

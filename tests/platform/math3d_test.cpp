@@ -1,4 +1,4 @@
-// The inline rotation products must give the math library's results bit for bit: every recorded
+// The inline rotation products and normalisation must give the math library's results bit for bit: every recorded
 // replay's state hashes were made with them.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ uint32_t Bits(float f) {
   return b;
 }
 
-TEST(Math3dTest, RotationProductsMatchTheMathLibraryBitForBit) {
+TEST(Math3dTest, RotationProductsAndNormalisingMatchTheMathLibraryBitForBit) {
   std::mt19937 rng(19);
   std::uniform_real_distribution<float> any(-3.0f, 3.0f);
   for (int i = 0; i < 20000; ++i) {
@@ -37,6 +37,12 @@ TEST(Math3dTest, RotationProductsMatchTheMathLibraryBitForBit) {
     ASSERT_EQ(Bits(ab.y), Bits(gab.y)) << i;
     ASSERT_EQ(Bits(ab.z), Bits(gab.z)) << i;
     ASSERT_EQ(Bits(ab.w), Bits(gab.w)) << i;
+    Quat n = b.Normalized();
+    glm::quat gn = glm::normalize(gb);
+    ASSERT_EQ(Bits(n.x), Bits(gn.x)) << i;
+    ASSERT_EQ(Bits(n.y), Bits(gn.y)) << i;
+    ASSERT_EQ(Bits(n.z), Bits(gn.z)) << i;
+    ASSERT_EQ(Bits(n.w), Bits(gn.w)) << i;
     for (Quat q : {a, b}) {
       Vec3 r = q * v;
       glm::vec3 gr = glm::quat(q.w, q.x, q.y, q.z) * gv;
