@@ -82,8 +82,10 @@ GlRenderer::GlRenderer(Resources& resources) : resources_(resources), textures_(
 namespace {
 const char* const kLitAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", "aBones", "aWeights", nullptr};
 std::string SkinnedDefines() {
-  return "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ActorRenderer::kMaxBones) + "\n";
+  return "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ActorRenderer::kMaxBones) + "\n" + shaders::kSkinning;
 }
+// Bytes of one actor's palette in the bone buffer: three rows of four floats per bone.
+constexpr size_t kPaletteBytes = sizeof(float) * 12 * ActorRenderer::kMaxBones;
 // Skinned programs read their palette from the "Bones" block at binding 0.
 void BindBones(GLuint program) {
   GLuint block = glGetUniformBlockIndex(program, "Bones");
@@ -156,8 +158,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
     GLint align = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
     size_t a = static_cast<size_t>(std::max(align, 16));
-    size_t bytes = sizeof(Mat4) * ActorRenderer::kMaxBones;
-    paletteStride_ = (bytes + a - 1) / a * a;
+    paletteStride_ = (kPaletteBytes + a - 1) / a * a;
     glGenBuffers(1, &boneUbo_);
   }
   static const char* const skyAttributes[] = {"aPosition", nullptr};
@@ -281,14 +282,19 @@ void GlRenderer::UploadPalettes(RenderWorld& world) {
     if (r->Kind() != Renderer::E_Kind::Actor || !r->Node().ActiveInHierarchy()) continue;
     const auto* a = static_cast<const ActorRenderer*>(r);
     if (!a->Shown()) continue;
-    size_t offset = paletteScratch_.size();
-    paletteScratch_.resize(offset + paletteStride_);
-    std::memcpy(paletteScratch_.data() + offset, a->Palette(), sizeof(Mat4) * static_cast<size_t>(a->BoneCount()));
-    paletteSlots_.push_back({a, offset});
+    size_t first = paletteScratch_.size();
+    paletteScratch_.resize(first + paletteStride_ / sizeof(float));
+    float* rows = paletteScratch_.data() + first;
+    for (int j = 0; j < a->BoneCount(); ++j) {
+      const float* m = a->Palette()[j].m;  // column-major
+      for (int r = 0; r < 3; ++r, rows += 4) rows[0] = m[r], rows[1] = m[4 + r], rows[2] = m[8 + r], rows[3] = m[12 + r];
+    }
+    paletteSlots_.push_back({a, first * sizeof(float)});
   }
   if (paletteScratch_.empty()) return;
   glBindBuffer(GL_UNIFORM_BUFFER, boneUbo_);
-  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(paletteScratch_.size()), paletteScratch_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(paletteScratch_.size() * sizeof(float)), paletteScratch_.data(),
+               GL_STREAM_DRAW);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
 }
 
@@ -296,7 +302,7 @@ bool GlRenderer::BindPalette(const ActorRenderer& a) {
   for (const auto& [actor, offset] : paletteSlots_)
     if (actor == &a) {
       glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneUbo_, static_cast<GLintptr>(offset),
-                        static_cast<GLsizeiptr>(sizeof(Mat4) * ActorRenderer::kMaxBones));
+                        static_cast<GLsizeiptr>(kPaletteBytes));
       return true;
     }
   return false;

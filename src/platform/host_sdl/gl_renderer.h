@@ -160,8 +160,8 @@ class GlRenderer {
   ShadowUniforms shadowVariantU_[4]{};
   GLuint boneUbo_ = 0;
   size_t paletteStride_ = 0;  // bytes per actor, rounded up to the buffer offset alignment
-  std::vector<unsigned char> paletteScratch_;
-  std::vector<std::pair<const ActorRenderer*, size_t>> paletteSlots_;
+  std::vector<float> paletteScratch_;  // rows of every shown actor's palette, this frame
+  std::vector<std::pair<const ActorRenderer*, size_t>> paletteSlots_;  // byte offsets
   std::vector<ActorRenderer*> opaqueActors_;
   LitUniforms litU_{};  // of the variant in use
   ShadowUniforms shadowU_{};

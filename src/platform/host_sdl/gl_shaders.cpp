@@ -2,6 +2,38 @@
 
 namespace sk::shaders {
 
+// Skinning, shared by every program that draws actors. Per bone the palette holds the top three
+// rows of its world-from-bind matrix (the bottom row is 0 0 0 1). A software rasteriser pays per
+// vertex for every bone it fetches, and most vertices follow one bone: they skip the others.
+const char* const kSkinning = R"(
+in vec4 aBones;
+in vec4 aWeights;
+layout(std140) uniform Bones { vec4 uBones[MAX_BONES * 3]; };
+void AddBone(float bone, float w, inout vec4 r0, inout vec4 r1, inout vec4 r2) {
+  int b = int(bone) * 3;
+  r0 += uBones[b] * w;
+  r1 += uBones[b + 1] * w;
+  r2 += uBones[b + 2] * w;
+}
+vec3 Skinned(vec3 p, vec3 n, out vec3 normal) {
+  int b = int(aBones.x) * 3;
+  vec4 r0 = uBones[b], r1 = uBones[b + 1], r2 = uBones[b + 2];
+  if (aWeights.y > 0.0) {
+    r0 *= aWeights.x;
+    r1 *= aWeights.x;
+    r2 *= aWeights.x;
+    AddBone(aBones.y, aWeights.y, r0, r1, r2);
+    if (aWeights.z > 0.0) {
+      AddBone(aBones.z, aWeights.z, r0, r1, r2);
+      if (aWeights.w > 0.0) AddBone(aBones.w, aWeights.w, r0, r1, r2);
+    }
+  }
+  normal = vec3(dot(r0.xyz, n), dot(r1.xyz, n), dot(r2.xyz, n));
+  vec4 p4 = vec4(p, 1.0);
+  return vec3(dot(r0, p4), dot(r1, p4), dot(r2, p4));
+}
+)";
+
 const char* const kLitVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -18,18 +50,12 @@ out vec4 vColor;
 uniform mat4 uShadowMatrix;  // world to shadow-map texture space [0, 1]
 out vec3 vShadow;
 #endif
-#ifdef SKINNED
-in vec4 aBones;
-in vec4 aWeights;
-layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
-#endif
 void main() {
   vColor = aColor;
 #ifdef SKINNED
-  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
-              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-  vec4 world = skin * vec4(aPosition, 1.0);
-  vNormal = mat3(skin) * aNormal;
+  vec3 normal;
+  vec4 world = vec4(Skinned(aPosition, aNormal, normal), 1.0);
+  vNormal = normal;
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = mat3(uModel) * aNormal;
@@ -130,16 +156,10 @@ const char* const kDepthVertex = R"(
 in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-#ifdef SKINNED
-in vec4 aBones;
-in vec4 aWeights;
-layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
-#endif
 void main() {
 #ifdef SKINNED
-  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
-              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-  gl_Position = uViewProj * (skin * vec4(aPosition, 1.0));
+  vec3 normal;
+  gl_Position = uViewProj * vec4(Skinned(aPosition, vec3(0.0), normal), 1.0);
 #else
   gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
 #endif

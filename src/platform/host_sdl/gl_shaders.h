@@ -3,10 +3,14 @@
 // prepended: `in`/`out`, texture(), one fragment output, locations bound from the host.
 namespace sk::shaders {
 
+// Bone skinning for actors (SKINNED programs), put before their vertex source with MAX_BONES
+// defined: the "Bones" uniform block holds three rows (vec4) per bone, world from bind; attributes
+// aBones (palette slots) and aWeights. Gives Skinned(position, normal, out normal).
+extern const char* const kSkinning;
+
 // Lit surfaces: per-pixel wrapped diffuse from the sun, hemispherical ambient, a soft specular
 // and rim, linear distance fog. Attributes: aPosition, aNormal, aUv, aColor (per vertex). With
-// SKINNED defined (and MAX_BONES) the vertex moves by up to four bones of the "Bones" uniform
-// block (world from bind), attributes aBones (palette slots) and aWeights; uModel is unused.
+// SKINNED defined (after kSkinning) the vertex moves by up to four bones; uModel is unused.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // The same before the cheaper frame, for the render bench's baseline (shadow matrix in clip space).
