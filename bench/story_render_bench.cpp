@@ -101,7 +101,8 @@ void BM_StoryLevelFrame(benchmark::State& state) {
     return;
   }
   GlViewport area{0, 0, kWidth, kHeight};
-  for (int i = 0; i < 60; ++i) {  // they close in; the caches warm
+  for (int i = 0; i < 240; ++i) engine->Tick(1.0f / 60);  // past the level's fade-in; they close in
+  for (int i = 0; i < 30; ++i) {                          // the caches warm
     engine->Tick(1.0f / 60);
     renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
   }
