@@ -30,6 +30,7 @@ class Level:
         self.counter = 0
         self.heights = []      # ground profiles of bridges: z -> height
         self.last_width = None  # width of the segment before the next one
+        self.segments = []     # (z0, z1, width, kind) of every segment, for the set dressing
 
     def new_id(self, prefix):
         self.counter += 1
@@ -126,6 +127,7 @@ class Level:
 
     def courtyard(self, z0, z1, width, pillars=True, lanterns=True):
         self.transition(z0, width)
+        self.segments.append((z0, z1, width, "courtyard"))
         self.floor(z0, z1, width, "floor")
         self.side_walls(z0, z1, width)
         if pillars:
@@ -140,6 +142,7 @@ class Level:
 
     def corridor(self, z0, z1, width=6, material="dirt"):
         self.transition(z0, width)
+        self.segments.append((z0, z1, width, "corridor"))
         self.floor(z0, z1, width, material)
         self.side_walls(z0, z1, width, 3.5)
         for z in range(int(z0) + 4, int(z1) - 2, 5):
@@ -153,13 +156,14 @@ class Level:
         z_deck_end = z_up_end + deck_len
         z_end = z_deck_end + ramp_len
         zc, length = (z0 + z_end) / 2, z_end - z0
+        self.segments.append((z0, z_end, ditch_width, "bridge"))
         self.floor(z0, z_end, ditch_width, "dirt")
         for x in (-1, 1):
             bed = (ditch_width - width) / 2 - 0.5
             self.prop("RiverBed", [x * (width / 2 + 0.5 + bed / 2), 0.02, zc], [bed, 0.04, length - 2], "water")
-        self.ramp("RampUp", [0, rise / 2, z0 + ramp_len / 2], [width, rise, ramp_len], 0, "wood")
-        self.solid("Deck", [0, rise / 2, z_up_end + deck_len / 2], [width, rise, deck_len], "wood")
-        self.ramp("RampDown", [0, rise / 2, z_deck_end + ramp_len / 2], [width, rise, ramp_len], 180, "wood")
+        self.ramp("RampUp", [0, rise / 2, z0 + ramp_len / 2], [width, rise, ramp_len], 0, "deck")
+        self.solid("Deck", [0, rise / 2, z_up_end + deck_len / 2], [width, rise, deck_len], "deck")
+        self.ramp("RampDown", [0, rise / 2, z_deck_end + ramp_len / 2], [width, rise, ramp_len], 180, "deck")
         wall_h = rise + 1.0
         for x in (-width / 2 - 0.2, width / 2 + 0.2):
             self.solid("BridgeWall", [x, wall_h / 2, zc], [0.4, wall_h, length], "stone")
@@ -258,20 +262,36 @@ def marker(node_id, name, pos, yaw=0):
     return {"id": node_id, "name": name, "position": pos, "rotation": [0, yaw, 0]}
 
 
+# Textures by surface, with their tiling in repeats per metre (mesh coordinates are in metres): a
+# flagstone about 0.6 m, a plank 0.25 m, a wall block 0.8 m.
+TEXTURES = {
+    "flagstones": ("Level/floor_stone", [0.4, 0.4]),
+    "earth": ("Level/ground_dirt", [0.25, 0.25]),
+    "grass": ("Level/ground_grass", [0.2, 0.2]),
+    "boards": ("Level/floor_boards", [0.5, 0.5]),
+    "planks": ("Level/wall_planks", [0.5, 0.33]),
+    "blocks": ("Level/wall_stone", [0.4, 0.5]),
+    "plaster": ("Level/wall_plaster", [0.33, 0.33]),
+}
+# Each shared surface and the texture it has unless the level's palette names another under "tex".
 MATERIALS = [
-    ("floor", "Level/floor_stone", [8, 10]),
-    ("dirt", "Level/ground_dirt", [4, 4]),
-    ("wall", "Level/wall_planks", [6, 1]),
-    ("stone", "Level/floor_stone", [2, 2]),
-    ("wood", "Level/wall_planks", [2, 1]),
-    ("gatewood", "Level/wall_planks", [3, 1]),
+    ("floor", "flagstones"),
+    ("dirt", "earth"),
+    ("wall", "planks"),
+    ("stone", "blocks"),
+    ("wood", "planks"),
+    ("gatewood", "planks"),
+    ("deck", "boards"),
+    ("house", "plaster"),
 ]
 
 
 def materials(palette):
     mats = []
-    for name, texture, tiling in MATERIALS:
-        mats.append({"name": name, "color": palette[name], "mainTexture": texture, "tiling": tiling})
+    for name, surface in MATERIALS:
+        texture, tiling = TEXTURES[palette.get("tex", {}).get(name, surface)]
+        color = palette.get(name, palette["wood"] if name == "deck" else [0.84, 0.8, 0.72, 1])
+        mats.append({"name": name, "color": color, "mainTexture": texture, "tiling": tiling})
     mats += [
         {"name": "iron", "color": [0.28, 0.28, 0.3, 1]},
         {"name": "water", "color": palette.get("water", [0.2, 0.3, 0.38, 1])},
@@ -279,7 +299,18 @@ def materials(palette):
          "tiling": [1, 1]},
         {"name": "lantern", "color": [1.0, 0.75, 0.35, 1], "lit": False},
         {"name": "leaves", "color": palette.get("leaves", [0.3, 0.42, 0.25, 1])},
-        {"name": "house", "color": palette.get("house", [0.84, 0.8, 0.72, 1])},
+        # Set dressing: straw, cloth of banners, boulders, bamboo, snow and fire.
+        {"name": "hay", "color": palette.get("hay", [0.82, 0.7, 0.4, 1]), "mainTexture": "Level/ground_grass",
+         "tiling": [1, 0.3]},
+        {"name": "cloth", "color": palette.get("cloth", [0.7, 0.14, 0.1, 1])},
+        {"name": "rock", "color": palette.get("rock", [0.5, 0.5, 0.5, 1]), "mainTexture": "Level/ground_dirt",
+         "tiling": [0.6, 0.6]},
+        # Woven rush: fine stripes of the plank texture.
+        {"name": "tatami", "color": [0.95, 0.9, 0.62, 1], "mainTexture": "Level/wall_planks", "tiling": [2.5, 0.5]},
+        {"name": "bamboo", "color": palette.get("bamboo", [0.46, 0.6, 0.3, 1]), "mainTexture": "Level/wall_planks",
+         "tiling": [0.3, 1.5]},
+        {"name": "snow", "color": [0.9, 0.92, 0.96, 1]},
+        {"name": "fire", "color": [1.0, 0.5, 0.12, 1], "lit": False},
         {"name": "roof", "color": palette.get("roof", [0.24, 0.24, 0.28, 1])},
         {"name": "banner", "color": [1, 1, 1, 1], "lit": False},
         {"name": "effects", "mainTexture": "Effects/effects_atlas", "blend": "Alpha", "lit": False}]

@@ -8,6 +8,7 @@ grows from level to level, level04 ends with the mini-boss and level07 with the 
 import json
 import os
 
+import dressing
 import world_objects as wo
 from level_kit import BODY_KINDS, HUD_LAYER, Level, barrel, hud, hud_extras, lever, marker, materials, pause_panel, ref, widget
 
@@ -191,46 +192,47 @@ def finish(L, start_z, released_level, music=("action1", "ambi_quiet1"), dojo=Fa
 
 PALETTES = {
     # Warm morning in a village.
-    "village": {"outskirts": True, "roof": [0.36, 0.28, 0.22, 1], "floor": [0.78, 0.72, 0.6, 1], "dirt": [0.72, 0.62, 0.46, 1], "wall": [0.82, 0.74, 0.6, 1],
+    "village": {"outskirts": True, "tex": {"floor": "earth", "wall": "plaster"}, "roof": [0.36, 0.28, 0.22, 1], "floor": [0.78, 0.72, 0.6, 1], "dirt": [0.72, 0.62, 0.46, 1], "wall": [0.82, 0.74, 0.6, 1],
                 "stone": [0.62, 0.6, 0.58, 1], "wood": [0.6, 0.45, 0.3, 1], "gatewood": [0.5, 0.34, 0.2, 1],
                 "light": [1.0, 0.95, 0.82], "ambient": [0.36, 0.36, 0.4], "fog": [0.66, 0.7, 0.76, 1]},
     # Grey castle courts under clouds.
-    "castle": {"outskirts": True, "house": [0.78, 0.78, 0.76, 1], "roof": [0.2, 0.22, 0.26, 1], "floor": [0.62, 0.63, 0.66, 1], "dirt": [0.55, 0.52, 0.48, 1], "wall": [0.58, 0.56, 0.55, 1],
+    "castle": {"outskirts": True, "tex": {"wall": "blocks"}, "cloth": [0.12, 0.16, 0.36, 1], "house": [0.78, 0.78, 0.76, 1], "roof": [0.2, 0.22, 0.26, 1], "floor": [0.62, 0.63, 0.66, 1], "dirt": [0.55, 0.52, 0.48, 1], "wall": [0.58, 0.56, 0.55, 1],
                "stone": [0.5, 0.52, 0.56, 1], "wood": [0.42, 0.32, 0.24, 1], "gatewood": [0.36, 0.24, 0.16, 1],
                "light": [0.88, 0.9, 0.98], "ambient": [0.32, 0.34, 0.4], "fog": [0.5, 0.54, 0.6, 1]},
     # Orange dusk over bridges and ditches.
-    "dusk": {"outskirts": True, "house": [0.8, 0.66, 0.52, 1], "roof": [0.3, 0.2, 0.18, 1], "floor": [0.76, 0.62, 0.5, 1], "dirt": [0.58, 0.44, 0.32, 1], "wall": [0.7, 0.55, 0.42, 1],
+    "dusk": {"tex": {"floor": "grass"}, "leaves": [0.34, 0.46, 0.22, 1], "bamboo": [0.62, 0.66, 0.34, 1],
+             "water": [0.16, 0.34, 0.5, 1], "house": [0.8, 0.66, 0.52, 1], "roof": [0.3, 0.2, 0.18, 1], "floor": [0.8, 0.92, 0.6, 1], "dirt": [0.58, 0.44, 0.32, 1], "wall": [0.7, 0.55, 0.42, 1],
              "stone": [0.6, 0.52, 0.48, 1], "wood": [0.52, 0.34, 0.22, 1], "gatewood": [0.42, 0.26, 0.16, 1],
              "light": [1.0, 0.72, 0.5], "ambient": [0.34, 0.28, 0.32], "fog": [0.78, 0.56, 0.44, 1],
              "sun": [30, -60, 0]},
     # Blue night in the temple, lanterns lit.
-    "night": {"outskirts": True, "house": [0.5, 0.5, 0.58, 1], "roof": [0.14, 0.14, 0.2, 1], "floor": [0.5, 0.52, 0.6, 1], "dirt": [0.42, 0.42, 0.48, 1], "wall": [0.48, 0.46, 0.52, 1],
+    "night": {"outskirts": True, "tex": {"wall": "plaster"}, "house": [0.5, 0.5, 0.58, 1], "roof": [0.14, 0.14, 0.2, 1], "floor": [0.5, 0.52, 0.6, 1], "dirt": [0.42, 0.42, 0.48, 1], "wall": [0.48, 0.46, 0.52, 1],
               "stone": [0.44, 0.46, 0.54, 1], "wood": [0.36, 0.28, 0.26, 1], "gatewood": [0.3, 0.2, 0.16, 1],
               "light": [0.62, 0.7, 0.95], "ambient": [0.22, 0.24, 0.34], "fog": [0.16, 0.18, 0.28, 1],
               "fogStart": 18, "fogEnd": 55, "intensity": 0.9},
     # Red sky over the last fortress.
-    "blood": {"outskirts": True, "house": [0.42, 0.32, 0.3, 1], "roof": [0.12, 0.08, 0.08, 1], "floor": [0.6, 0.5, 0.48, 1], "dirt": [0.5, 0.38, 0.34, 1], "wall": [0.52, 0.4, 0.38, 1],
+    "blood": {"outskirts": True, "tex": {"wall": "blocks", "floor": "blocks"}, "cloth": [0.5, 0.06, 0.05, 1], "house": [0.42, 0.32, 0.3, 1], "roof": [0.12, 0.08, 0.08, 1], "floor": [0.6, 0.5, 0.48, 1], "dirt": [0.5, 0.38, 0.34, 1], "wall": [0.52, 0.4, 0.38, 1],
               "stone": [0.46, 0.4, 0.42, 1], "wood": [0.34, 0.22, 0.2, 1], "gatewood": [0.3, 0.16, 0.12, 1],
               "light": [1.0, 0.6, 0.5], "ambient": [0.3, 0.2, 0.22], "fog": [0.5, 0.22, 0.2, 1],
               "sun": [35, 20, 0], "torii": [0.15, 0.12, 0.12, 1]},
     # The training yard at noon: pale sand, white walls, high sun.
-    "yard": {"floor": [0.86, 0.8, 0.66, 1], "dirt": [0.8, 0.72, 0.56, 1], "wall": [0.9, 0.88, 0.82, 1],
+    "yard": {"tex": {"floor": "earth", "wall": "plaster"}, "cloth": [0.9, 0.88, 0.8, 1], "floor": [0.86, 0.8, 0.66, 1], "dirt": [0.8, 0.72, 0.56, 1], "wall": [0.9, 0.88, 0.82, 1],
              "stone": [0.66, 0.64, 0.6, 1], "wood": [0.56, 0.4, 0.26, 1], "gatewood": [0.46, 0.3, 0.18, 1],
              "light": [1.0, 0.98, 0.92], "ambient": [0.4, 0.42, 0.46], "fog": [0.72, 0.8, 0.88, 1],
              "sun": [62, -20, 0], "leaves": [0.36, 0.5, 0.26, 1], "fogStart": 30, "fogEnd": 90},
     # The outer gate in a storm: green-grey stone, dark timber, low cloud.
-    "gate": {"outskirts": True, "house": [0.56, 0.58, 0.56, 1], "roof": [0.16, 0.2, 0.2, 1], "floor": [0.5, 0.54, 0.52, 1], "dirt": [0.44, 0.46, 0.42, 1], "wall": [0.46, 0.5, 0.5, 1],
+    "gate": {"tex": {"wall": "blocks", "floor": "earth"}, "rock": [0.62, 0.62, 0.64, 1], "house": [0.56, 0.58, 0.56, 1], "roof": [0.16, 0.2, 0.2, 1], "floor": [0.92, 0.96, 1.0, 1], "dirt": [0.86, 0.9, 0.96, 1], "wall": [0.46, 0.5, 0.5, 1],
              "stone": [0.4, 0.44, 0.46, 1], "wood": [0.3, 0.26, 0.22, 1], "gatewood": [0.26, 0.2, 0.16, 1],
              "light": [0.78, 0.84, 0.9], "ambient": [0.26, 0.3, 0.32], "fog": [0.38, 0.44, 0.46, 1],
              "fogStart": 16, "fogEnd": 60, "intensity": 0.85, "sun": [55, 40, 0], "leaves": [0.2, 0.3, 0.22, 1],
              "torii": [0.2, 0.22, 0.24, 1]},
     # The burning town: soot-dark timber under a smoky amber sky.
-    "embers": {"outskirts": True, "house": [0.36, 0.28, 0.24, 1], "roof": [0.1, 0.08, 0.07, 1], "floor": [0.56, 0.48, 0.42, 1], "dirt": [0.46, 0.38, 0.32, 1], "wall": [0.4, 0.32, 0.28, 1],
+    "embers": {"outskirts": True, "tex": {"wall": "plaster"}, "house": [0.36, 0.28, 0.24, 1], "roof": [0.1, 0.08, 0.07, 1], "floor": [0.56, 0.48, 0.42, 1], "dirt": [0.46, 0.38, 0.32, 1], "wall": [0.4, 0.32, 0.28, 1],
                "stone": [0.42, 0.38, 0.36, 1], "wood": [0.24, 0.18, 0.14, 1], "gatewood": [0.2, 0.14, 0.1, 1],
                "light": [1.0, 0.64, 0.36], "ambient": [0.3, 0.22, 0.2], "fog": [0.56, 0.36, 0.24, 1],
                "fogStart": 14, "fogEnd": 55, "sun": [25, 70, 0], "leaves": [0.28, 0.24, 0.14, 1]},
     # The dojo hall: polished boards.
-    "dojo": {"floor": [0.86, 0.7, 0.5, 1], "dirt": [0.7, 0.6, 0.5, 1], "wall": [0.9, 0.84, 0.72, 1],
+    "dojo": {"tex": {"floor": "boards", "wall": "plaster"}, "cloth": [0.62, 0.1, 0.08, 1], "floor": [0.86, 0.7, 0.5, 1], "dirt": [0.7, 0.6, 0.5, 1], "wall": [0.9, 0.84, 0.72, 1],
              "stone": [0.56, 0.52, 0.5, 1], "wood": [0.44, 0.3, 0.2, 1], "gatewood": [0.4, 0.26, 0.16, 1],
              "light": [1.0, 0.93, 0.8], "ambient": [0.4, 0.36, 0.34], "fog": [0.3, 0.24, 0.2, 1]},
 }
@@ -252,6 +254,8 @@ def tutorial():
     zone(L, 26, 44, 8, [E("SwordsManLow", -1.5, 7), E("SwordsManLow", 1.5, 8, "Normal")], locks=False,
          exit_to="Comics01")
     L.solid("FenceStart", [0, 0.4, -0.25], [W + 1, 0.8, 0.5], "wall")
+    dressing.banners(L, 10)
+    dressing.village(L)
     scene = finish(L, 2, 1, ("action2", "ambi_quiet2"))
     scene["nodes"] += tutorial_captions()
     return L, scene
@@ -292,6 +296,7 @@ def level01():
     zone(L, 30, 62, 18, [E("Peasant", -4, 7), E("SwordsManLow", 0, 10), E("Peasant", 4, 7),
                          E("SwordsMan", 0, 12, "Normal")], exit_to="Comics02", barrels=[(6, 50), (-6, 52)])
     L.solid("FenceStart", [0, 0.4, -0.25], [17, 0.8, 0.5], "wall")
+    dressing.village(L)
     return L, finish(L, 2, 1)
 
 
@@ -312,6 +317,8 @@ def level02():
                  (8, 1, [("SwordsMan", 0, 2, False), ("SwordsMan", 0.8, None, False)])],
          exit_to="Comics03")
     L.solid("FenceStart", [0, 0.4, -0.25], [8, 0.8, 0.5], "wall")
+    dressing.crenellations(L)
+    dressing.banners(L)
     return L, finish(L, 2, 2, ("action2", "ambi_quiet1"))
 
 
@@ -329,6 +336,8 @@ def level03():
     zone(L, end, end + 28, 16, [E("SwordsMan", -3, 8), E("Bowman", 0, 12), E("SwordsMan", 3, 8),
                                 E("Bowman", 5, 13, "Hard")], exit_to="Comics04", barrels=[(-6, end + 20)])
     L.solid("FenceStart", [0, 0.4, -0.25], [15, 0.8, 0.5], "wall")
+    dressing.river(L)
+    dressing.bamboo(L)
     return L, finish(L, 2, 3, ("action1", "ambi_quiet2"))
 
 
@@ -349,6 +358,8 @@ def level04():
                  (12, 1, [("SwordsMan", 0, None, False)])],
          fight_at=0.25, exit_to="Comics05")
     L.solid("FenceStart", [0, 0.4, -0.25], [8, 0.8, 0.5], "wall")
+    dressing.crenellations(L)
+    dressing.boulders(L, snow=True)
     return L, finish(L, 2, 4, ("action2", "ambi_quiet2"))
 
 
@@ -370,6 +381,7 @@ def level05():
                  (8, 1, [("Bowman", 0, None, False), ("TwoSwordsMan", 0.5, None, False)])],
          exit_to="Comics06", barrels=[(-7, end + 22), (7, end + 24)])
     L.solid("FenceStart", [0, 0.4, -0.25], [15, 0.8, 0.5], "wall")
+    dressing.shrine_gates(L)
     return L, finish(L, 2, 5)
 
 
@@ -390,6 +402,7 @@ def level06():
     zone(L, 70, 100, 20, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("Bowman", -6, 14),
                           E("Bowman", 6, 14), E("SwordsMan", 0, 11, "Normal")], exit_to="Comics07")
     L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
+    dressing.burning(L)
     return L, finish(L, 2, 6, ("action2", "ambi_quiet1"))
 
 
@@ -415,6 +428,9 @@ def level07():
                   lambda zc: wo.camera_volume(L.new_id("camera"), [0, 0, z0 + 22 - zc], (24, 4, 34),
                                               (0, 11, -7))])
     L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
+    dressing.crenellations(L)
+    dressing.braziers(L)
+    dressing.banners(L, 12)
     return L, finish(L, 2, 7, ("action1", "ambi_quiet2"))
 
 
@@ -430,7 +446,11 @@ def dojo():
     for x in (-7, 7):
         for z in (-7, 7):
             L.pillar("Pillar", [x, z], 4, 0.4, "wood")
-    L.prop("Mat", [0, 0.01, 0], [12, 0.02, 12], "wood")
+    L.prop("Mat", [0, 0.01, 0], [12, 0.02, 12], "tatami")
+    # Hanging cloths between the pillars' lines on every wall.
+    for x in (-3.5, 3.5):
+        for sz in (-1, 1):
+            L.prop("Banner", [x, 2.2, sz * (W / 2 - 0.03)], [1.0, 2.0, 0.04], "cloth")
     L.lanterns(-8, 8, W / 2 - 0.6, 8)
     spawn_player = "dojoSpawnPlayer"
     L.add(dict(marker(spawn_player, "SpawnPlayer", [0, 0, -4]), components=[{"type": "SpawnPointPlayer"}]))

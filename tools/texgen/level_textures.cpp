@@ -87,4 +87,87 @@ Canvas PaintGroundDirt() {
   return c;
 }
 
+Canvas PaintWallStone() {
+  Canvas c(kSize, kSize);
+  // Big dressed blocks in courses of two heights, so a castle wall does not read as floor tiles.
+  const float course[] = {0.0f, 0.3f, 0.5f, 0.8f, 1.0f};
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      float fy = static_cast<float>(y) / kSize;
+      int row = 0;
+      while (row < 3 && fy >= course[row + 1]) ++row;
+      float rowH = (course[row + 1] - course[row]) * kSize;
+      float v = (fy - course[row]) * kSize / rowH;
+      const float cell = kSize / 3.0f;
+      float fx = static_cast<float>(x) / cell + 0.37f * static_cast<float>(row);
+      int col = static_cast<int>(std::floor(fx)) % 3;
+      float u = Frac(fx);
+      float edge = std::min(std::min(u, 1 - u) * cell, std::min(v, 1 - v) * rowH);
+      uint32_t id = Hash(static_cast<uint32_t>(col), static_cast<uint32_t>(row), 61);
+      float tone = 0.8f + 0.2f * static_cast<float>(id & 255u) / 255.0f;
+      float n = TileFbm(static_cast<float>(x) / 16.0f, static_cast<float>(y) / 16.0f, kSize / 16, 4, 67);
+      float pit = TileNoise(static_cast<float>(x) / 2.0f, static_cast<float>(y) / 2.0f, kSize / 2, 71);
+      Rgb stone = Scale(Rgb{0.6f, 0.59f, 0.56f}, tone * (0.7f + 0.45f * n) * (0.9f + 0.12f * pit));
+      float bevel = std::clamp((edge - 1.5f) / 5.0f, 0.0f, 1.0f);
+      c.Set(x, y, Mix(Rgb{0.16f, 0.15f, 0.14f}, stone, bevel));
+    }
+  return c;
+}
+
+Canvas PaintFloorBoards() {
+  Canvas c(kSize, kSize);
+  // Long boards across the texture, butt joints staggered per board: decks and hall floors.
+  const int boards = 6;
+  const float h = static_cast<float>(kSize) / boards;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      int board = static_cast<int>(static_cast<float>(y) / h);
+      float v = Frac(static_cast<float>(y) / h);
+      uint32_t id = Hash(static_cast<uint32_t>(board), 5, 83);
+      float joint = static_cast<float>(id % kSize);
+      float ux = Frac((static_cast<float>(x) - joint) / kSize) * kSize;
+      float tone = 0.82f + 0.18f * static_cast<float>((id >> 8) & 255u) / 255.0f;
+      float grain = TileFbm(static_cast<float>(x) / 64.0f, static_cast<float>(y) / 3.0f, kSize / 64, 3,
+                            89 + static_cast<uint32_t>(board));
+      Rgb wood = Scale(Rgb{0.62f, 0.46f, 0.3f}, tone * (0.78f + 0.34f * grain));
+      float gap = std::min(std::min(v, 1 - v) * h, std::min(ux, kSize - ux));
+      c.Set(x, y, Mix(Rgb{0.12f, 0.08f, 0.05f}, wood, std::clamp(gap / 2.5f, 0.0f, 1.0f)));
+    }
+  return c;
+}
+
+Canvas PaintGroundGrass() {
+  Canvas c(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      float patch = TileFbm(fx / 64.0f, fy / 64.0f, kSize / 64, 4, 97);
+      float blades = TileNoise(fx / 1.5f, fy / 4.0f, static_cast<int>(kSize / 1.5f), 101);
+      Rgb grass = Mix(Rgb{0.36f, 0.42f, 0.22f}, Rgb{0.52f, 0.58f, 0.3f}, blades);
+      // Bare earth shows through in the low patches.
+      Rgb earth{0.42f, 0.36f, 0.26f};
+      c.Set(x, y, Mix(earth, grass, std::clamp((patch - 0.3f) * 3.0f, 0.0f, 1.0f)));
+    }
+  return c;
+}
+
+Canvas PaintWallPlaster() {
+  Canvas c(kSize, kSize);
+  // Lime plaster between dark timber posts and a rail: village walls and huts.
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      float n = TileFbm(fx / 32.0f, fy / 32.0f, kSize / 32, 4, 107);
+      Rgb plaster = Scale(Rgb{0.86f, 0.82f, 0.74f}, 0.86f + 0.16f * n);
+      bool post = x % 256 < 28;
+      bool rail = y > 300 && y < 324;
+      if (post || rail) {
+        float g = TileFbm(fx / 4.0f, fy / 48.0f, kSize / 4, 2, 109);
+        plaster = Scale(Rgb{0.3f, 0.2f, 0.13f}, 0.8f + 0.3f * g);
+      }
+      c.Set(x, y, plaster);
+    }
+  return c;
+}
+
 }  // namespace texgen

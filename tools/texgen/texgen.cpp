@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
       {"Level/floor_stone", texgen::PaintFloorStone},
       {"Level/wall_planks", texgen::PaintWallPlanks},
       {"Level/ground_dirt", texgen::PaintGroundDirt},
+      {"Level/wall_stone", texgen::PaintWallStone},
+      {"Level/floor_boards", texgen::PaintFloorBoards},
+      {"Level/ground_grass", texgen::PaintGroundGrass},
+      {"Level/wall_plaster", texgen::PaintWallPlaster},
       {"Gui/Gui4G", texgen::PaintHudAtlas},
   };
   std::string manifest;
