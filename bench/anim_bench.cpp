@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "frame_loop.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -118,17 +119,8 @@ struct Scene {
 
 void BM_AnimMachinesFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  long frame = 0;
-  for (; frame < 600; ++frame) {  // warm up: every state entered, pools and queues at their size
-    scene.Requests(frame);
-    scene.engine->Tick(1.0f / 60.0f);
-  }
-  long long before = g_allocations.load();
-  for (auto _ : state) {
-    scene.Requests(frame++);
-    scene.engine->Tick(1.0f / 60.0f);
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / state.iterations();
+  // 600 frames of warm-up: every state entered.
+  TimeFrames(state, scene, 600, [&] { scene.engine->Tick(1.0f / 60.0f); });
   state.counters["actors"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_AnimMachinesFrame)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "frame_loop.h"
 
 #include <atomic>
 #include <cmath>
@@ -94,17 +95,7 @@ struct Scene {
 void BM_ClipPlayersAdvance(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   ClipSystem& system = scene.engine->System<ClipSystem>();
-  long frame = 0;
-  for (; frame < 200; ++frame) {  // warm up: every path taken once
-    scene.Requests(frame);
-    system.Animate(1.0f / 60.0f);
-  }
-  long long before = g_allocations.load();
-  for (auto _ : state) {
-    scene.Requests(frame++);
-    system.Animate(1.0f / 60.0f);
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / state.iterations();
+  TimeFrames(state, scene, 200, [&] { system.Animate(1.0f / 60.0f); });
   state.counters["actors"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ClipPlayersAdvance)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
@@ -112,17 +103,7 @@ BENCHMARK(BM_ClipPlayersAdvance)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)
 // The whole engine frame with 50 posed actors, for the share the clips take of it.
 void BM_EngineFrame50Actors(benchmark::State& state) {
   Scene scene(50);
-  long frame = 0;
-  for (; frame < 200; ++frame) {
-    scene.Requests(frame);
-    scene.engine->Tick(1.0f / 60.0f);
-  }
-  long long before = g_allocations.load();
-  for (auto _ : state) {
-    scene.Requests(frame++);
-    scene.engine->Tick(1.0f / 60.0f);
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / state.iterations();
+  TimeFrames(state, scene, 200, [&] { scene.engine->Tick(1.0f / 60.0f); });
 }
 BENCHMARK(BM_EngineFrame50Actors)->Unit(benchmark::kMicrosecond);
 

@@ -19,10 +19,7 @@ const MessageId kKazandikAbiButton = Intern("KazandikAbiButton");
 const MessageId kKaybettikAbiButton = Intern("KaybettikAbiButton");
 const MessageId kTest = Intern("test");
 
-KeyValueStore* Store() {
-  Engine* e = Engine::Current();
-  return e ? e->Store() : nullptr;
-}
+KeyValueStore* Store() { return Engine::CurrentStore(); }
 
 void SetActive(const NodeHandle& node, bool active) {
   if (SceneNode* n = node.Get()) n->SetActive(active);

@@ -7,10 +7,7 @@
 
 namespace sk {
 namespace {
-KeyValueStore* Store() {
-  Engine* e = Engine::Current();
-  return e ? e->Store() : nullptr;
-}
+KeyValueStore* Store() { return Engine::CurrentStore(); }
 }  // namespace
 
 E_Language CurrentLanguage() {

@@ -20,6 +20,7 @@ std::vector<Engine*>& LiveEngines() {
 }  // namespace
 
 Engine* Engine::Current() { return g_current; }
+KeyValueStore* Engine::CurrentStore() { return g_current ? g_current->Store() : nullptr; }
 
 Engine::Engine(const EngineConfig& config) : previous_(g_current) {
   g_current = this;

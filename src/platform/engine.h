@@ -77,6 +77,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Current();
+  // The current engine's store; null without an engine.
+  static KeyValueStore* CurrentStore();
 
   void Tick(float unscaledDeltaTime);
 

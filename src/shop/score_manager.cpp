@@ -69,10 +69,7 @@ void AddMinus(SpriteUI& ui, GuiNumbers& numbers, const GuiScoreTable::Column& co
   ui.HideQuad(numbers.Minus);
 }
 
-KeyValueStore* Store() {
-  Engine* e = Engine::Current();
-  return e ? e->Store() : nullptr;
-}
+KeyValueStore* Store() { return Engine::CurrentStore(); }
 }  // namespace
 
 void ScoreManager::Awake() { Audio = Node().GetComponent<AudioSource>(); }
