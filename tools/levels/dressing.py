@@ -58,7 +58,7 @@ def braziers(L, step=6):
                     {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.22, "radiusEnd": 0.4, "height": 0.5,
                      "segments": 8},
                     {"type": "MeshRenderer", "material": "iron"}]})
-                L.prop("Flame", [x, 3.6, z], [0.5, 0.3, 0.5], "fire", rot=[0, 45, 0])
+                flame(L, [x, 3.45, z], 0.3, 0.8)
             z += step
 
 
@@ -184,6 +184,20 @@ def burning(L):
                 k = _rand(k)
                 x = sx * (w / 2 + 0.25)
                 L.prop("Embers", [x, 3.05, z], [0.5, 0.12, 1.0 + (k % 5) * 0.3], "fire")
+                flame(L, [x, 3.1, z + 0.3], 0.28, 0.7 + (k % 3) * 0.3)
                 L.prop("CharredBeam", [x + sx * 0.4, 2.9, z + 1.2], [0.22, 0.22, 2.2], "roof",
                        rot=[0, 0, sx * (25 + k % 20)])
             z += 4.5
+    # Every other house behind the walls burns: a tongue of fire out of its roof.
+    houses = [n for n in L.nodes if n["name"] == "House"]
+    for i, house in enumerate(houses):
+        if i % 2 == 0:
+            x, y, z = house["position"]
+            flame(L, [x, 2 * y + 0.4, z], 0.9, 2.0 + (i % 3) * 0.5)
+
+
+def flame(L, pos, radius, height):
+    L.add({"name": "Flame", "position": pos, "components": [
+        {"type": "MeshFilter", "shape": "Cone", "radius": radius, "radiusEnd": 0.02, "length": height,
+         "segments": 6},
+        {"type": "MeshRenderer", "material": "fire"}]})
