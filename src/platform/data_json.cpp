@@ -1,5 +1,5 @@
 // The only translation unit that sees the JSON library: text -> DataValue. Well-formed files
-// are read by a direct reader (in half the time: the library's lexer copies every character
+// are read by a direct reader (in 40 % of the time: the library's lexer copies every character
 // into a token buffer and reads numbers from a copy); a text the direct reader does not accept in
 // full is read again by the library, so every error and every corner of the grammar is the
 // library's.
