@@ -1,5 +1,6 @@
 // What each enemy kind gives its agent, how it leaves the pool, how its moods move each physics
 // step and on the actions it is handed, and the boss's footsteps.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,25 @@ struct Reaction {
   float rage, fear, dodge, berserk;
 };
 
+// Each row from rage 0.5, fear 0.5, dodge 0.2, berserk 0.2: the moods after the action is handed.
+void ExpectReactions(Agent& enemy, std::span<const Reaction> table) {
+  for (const Reaction& r : table) {
+    SCOPED_TRACE(r.what);
+    BlackBoard& bb = enemy.BlackBoard;
+    bb.Rage = 0.5f;
+    bb.Fear = 0.5f;
+    bb.Dodge = 0.2f;
+    bb.Berserk = 0.2f;
+    AgentAction* a = AgentActionFactory::Create(r.type);
+    if (r.type == T::E_COMBAT_MOVE) static_cast<AgentActioCombatMove*>(a)->MoveType = r.move;
+    bb.ActionAdd(a);
+    EXPECT_FLOAT_EQ(bb.Rage, r.rage);
+    EXPECT_FLOAT_EQ(bb.Fear, r.fear);
+    EXPECT_FLOAT_EQ(bb.Dodge, r.dodge);
+    EXPECT_FLOAT_EQ(bb.Berserk, r.berserk);
+  }
+}
+
 TEST_F(EnemyComponentsTest, PeasantReactsToInjuriesAttacksAndStepsBack) {
   MakeEnemy<ComponentEnemyPeasant>();
   Ranges();
@@ -231,18 +251,7 @@ TEST_F(EnemyComponentsTest, PeasantReactsToInjuriesAttacksAndStepsBack) {
       {"blocked", T::E_DAMAGE_BLOCKED, E_MoveType::None, 0.5f, 0.5f, 0.2f, 0.2f},
       {"whirl", T::E_ATTACK_WHIRL, E_MoveType::None, 0.5f, 0.5f, 0.2f, 0.2f},
   };
-  for (const Reaction& r : table) {
-    SCOPED_TRACE(r.what);
-    Moods(0.5f, 0.5f, 0.2f, 0.2f);
-    AgentAction* a = AgentActionFactory::Create(r.type);
-    if (r.type == T::E_COMBAT_MOVE) static_cast<AgentActioCombatMove*>(a)->MoveType = r.move;
-    enemy->BlackBoard.ActionAdd(a);
-    const BlackBoard& bb = enemy->BlackBoard;
-    EXPECT_FLOAT_EQ(bb.Rage, r.rage);
-    EXPECT_FLOAT_EQ(bb.Fear, r.fear);
-    EXPECT_FLOAT_EQ(bb.Dodge, r.dodge);
-    EXPECT_FLOAT_EQ(bb.Berserk, r.berserk);
-  }
+  ExpectReactions(*enemy, table);
   // Clamped: a big injury stops at the maxima.
   Moods(0.9f, 0.9f, 0, 0);
   Hand(T::E_INJURY);
@@ -259,18 +268,7 @@ TEST_F(EnemyComponentsTest, ArcherReactsToInjuriesAndAttacksOnly) {
       {"step back", T::E_COMBAT_MOVE, E_MoveType::Backward, 0.5f, 0.5f, 0.2f, 0.2f},
       {"blocked", T::E_DAMAGE_BLOCKED, E_MoveType::None, 0.5f, 0.5f, 0.2f, 0.2f},
   };
-  for (const Reaction& r : table) {
-    SCOPED_TRACE(r.what);
-    Moods(0.5f, 0.5f, 0.2f, 0.2f);
-    AgentAction* a = AgentActionFactory::Create(r.type);
-    if (r.type == T::E_COMBAT_MOVE) static_cast<AgentActioCombatMove*>(a)->MoveType = r.move;
-    enemy->BlackBoard.ActionAdd(a);
-    const BlackBoard& bb = enemy->BlackBoard;
-    EXPECT_FLOAT_EQ(bb.Rage, r.rage);
-    EXPECT_FLOAT_EQ(bb.Fear, r.fear);
-    EXPECT_FLOAT_EQ(bb.Dodge, r.dodge);
-    EXPECT_FLOAT_EQ(bb.Berserk, r.berserk);
-  }
+  ExpectReactions(*enemy, table);
 }
 
 TEST_F(EnemyComponentsTest, MeleeKindsReactWithTheBlackboardsRule) {
