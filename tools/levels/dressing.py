@@ -201,3 +201,20 @@ def flame(L, pos, radius, height):
         {"type": "MeshFilter", "shape": "Cone", "radius": radius, "radiusEnd": 0.02, "length": height,
          "segments": 6},
         {"type": "MeshRenderer", "material": "fire"}]})
+
+
+def training_posts(L, step=4):
+    """The training yard: straw-wrapped striking posts in rows beyond the walls."""
+    for z0, z1, w in _walled(L):
+        z = z0 + 2
+        while z < z1 - 1:
+            for sx in (-1, 1):
+                for r in range(2):
+                    x = sx * (_outside(w) + 1.0 + r * 1.6)
+                    zz = z + r * step / 2
+                    L.prop("StrikingPost", [x, 0.9, zz], [0.16, 1.8, 0.16], "wood")
+                    L.add({"name": "StrawWrap", "position": [x, 0.75, zz], "components": [
+                        {"type": "MeshFilter", "shape": "Cylinder", "radius": 0.2, "radiusEnd": 0.2, "height": 0.8,
+                         "segments": 8},
+                        {"type": "MeshRenderer", "material": "hay"}]})
+            z += step

@@ -256,6 +256,7 @@ def tutorial():
     L.solid("FenceStart", [0, 0.4, -0.25], [W + 1, 0.8, 0.5], "wall")
     dressing.banners(L, 10)
     dressing.village(L)
+    dressing.training_posts(L)
     scene = finish(L, 2, 1, ("action2", "ambi_quiet2"))
     scene["nodes"] += tutorial_captions()
     return L, scene
