@@ -62,8 +62,18 @@ try {
     }
   };
   const scene = (name, seconds) => waitFor(`scene ${name}`, async () => (await probe('scene')) === name, seconds);
+  // A widget's centre once it has stayed put over two frames (a slow machine may not have drawn
+  // the frame of a new screen size or a menu's slide yet).
   const widget = async (name, seconds) => {
-    const r = await waitFor(`widget ${name}`, () => probe(`widget ${name}`), seconds);
+    let r = '';
+    await waitFor(`widget ${name} to stay put`, async () => {
+      const first = await probe(`widget ${name}`);
+      if (!first) return false;
+      const frame = Number(await probe('frame'));
+      await waitFor('two frames', async () => Number(await probe('frame')) >= frame + 2, 30);
+      r = await probe(`widget ${name}`);
+      return r === first;
+    }, seconds);
     const [left, top, width, height] = r.split(' ').map(Number);
     return {x: left + width / 2, y: top + height / 2};
   };
@@ -136,7 +146,10 @@ try {
   // A new story by taps, into the tutorial.
   await tap('StoryButton');
   await tap('NewGameButton');
-  if (await probe('widget NewGameYes')) await tap('NewGameYes');
+  // A story already begun asks first whether to start again.
+  const next = await waitFor('the difficulties or the new-game question', async () =>
+    (await probe('widget EasyButton')) ? 'difficulty' : (await probe('widget NewGameYes')) ? 'question' : '');
+  if (next === 'question') await tap('NewGameYes');
   await tap('EasyButton');
   await scene('tutorial', 120);
   await waitFor('the hero', () => probe('node Hero'));
@@ -180,6 +193,8 @@ try {
   console.log(`steel-karma web: browser test passed; pictures in ${gallery}`);
 } catch (e) {
   console.error(`steel-karma web: browser test failed: ${e.message}`);
+  const pages = await browser.pages();
+  if (pages.length) await pages[pages.length - 1].screenshot({path: path.join(gallery, 'failed.png')}).catch(() => {});
   for (const line of errors) console.error(`  ${line}`);
   process.exitCode = 1;
 } finally {

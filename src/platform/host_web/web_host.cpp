@@ -188,11 +188,12 @@ class WebHost {
 
   // What a page test may observe (it never acts through here): "scene" gives the active scene's
   // name, "widget NAME" the CSS rectangle "left top width height" of that node's live widget,
-  // "node NAME" its world position "x y z", "tick" the game's own time per frame (Engine::Tick,
-// without the GPU's work); "" when there is none.
+  // "node NAME" its world position "x y z", "frame" the frames run so far, "tick" the game's own
+  // time per frame (Engine::Tick, without the GPU's work) since the last ask; "" when none.
   std::string Probe(std::string_view request) {
     char out[128] = "";
     if (request == "scene") return engine_.Scenes().ActiveSceneName();
+    if (request == "frame") return std::to_string(frame_);
     if (request == "tick") {  // the mean tick in ms since the last ask, and the frames it covers
       std::snprintf(out, sizeof out, "%.3f %d", tickFrames_ > 0 ? tickMs_ / tickFrames_ : 0.0, tickFrames_);
       tickMs_ = 0;
