@@ -92,8 +92,10 @@ class GlRenderer {
   void DrawDepth(const MeshData& mesh, const Mat4& model);
   // Quads are drawn in runs: a pass sets the program for a view, each item its style, and a run
   // is drawn when its texture changes, something else draws, or the pass ends.
-  static constexpr int kQuadTexture = 0, kQuadFont = 1, kQuadShadow = 2, kQuadParticle = 3, kQuadSolid = 4;
+  static constexpr int kQuadTexture = 0, kQuadFont = 1, kQuadShadow = 2, kQuadParticle = 3, kQuadSolid = 4, kQuadRim = 5;
   static constexpr int kQuadAdditive = 8, kQuadFog = 16;
+  // A rim quad carries its width in quarter texels of the rim field above these bits.
+  static constexpr int kQuadRimShift = 5;
   void BeginQuadPass(const Mat4& viewProj, Vec3 cameraPos);
   void QuadStyle(int kind, bool fog, bool additive, GLuint texture);
   void EndQuadPass();
@@ -112,9 +114,10 @@ class GlRenderer {
   void FlushQuads();
   void PushQuad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 uv0, Vec2 uv1, Color c);
   // Appends text quads at `origin` in the plane of `right` and `up` (units per glyph pixel), in
-  // `color` at the block's top shading to `lower` at its bottom.
+  // `color` at the block's top shading to `lower` at its bottom. With `rim` above 0 they are the
+  // letters' outline of that many units instead, drawn from the atlas's rim field.
   Vec2 PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin, Vec3 right,
-                Vec3 up, Color color, Color lower);
+                Vec3 up, Color color, Color lower, float rim = 0);
   Vec2 PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin, Vec3 right,
                 Vec3 up, Color color) {
     return PushText(text, size, lineSpacing, anchor, origin, right, up, color, color);

@@ -39,24 +39,37 @@ void GlRenderer::DrawSprites(SpriteBatch& b, const Mat4& viewProj, Vec3 cameraPo
 }
 
 Vec2 GlRenderer::PushText(std::string_view text, float size, float lineSpacing, E_TextAnchor anchor, Vec3 origin,
-                          Vec3 right, Vec3 up, Color color, Color lower) {
+                          Vec3 right, Vec3 up, Color color, Color lower, float rim) {
   glyphScratch_.clear();
   Vec2 a = AnchorFraction(anchor);
   Vec2 block = font_.Layout(text, size, lineSpacing, a.x, glyphScratch_);
   Vec3 base = origin - right * (a.x * block.x) - up * (a.y * block.y);
   const bool shaded = !(color == lower) && block.y > 0;
   auto at = [&](float y) { return shaded ? Lerp(lower, color, Clamp01(y / block.y)) : color; };
+  // A rim grows every glyph's quad by its width (as far as the field reaches) and reads the field.
+  float grow = 0, du = 0, dv = 0, rimV = 0, m = quadMode_;
+  if (rim > 0 && size > 0) {
+    const float unitsPerTexel = size / font_.PixelHeight() / GlyphAtlas::TexelsPerPixel();
+    const float texels = std::min(rim / unitsPerTexel, GlyphAtlas::RimTexels() - 1);
+    grow = (texels + 1) * unitsPerTexel;
+    du = (texels + 1) * font_.TexelUv().x;
+    dv = (texels + 1) * font_.TexelUv().y;
+    rimV = GlyphAtlas::RimV();
+    m = static_cast<float>(kQuadRim | (static_cast<int>(std::lround(texels * 4)) << kQuadRimShift));
+  }
   for (const GlyphQuad& g : glyphScratch_) {
-    Vec3 p0 = base + right * g.x0 + up * g.y0;
-    Vec3 p1 = base + right * g.x1 + up * g.y0;
-    Vec3 p2 = base + right * g.x1 + up * g.y1;
-    Vec3 p3 = base + right * g.x0 + up * g.y1;
-    const Color c0 = at(g.y0), c1 = at(g.y1);
-    const float m = quadMode_;
-    const QuadVertex v[4] = {{p0.x, p0.y, p0.z, g.u0, g.v0, c0.r, c0.g, c0.b, c0.a, m},
-                             {p1.x, p1.y, p1.z, g.u1, g.v0, c0.r, c0.g, c0.b, c0.a, m},
-                             {p2.x, p2.y, p2.z, g.u1, g.v1, c1.r, c1.g, c1.b, c1.a, m},
-                             {p3.x, p3.y, p3.z, g.u0, g.v1, c1.r, c1.g, c1.b, c1.a, m}};
+    const float x0 = g.x0 - grow, x1 = g.x1 + grow, y0 = g.y0 - grow, y1 = g.y1 + grow;
+    // The layout's v runs down the texture as y runs up the block.
+    const float u0 = g.u0 - du, u1 = g.u1 + du, v0 = g.v0 + dv + rimV, v1 = g.v1 - dv + rimV;
+    Vec3 p0 = base + right * x0 + up * y0;
+    Vec3 p1 = base + right * x1 + up * y0;
+    Vec3 p2 = base + right * x1 + up * y1;
+    Vec3 p3 = base + right * x0 + up * y1;
+    const Color c0 = at(y0), c1 = at(y1);
+    const QuadVertex v[4] = {{p0.x, p0.y, p0.z, u0, v0, c0.r, c0.g, c0.b, c0.a, m},
+                             {p1.x, p1.y, p1.z, u1, v0, c0.r, c0.g, c0.b, c0.a, m},
+                             {p2.x, p2.y, p2.z, u1, v1, c1.r, c1.g, c1.b, c1.a, m},
+                             {p3.x, p3.y, p3.z, u0, v1, c1.r, c1.g, c1.b, c1.a, m}};
     quadScratch_.insert(quadScratch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
   }
   return block;
@@ -75,13 +88,11 @@ void GlRenderer::DrawWorldText(TextRenderer& t, const Mat4& viewProj, Vec3 camer
   const SceneNode& n = t.Node();
   const Vec3 right = n.Right(), up = n.Up();
   if (t.outline > 0) {
-    // The rim: the letters again in the outline's colour, shifted round a circle beneath them.
-    constexpr int kTaps = 12;
-    for (int k = 0; k < kTaps; ++k) {
-      const float ang = 2 * kPi * static_cast<float>(k) / kTaps;
-      const Vec3 shift = right * (std::cos(ang) * t.outline) + up * (std::sin(ang) * t.outline);
-      PushText(t.text, size, t.lineSpacing, t.anchor, n.Position() + shift, right, up, t.outlineColor);
-    }
+    // The rim beneath the letters, one quad a glyph. It is as dark as a dozen overlapping copies
+    // of the letters in its colour would be, which is how it first looked.
+    Color c = t.outlineColor;
+    c.a = 1 - std::pow(1 - Clamp01(c.a), 12.0f);
+    PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), right, up, c, c, t.outline);
   }
   PushText(t.text, size, t.lineSpacing, t.anchor, n.Position(), right, up, t.color, t.shaded ? t.lowerColor : t.color);
 }

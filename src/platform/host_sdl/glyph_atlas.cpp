@@ -10,8 +10,53 @@
 namespace sk {
 namespace {
 
-constexpr int kAtlasWidth = 1024;
+// The glyphs are packed into the upper half; the lower half is their rim field.
+constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 1024;
+constexpr int kRim = static_cast<int>(GlyphAtlas::RimTexels());
+
+// Writes into `rim` the distance field of the glyph in `rect` of `cover` (two chamfer sweeps over
+// the rectangle grown by the rim; the glyph's own antialiased edge gives the sub-texel start).
+void BakeRim(const std::vector<unsigned char>& cover, std::vector<unsigned char>& rim, int x0, int y0, int x1, int y1,
+             std::vector<float>& dist) {
+  const int gx0 = std::max(0, x0 - kRim), gy0 = std::max(0, y0 - kRim);
+  const int gx1 = std::min(kAtlasWidth, x1 + kRim), gy1 = std::min(kAtlasHeight, y1 + kRim);
+  const int w = gx1 - gx0, h = gy1 - gy0;
+  if (w <= 0 || h <= 0) return;
+  constexpr float kFar = 1e6f, kDiag = 1.41421356f;
+  dist.assign(static_cast<size_t>(w) * static_cast<size_t>(h), kFar);
+  auto at = [&](int x, int y) -> float& { return dist[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const float c = static_cast<float>(cover[static_cast<size_t>(y) * kAtlasWidth + static_cast<size_t>(x)]) / 255.0f;
+      if (c > 0) at(x - gx0, y - gy0) = std::max(0.0f, 0.5f - c);
+    }
+  auto relax = [&](int x, int y, int dx, int dy, float step) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+    at(x, y) = std::min(at(x, y), at(nx, ny) + step);
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      relax(x, y, -1, 0, 1);
+      relax(x, y, 0, -1, 1);
+      relax(x, y, -1, -1, kDiag);
+      relax(x, y, 1, -1, kDiag);
+    }
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x) {
+      relax(x, y, 1, 0, 1);
+      relax(x, y, 0, 1, 1);
+      relax(x, y, 1, 1, kDiag);
+      relax(x, y, -1, 1, kDiag);
+    }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float f = std::clamp(1.0f - at(x, y) / GlyphAtlas::RimTexels(), 0.0f, 1.0f);
+      rim[static_cast<size_t>(gy0 + y) * kAtlasWidth + static_cast<size_t>(gx0 + x)] =
+          static_cast<unsigned char>(f * 255.0f + 0.5f);
+    }
+}
 
 }  // namespace
 
@@ -41,11 +86,11 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
   std::vector<unsigned char> pixels(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
   std::vector<stbtt_packedchar> packed(codePoints.size());
   stbtt_pack_context pc;
-  if (!stbtt_PackBegin(&pc, pixels.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr)) {
+  if (!stbtt_PackBegin(&pc, pixels.data(), kAtlasWidth, kAtlasHeight, 0, 2 * kRim + 2, nullptr)) {
     error = "font atlas: cannot start packing";
     return false;
   }
-  stbtt_PackSetOversampling(&pc, 2, 2);
+  stbtt_PackSetOversampling(&pc, static_cast<unsigned>(TexelsPerPixel()), static_cast<unsigned>(TexelsPerPixel()));
   stbtt_pack_range range{};
   range.font_size = pixelHeight_;
   range.array_of_unicode_codepoints = codePoints.data();
@@ -66,14 +111,23 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
     float x = 0, y = 0;
     stbtt_aligned_quad q;
     stbtt_GetPackedQuad(packed.data(), kAtlasWidth, kAtlasHeight, static_cast<int>(i), &x, &y, &q, 0);
-    glyphs_.push_back({static_cast<uint32_t>(codePoints[i]), q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
+    // v in the whole texture, whose upper half the packing filled.
+    glyphs_.push_back({static_cast<uint32_t>(codePoints[i]), q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 * 0.5f, q.s1,
+                       q.t1 * 0.5f, x});
+  }
+  pixels.resize(pixels.size() * 2, 0);
+  {
+    std::vector<unsigned char> rim(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
+    std::vector<float> dist;
+    for (const stbtt_packedchar& p : packed) BakeRim(pixels, rim, p.x0, p.y0, p.x1, p.y1, dist);
+    std::copy(rim.begin(), rim.end(), pixels.begin() + static_cast<std::ptrdiff_t>(rim.size()));
   }
   std::sort(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.codePoint < b.codePoint; });
 
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasWidth, kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasWidth, 2 * kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -82,6 +136,8 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return true;
 }
+
+Vec2 GlyphAtlas::TexelUv() const { return {1.0f / kAtlasWidth, 0.5f / kAtlasHeight}; }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(uint32_t cp) const {
   auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), cp,

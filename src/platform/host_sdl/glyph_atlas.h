@@ -22,6 +22,15 @@ class GlyphAtlas {
   bool Load(const std::string& fontPath, std::string& error);
   bool Loaded() const { return texture_ != 0; }
   GLuint Texture() const { return texture_; }
+  // The rim field: the atlas's lower half holds, for every glyph at the same place as in the
+  // upper half, its distance outside the letter (0 at the edge and within, 1 at RimTexels() or
+  // more), so an outline of any width up to that is one quad per glyph.
+  static constexpr float RimTexels() { return 8; }
+  // Atlas texels per layout pixel (the glyphs are baked oversampled), and one texel in uv.
+  static constexpr float TexelsPerPixel() { return 2; }
+  Vec2 TexelUv() const;
+  static constexpr float RimV() { return 0.5f; }
+  float PixelHeight() const { return pixelHeight_; }
   // Lays out `text` with line height `size`; appends to `out` (kept capacity) and returns the
   // block's width and height.
   Vec2 Layout(std::string_view text, float size, float lineSpacing, float alignX, std::vector<GlyphQuad>& out) const;
