@@ -50,12 +50,14 @@ bool SegmentHitsBox(Vec3 a, Vec3 b, const Bounds& box) {
   return true;
 }
 
-// Whether a prop covers the hero or the ground ahead of it: the lines of sight are thickened by
+// Whether a prop covers the hero, the ground ahead of it or the ground between it and the camera
+// (where a lintel passed under fills the bottom of the view): the lines of sight are thickened by
 // about a body's half width, so a beam over the head fades as well as one across the chest.
-bool HidesFocus(Vec3 camera, Vec3 focus, Vec3 ahead, Bounds box) {
+bool HidesFocus(Vec3 camera, Vec3 focus, Vec3 ahead, Vec3 behind, Bounds box) {
   constexpr float kSightRadius = 0.7f;
   box.extents = box.extents + Vec3{kSightRadius, kSightRadius, kSightRadius};
-  return SegmentHitsBox(camera, focus, box) || SegmentHitsBox(camera, ahead, box);
+  return SegmentHitsBox(camera, focus, box) || SegmentHitsBox(camera, ahead, box) ||
+         SegmentHitsBox(camera, behind, box);
 }
 
 // Sort key of an opaque draw: its depth along the view, with large pieces (ground, long walls)
@@ -147,7 +149,10 @@ bool GlRenderer::Init(bool es, std::string& error) {
   if (!BuildLit(false, es, error)) return false;
   litU_ = litVariantU_[0];
   shadowU_ = shadowVariantU_[0];
-  if (!quad_.Build(shaders::kQuadVertex, shaders::kQuadFragment, quadAttributes, es, error)) return false;
+  // The rim field's reach and where the mode carries its width, from the atlas and the quad kinds.
+  const std::string quadFragment = "#define RIM_TEXELS " + std::to_string(GlyphAtlas::RimTexels()) +
+                                   "\n#define RIM_SHIFT " + std::to_string(kQuadRimShift) + "\n" + shaders::kQuadFragment;
+  if (!quad_.Build(shaders::kQuadVertex, quadFragment.c_str(), quadAttributes, es, error)) return false;
   if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, kLitAttributes, es, error)) return false;
   depthU_ = {depth_.Uniform("uModel"), depth_.Uniform("uViewProj")};
   std::string depthVertex = SkinnedDefines() + shaders::kDepthVertex;
@@ -497,6 +502,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   Vec3 focus = cam.focus;
   Vec3 flatFwd = Vec3{camFwd.x, 0, camFwd.z}.Normalized();
   Vec3 ahead = focus + flatFwd * 6.0f;
+  Vec3 behind = focus - flatFwd * 3.5f;
   bool fadeBetween = cam.hasFocus && !cam.orthographic;
   opaque_.clear();
   batches_.ClearRanges();
@@ -504,7 +510,7 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
     switch (r->Kind()) {
       case Renderer::E_Kind::Mesh:
         if (r->DrawMaterial().IsTransparent()) break;
-        if (fadeBetween && HidesFocus(camPos, focus, ahead, r->WorldBounds())) {
+        if (fadeBetween && HidesFocus(camPos, focus, ahead, behind, r->WorldBounds())) {
           transparent_.push_back({r, Dot(r->WorldBounds().center - camPos, camFwd), true});
           continue;
         }

@@ -261,11 +261,11 @@ void main() {
   } else if (kind == 1) {
     c.a *= textureGrad(uFont, vUv, dx, dy).r;
   } else if (kind == 5) {
-    // The rim field: distance outside the letter in texels (up to GlyphAtlas::RimTexels()), cut at
-    // the width the mode carries above kQuadRimShift in quarter texels, antialiased over a pixel.
-    float d = (1.0 - textureGrad(uFont, vUv, dx, dy).r) * 8.0;
+    // The rim field: distance outside the letter in texels (up to RIM_TEXELS), cut at the width
+    // the mode carries above RIM_SHIFT in quarter texels, antialiased over a pixel.
+    float d = (1.0 - textureGrad(uFont, vUv, dx, dy).r) * RIM_TEXELS;
     float texelsPerPixel = max(length(dx), length(dy)) * float(textureSize(uFont, 0).x);
-    c.a *= clamp((float(vMode >> 5) * 0.25 - d) / max(texelsPerPixel, 1.0) + 0.5, 0.0, 1.0);
+    c.a *= clamp((float(vMode >> RIM_SHIFT) * 0.25 - d) / max(texelsPerPixel, 1.0) + 0.5, 0.0, 1.0);
   } else if (kind < 4) {
     float r = length(vUv * 2.0 - 1.0);
     c.a *= 1.0 - smoothstep(kind == 2 ? 0.15 : 0.35, 1.0, r);
