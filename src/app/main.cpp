@@ -267,16 +267,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<sk::KeyValueStore> store;
   if (!options.replay.empty()) {
     // A replay plays on the saves it was recorded with, in memory: the player's stay untouched.
-    store = std::make_unique<sk::MemoryKeyValueStore>();
-    for (const auto& [key, value] : session.Header().store) {
-      if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
-      else if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
-      else store->SetString(key, std::get<std::string>(value));
-    }
-    store->Commit();
-  } else if (!sk::OpenUserStore(options.dataDir, store, error)) {
-    std::fprintf(stderr, "steel-karma: %s\n", error.c_str());
-    return sk::kExitFailed;
+    store = sk::MemoryStoreOf(session.Header().store);
+  } else {
+    store = sk::OpenUserStore(options.dataDir);
   }
   engine.SetStore(std::move(store));
   engine.System<sk::PlannerOverlay>();  // F3 shows every actor's mind

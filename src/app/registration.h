@@ -8,8 +8,9 @@ namespace sk {
 class KeyValueStore;
 
 void RegisterAllComponents();
-// Opens the save store in the data directory (user_store.cpp; desktop only). False with a message for the user when the game
-// must not start (the store is held by another running copy).
-bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error);
+// Opens the save store in the data directory (user_store.cpp; desktop only). When it cannot be
+// written (no folder, no permission, held by another running copy) the game plays on a store in
+// memory and keeps nothing, with a line that says so.
+std::unique_ptr<KeyValueStore> OpenUserStore(const std::string& dataDirOption);
 
 }  // namespace sk

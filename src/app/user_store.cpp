@@ -7,31 +7,29 @@
 
 namespace sk {
 
-bool OpenUserStore(const std::string& dataDirOption, std::unique_ptr<KeyValueStore>& out, std::string& error) {
+std::unique_ptr<KeyValueStore> OpenUserStore(const std::string& dataDirOption) {
   std::optional<std::string> dir = PrepareDataDir(dataDirOption);
   if (!dir) {
     // No place for saves: play on, but nothing will be kept.
     LogWarning("no data directory: progress will not be saved this run");
-    out = std::make_unique<MemoryKeyValueStore>();
-    return true;
+    return std::make_unique<MemoryKeyValueStore>();
   }
   SqliteKeyValueStore::OpenResult r = SqliteKeyValueStore::Open(StoreFilePath(*dir));
   switch (r.status) {
     case SqliteKeyValueStore::E_OpenStatus::Ok:
     case SqliteKeyValueStore::E_OpenStatus::Recovered:
-      out = std::move(r.store);
-      return true;
+      return std::move(r.store);
     case SqliteKeyValueStore::E_OpenStatus::Locked:
-      // Another running copy owns the saves: touch nothing and let the player know.
-      error = r.message;
-      return false;
+      // Another running copy owns the saves: this one plays on what they held, in memory, and
+      // writes nothing, so neither copy's progress is lost to the other.
+      LogWarning("%s This copy plays on with what they held and keeps nothing.", r.message.c_str());
+      return MemoryStoreOf(r.snapshot);
     case SqliteKeyValueStore::E_OpenStatus::Failed:
       // The file cannot be opened at all (permissions, I/O): play on, say that nothing is kept.
       Log("%s This run's progress will not be saved.", r.message.c_str());
-      out = std::make_unique<MemoryKeyValueStore>();
-      return true;
+      break;
   }
-  return false;
+  return std::make_unique<MemoryKeyValueStore>();
 }
 
 }  // namespace sk

@@ -108,4 +108,17 @@ class MemoryKeyValueStore : public KeyValueStore {
   std::string Describe() const override { return "the in-memory store"; }
 };
 
+// A memory store that starts out holding `values` (key and Value pairs), committed.
+template <class Pairs>
+std::unique_ptr<MemoryKeyValueStore> MemoryStoreOf(const Pairs& values) {
+  auto store = std::make_unique<MemoryKeyValueStore>();
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
+    else if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
+    else store->SetString(key, std::get<std::string>(value));
+  }
+  store->Commit();
+  return store;
+}
+
 }  // namespace sk

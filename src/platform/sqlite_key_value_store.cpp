@@ -251,6 +251,15 @@ SetupOutcome Load(SqliteKeyValueStore::Connection& c, const std::string& path,
   return {};
 }
 
+// Every row of a store another copy owns, through a read-only connection: nothing is written, and
+// in WAL mode the owner's writes go on. Empty when the file cannot be read.
+void ReadSnapshot(const std::string& path, std::map<std::string, KeyValueStore::Value, std::less<>>& values) {
+  SqliteKeyValueStore::Connection c;
+  if (sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
+  sqlite3_busy_timeout(c.db, kOpenBusyMs);
+  if (Load(c, path, values).kind != E_Setup::Ok) values.clear();
+}
+
 // Returns 0 with the descriptor of the held lock in `fd`, or the errno that stopped it
 // (EWOULDBLOCK: someone else holds it). A link at the lock path is refused, not followed.
 int TakeLock(const std::string& lockPath, int& fd) {
@@ -342,8 +351,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& pat
   const int lockError = TakeLock(lockPath, lockFd);
   if (lockError == EWOULDBLOCK) {
     result.status = E_OpenStatus::Locked;
-    result.message = "Steel Karma is already running: its save file '" + path +
-                     "' is in use. Close the other copy and start again.";
+    result.message = "Steel Karma is already running: its save file '" + path + "' is in use.";
+    ReadSnapshot(path, result.snapshot);
     return result;
   }
   if (lockError != 0) {

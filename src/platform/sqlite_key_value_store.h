@@ -38,6 +38,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     std::string movedAsideTo;                    // Recovered: where the unreadable file went
     std::string damagedLogCopy;                  // where a damaged log was copied (else empty)
     std::string message;                         // Locked and Failed: a sentence for the player
+    // Locked: what the saves held, read without writing, for a copy that plays on without them.
+    std::map<std::string, Value, std::less<>> snapshot;
   };
 
   // Costs one integrity check of the file and a read of every row; meant for start-up. Locked

@@ -146,14 +146,7 @@ void LevelReplay::StartPlayback(Engine& engine) {
   input.CopyStateFrom(*s.input);
   if (Game* game = Game::Instance(); game && s.hasGame) static_cast<GameData&>(*game) = s.game;
   // The level plays on a copy of the saves it began with; the player's are set aside untouched.
-  auto saves = std::make_unique<MemoryKeyValueStore>();
-  for (const auto& [key, value] : s.store) {
-    if (const int* i = std::get_if<int>(&value)) saves->SetInt(key, *i);
-    else if (const float* f = std::get_if<float>(&value)) saves->SetFloat(key, *f);
-    else saves->SetString(key, std::get<std::string>(value));
-  }
-  saves->Commit();
-  playerStore_ = engine.SetStore(std::move(saves));
+  playerStore_ = engine.SetStore(MemoryStoreOf(s.store));
 
   input.SetPlayback(this);
   engine.SetFrameSource(this);

@@ -2,6 +2,8 @@
 // each case read from its exit status, its standard output and its standard error.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +181,25 @@ TEST_F(Cli, HeadlessScreenshotRendersOffscreen) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GT(fs::file_size(dir_ / "shot.png"), 1000u);
   EXPECT_NE(r.out.find("wrote shot.png"), std::string::npos) << r.out;
+}
+
+// A second copy started while another holds the saves (a window left open, two demos at once)
+// plays and draws on what the saves hold, and leaves them to the owner.
+TEST_F(Cli, ASecondCopyPlaysOnWithoutTouchingTheSavesAnotherHolds) {
+  ASSERT_EQ(Game("--headless --autoplay --scene testlevel --frames 200").status, 0);
+  const fs::path saves = dir_ / "data/steel-karma.db";
+  ASSERT_TRUE(fs::exists(saves));
+  const std::string before = ReadAll(saves);
+  const int owner = ::open((saves.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(owner, 0);
+  ASSERT_EQ(::flock(owner, LOCK_EX | LOCK_NB), 0);
+
+  Outcome r = Game("--autoplay --scene testlevel --frames 300 --screenshot shot.png");
+  ::close(owner);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(fs::file_size(dir_ / "shot.png"), 1000u);
+  EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadAll(saves), before);
 }
 
 TEST_F(Cli, EachRunLogsIntoTheStateFolderAndTheLastFewRunsAreKept) {

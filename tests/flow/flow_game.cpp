@@ -113,13 +113,8 @@ bool FlowGame::Launch(int width, int height) {
   width_ = width;
   height_ = height;
   engine_ = std::make_unique<Engine>();
-  std::unique_ptr<KeyValueStore> store;
+  engine_->SetStore(OpenUserStore(dataDir_));
   std::string error;
-  if (!OpenUserStore(dataDir_, store, error)) {
-    ADD_FAILURE() << error;
-    return false;
-  }
-  engine_->SetStore(std::move(store));
   ReplayHeader replay;
   replay.contentVersion = ContentVersion(engine_->Res().ContentDir());
   replay.width = width;

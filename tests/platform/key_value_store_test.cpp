@@ -338,7 +338,7 @@ TEST_F(SqliteStoreTest, AnEmptyFileIsAFreshStoreNotACorruptOne) {
   EXPECT_TRUE(store->Commit());
 }
 
-TEST_F(SqliteStoreTest, ASecondCopyIsToldTheStoreIsLockedAndTouchesNothing) {
+TEST_F(SqliteStoreTest, ASecondCopyIsToldTheStoreIsLockedReadsItAndTouchesNothing) {
   {
     auto first = OpenOk();
     first->SetInt("coins", 1);
@@ -351,6 +351,8 @@ TEST_F(SqliteStoreTest, ASecondCopyIsToldTheStoreIsLockedAndTouchesNothing) {
     EXPECT_EQ(second.status, Status::Locked);
     EXPECT_FALSE(second.store);
     EXPECT_NE(second.message.find(path_), std::string::npos);
+    ASSERT_EQ(second.snapshot.count("coins"), 1u) << "a copy that plays on reads what the saves hold";
+    EXPECT_EQ(std::get<int>(second.snapshot.at("coins")), 1);
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadFile(files[i]), before[i]) << files[i];
 
     first->SetInt("coins", 2);  // the owner is unaffected
