@@ -204,8 +204,14 @@ Image ComicPage(int chapter) {
 }
 
 // The menu backdrop: a red dusk, a great sun and a lone swordsman on a ridge.
+// Painted 21:9 so that it covers any screen from 4:3 to 21:9 at full height: the 16:9 middle
+// (from kMenuSide to W - kMenuSide) holds the sun and the swordsman, the sides only sky and hills.
+constexpr int kMenuSide = 200;
+
 Image MenuBackground() {
-  const int W = 1280, H = 720;
+  const int W = 1280 + 2 * kMenuSide, H = 720;
+  const float mid16 = 1280;  // the 16:9 middle the composition is measured in
+  auto X = [&](float u) { return kMenuSide + u * mid16; };
   Image im(W, H);
   Rgb top{0.08f, 0.03f, 0.05f}, mid{0.45f, 0.07f, 0.06f}, low{0.9f, 0.42f, 0.18f};
   for (int y = 0; y < H; ++y) {
@@ -213,28 +219,29 @@ Image MenuBackground() {
     Rgb c = t < 0.6f ? Mix(top, mid, t / 0.6f) : Mix(mid, low, (t - 0.6f) / 0.4f);
     for (int x = 0; x < W; ++x) im.Blend(x, y, c);
   }
-  im.Disc(W * 0.68f, H * 0.52f, H * 0.42f, {1.0f, 0.55f, 0.25f}, 0.12f);
-  im.Disc(W * 0.68f, H * 0.52f, H * 0.3f, {0.98f, 0.62f, 0.3f});
+  im.Disc(X(0.68f), H * 0.52f, H * 0.42f, {1.0f, 0.55f, 0.25f}, 0.12f);
+  im.Disc(X(0.68f), H * 0.52f, H * 0.3f, {0.98f, 0.62f, 0.3f});
   for (int i = 0; i < 5; ++i) im.Rect(0, static_cast<int>(H * (0.42f + 0.05f * i)), W, static_cast<int>(H * (0.42f + 0.05f * i) + 3 + i), mid, 0.6f);
   for (int x = 0; x < W; ++x) {
-    float u = static_cast<float>(x) / W;
+    float u = (static_cast<float>(x) - kMenuSide) / mid16;
     float ridge = 0.78f - 0.06f * std::sin(u * 5.1f + 0.7f) - 0.03f * std::sin(u * 13.7f) - 0.08f * std::exp(-std::pow((u - 0.68f) * 6, 2.0f));
     for (int y = static_cast<int>(H * ridge); y < H; ++y) im.Blend(x, y, kInk);
   }
-  Swordsman(im, W * 0.68f, H * 0.715f, H * 0.34f, -1, 0.45f, kInk);
-  // Darker left side, where the menu buttons stand.
+  Swordsman(im, X(0.68f), H * 0.715f, H * 0.34f, -1, 0.45f, kInk);
+  // Darker left side, where the menu buttons stand; as dark as the 16:9 edge out to the 21:9 one.
   for (int x = 0; x < W / 2; ++x) {
-    float a = 0.55f * (1 - static_cast<float>(x) / (W / 2));
+    float a = 0.55f * std::clamp(1 - (static_cast<float>(x) - kMenuSide) / (mid16 / 2), 0.0f, 1.0f);
     for (int y = 0; y < H; ++y) im.Blend(x, y, kInk, a);
   }
   return im;
 }
 
-// Petals over the menu, on a clear ground: shown a moment after the menu opens.
+// Petals over the menu, on a clear ground: shown a moment after the menu opens; as wide as the
+// backdrop.
 Image Petals() {
-  const int W = 1280, H = 720;
+  const int W = 1280 + 2 * kMenuSide, H = 720;
   Image im(W, H);
-  for (int i = 0; i < 110; ++i) {
+  for (int i = 0; i < 144; ++i) {
     float x = W * Rand(77, i), y = H * Rand(78, i), r = 1.5f + 3.0f * Rand(79, i);
     im.Disc(x, y, r, {0.98f, 0.78f, 0.8f}, 0.35f + 0.45f * Rand(80, i));
     im.Disc(x + r * 0.8f, y - r * 0.4f, r * 0.7f, {0.98f, 0.7f, 0.75f}, 0.3f);

@@ -18,6 +18,9 @@ RED = [0.78, 0.16, 0.1, 1]
 GOLD = [0.95, 0.7, 0.3, 1]
 PANEL = [0.06, 0.04, 0.05, 0.82]
 DIM = [0.75, 0.7, 0.65, 1]
+# Whatever covers the whole screen: widgets scale with the screen's height (720 reference pixels),
+# so 21:9 wide covers every screen from 4:3 to 21:9; the backdrop is painted that wide (comicgen).
+FULL = [1680, 720]
 
 
 def game_version():
@@ -133,7 +136,7 @@ def run_long():
 
 
 def backdrop(texture="Menu/background", color=(1, 1, 1, 1)):
-    return image("Backdrop", [0.5, 0.5], [0, 0], [1280, 720], list(color), texture, order=-20)
+    return image("Backdrop", [0.5, 0.5], [0, 0], FULL, list(color), texture, order=-20)
 
 
 # ---- Start: the language question --------------------------------------------------------------
@@ -144,7 +147,7 @@ def start_scene():
         node("Language", [{"type": "LanguageSelect"}, {"type": "UiTouchInput"}, {"type": "VolumeSettings"},
                           {"type": "CheckOptions"}], "lang"),
         backdrop(),
-        image("Veil", [0.5, 0.5], [0, 0], [1280, 720], [0, 0, 0, 0.45], order=-10),
+        image("Veil", [0.5, 0.5], [0, 0], FULL, [0, 0, 0, 0.45], order=-10),
         label("Title", "STEEL KARMA", [0.5, 0.72], [0, 0], [900, 110], 88, PAPER),
         label("Question", "Dil Seçimi  /  Language", [0.5, 0.55], [0, 0], [700, 50], 34, GOLD),
         button("TurkceButton", "Türkçe", [0.5, 0.42], [-170, 0], [300, 70], "TurkceButton", "lang", 34),
@@ -411,7 +414,7 @@ def earn_coins_panel():
 
     def result(nid, text, color, message, text_id, touch_id):
         return node(nid[0].upper() + nid[1:], None, nid, [
-            button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], [1280, 720], message, "ads", 26, cancel=True,
+            button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], FULL, message, "ads", 26, cancel=True,
                    nid=touch_id, order=50, color=[0, 0, 0, 0.75]),
             label(nid + "Text", text, [0.5, 0.5], [0, 90], [900, 80], 52, color, nid=text_id, order=51)],
             active=False)
@@ -426,7 +429,7 @@ def delete_dialog():
     takes clicks keeps the menu beneath out of reach while it is open."""
     centre = [0.5, 0.5]
     return node("DeleteConfirm", None, "deleteConfirm", [
-        image("DeleteVeil", centre, [0, 0], [1280, 720], [0, 0, 0, 0.7], order=60, raycastTarget=True),
+        image("DeleteVeil", centre, [0, 0], FULL, [0, 0, 0, 0.7], order=60, raycastTarget=True),
         image("DeletePlate", centre, [0, 0], [720, 300], [0.06, 0.04, 0.05, 1], order=61),
         label("DeleteTitle", "Erase all saved data?", centre, [0, 90], [680, 56], 38, RED, order=62,
               tr="Tüm kayıtlar silinsin mi?"),
@@ -483,7 +486,7 @@ def main_menu_scene():
                                "counterLabel": ref("fpsLabel")},
                               {"type": "ButtonSettings", "releasedLevel": 1},
                               {"type": "CheckOptions"}, {"type": "UiTouchInput"}], "menu")
-    particles = node("Particles", [widget("UiImage", [0.5, 0.5], [0, 0], [1280, 720], 2, texture="Menu/petals",
+    particles = node("Particles", [widget("UiImage", [0.5, 0.5], [0, 0], FULL, 2, texture="Menu/petals",
                                           color=[1, 1, 1, 0.9])], "particles", active=False)
     nodes = run_long() + [
         node("Environment", [{"type": "MaterialLibrary", "materials": [
@@ -492,8 +495,8 @@ def main_menu_scene():
         node("Main Camera", [
             {"type": "Camera", "backgroundColor": INK, "orthographic": True, "orthographicSize": 3.6},
             {"type": "AudioListener"}], "camera", position=[0, 0, -10]),
-        node("Backdrop", [{"type": "MeshFilter", "shape": "Box", "size": [12.8, 7.2, 0.1],
-                           "tiling": [1 / 12.8, 1 / 7.2]},
+        node("Backdrop", [{"type": "MeshFilter", "shape": "Box", "size": [16.8, 7.2, 0.1],
+                           "tiling": [1 / 16.8, 1 / 7.2]},
                           {"type": "MeshRenderer", "material": "menuBackdrop"}], position=[0, 0, 1]),
         menu_node,
         sound("Music", "Music/ambi_quiet1", "music", "Music", loop=True, playOnAwake=True, volume=0),
@@ -514,7 +517,7 @@ def main_menu_scene():
                                                      "MiddleRight", nid="fpsLabel", pivot=[1, 0.5], order=30)],
              active=False),
         delete_dialog(),
-        image("MenuFade", [0.5, 0.5], [0, 0], [1280, 720], [1, 1, 1, 0], order=40, nid="menuFade", active=False),
+        image("MenuFade", [0.5, 0.5], [0, 0], FULL, [1, 1, 1, 0], order=40, nid="menuFade", active=False),
         label("Version", "v" + game_version(), [0.99, 0.02], [0, 0], [120, 24], 16, DIM, "LowerRight", pivot=[1, 0]),
     ]
     return {"nodes": nodes}
@@ -573,7 +576,7 @@ def loading_scene():
         image("Bar", [0.5, 0.36], [-310, 0], [620, 14], RED, order=11, nid="bar", pivot=[0, 0.5], fillAmount=0),
         label("LoadingText", "Loading...", [0.5, 0.31], [0, 0], [400, 36], 24, DIM, nid="loadingText"),
         *pv_nodes,
-        image("Fade", [0.5, 0.5], [0, 0], [1600, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0),
+        image("Fade", [0.5, 0.5], [0, 0], [1680, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0),
     ]
     return {"nodes": nodes}
 
