@@ -365,7 +365,10 @@ def actor(name, enemy_type, anim_set, library, fsm, weapon_type, weapon_kind, co
             {"type": "ActorRenderer", "weapon": weapon_kind, "weaponSocket": "weaponR", "shadowRadius": 0.45,
              "material": "actorOpaque", "blobShadow": enemy_type is None},
         ],
-        "children": [rig(enemy_type or "Hero", colors)],
+        # "sust": the puff of dust at the feet that a roll (and an enemy's sprint into reach) plays.
+        "children": [rig(enemy_type or "Hero", colors),
+                     {"name": "sust", "position": [0, 0.08, 0],
+                      "components": [{"type": "ParticleEmitter", "preset": "Dust", "maxParticles": 32}]}],
     }
 
 
