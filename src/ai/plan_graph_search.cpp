@@ -10,12 +10,159 @@
 
 namespace sk {
 
+// States in the map's id form: a key mask and one id per key; keys compared by id where the
+// property table allows it, else by the properties' own equality.
+class PlanGraphSearch::IdSpace {
+ public:
+  using State = PlanState;
+
+  IdSpace(PlanGraphSearch& search, const AStarGOAPMap& map, const PlanState& wanted)
+      : m_Search(search), m_Map(map), m_Props(map.Props()), m_Wanted(wanted) {}
+
+  std::vector<State>& Store() { return m_Search.m_IdStates; }
+  // Keys a state does not hold have id 0 in every state of a search (the root is made so and
+  // steps only add keys), so whole states compare and hash.
+  State Root() const {
+    PlanState live = m_Map.LiveState();
+    for (int k = 0; k < kPropKeyCount; ++k)
+      if (!((live.set >> k) & 1u)) live.id[static_cast<size_t>(k)] = 0;
+    return live;
+  }
+  uint64_t HashOf(const State& s) const { return m_Search.Hash(s); }
+  static bool Same(const State& a, const State& b) { return PlanGraphSearch::Same(a, b); }
+
+  bool Applicable(int o, const State& from) const {
+    const AStarGOAPMap::PlanAction& a = *m_Map.Compiled(m_Search.m_Order[static_cast<size_t>(o)]);
+    if (a.preMask & ~from.set) return false;
+    const PreWords& pre = m_Search.m_Pre[static_cast<size_t>(o)];
+    if (pre.byIds) {
+      uint64_t diff = 0;
+      for (int w = 0; w < kIdWords; ++w)
+        diff |= (Word(from.id, w) & pre.mask[static_cast<size_t>(w)]) ^ pre.ids[static_cast<size_t>(w)];
+      return diff == 0;
+    }
+    for (uint32_t m = a.preMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      if (!m_Props.Equal(k, a.preId[static_cast<size_t>(k)], from.id[static_cast<size_t>(k)])) return false;
+    }
+    return true;
+  }
+
+  // Zobrist hashing: a state's hash is the XOR of one number per (key, id) it holds, so a step
+  // updates it from its effects alone.
+  State Apply(int o, const State& from, uint64_t& hash) const {
+    const AStarGOAPMap::PlanAction& a = *m_Map.Compiled(m_Search.m_Order[static_cast<size_t>(o)]);
+    State next = from;
+    for (uint32_t m = a.effMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      size_t ki = static_cast<size_t>(k);
+      if ((next.set >> k) & 1u) hash ^= m_Search.Term(k, next.id[ki]);
+      hash ^= m_Search.Term(k, a.effId[ki]);
+      next.id[ki] = a.effId[ki];
+    }
+    next.set |= a.effMask;
+    return next;
+  }
+
+  float Cost(int o) const { return m_Map.Compiled(m_Search.m_Order[static_cast<size_t>(o)])->cost; }
+  uint32_t Unmet(const State& s) const { return (m_Wanted.set & ~s.set) | m_Map.UnequalKeys(m_Wanted, s); }
+  const PlanState& AsPlanState(const State& s) const { return s; }
+
+ private:
+  PlanGraphSearch& m_Search;
+  const AStarGOAPMap& m_Map;
+  const PlanPropTable& m_Props;
+  const PlanState& m_Wanted;
+};
+
+// One-word states: the low half the keys held, the high half their values (ids 0 and 1; zero
+// where not held).
+class PlanGraphSearch::BitSpace {
+ public:
+  using State = uint64_t;
+
+  BitSpace(PlanGraphSearch& search, const AStarGOAPMap& map, const PlanState& wanted)
+      : m_Search(search), m_Map(map), m_WantedHeld(wanted.set), m_WantedValue(Values(wanted)) {
+    for (int o = 0; o < search.m_OrderCount; ++o) {
+      const AStarGOAPMap::PlanAction& a = *map.Compiled(search.m_Order[static_cast<size_t>(o)]);
+      BitAction& b = search.m_Bit[static_cast<size_t>(o)];
+      b.preHeld = a.preMask;
+      b.effHeld = a.effMask;
+      b.preValue = b.effValue = 0;
+      for (int k = 0; k < kPropKeyCount; ++k) {
+        if ((a.preMask >> k) & 1u) b.preValue |= (a.preId[static_cast<size_t>(k)] & 1u) << k;
+        if ((a.effMask >> k) & 1u) b.effValue |= (a.effId[static_cast<size_t>(k)] & 1u) << k;
+      }
+      b.cost = a.cost;
+    }
+  }
+
+  // Whether the search's keys fit: no key needs the properties' own equality and none has more
+  // than two sources.
+  static bool Fits(const PlanPropTable& props) {
+    if (props.IrregularKeys() != 0) return false;
+    for (int k = 0; k < kPropKeyCount; ++k)
+      if (props.Count(k) > 2) return false;
+    return true;
+  }
+
+  std::vector<State>& Store() { return m_Search.m_BitStates; }
+  State Root() const { return Pack(m_Map.LiveState()); }
+  uint64_t HashOf(State s) const { return MixWord(s); }
+  static bool Same(State a, State b) { return a == b; }
+
+  bool Applicable(int o, State from) const {
+    const BitAction& b = m_Search.m_Bit[static_cast<size_t>(o)];
+    uint32_t held = static_cast<uint32_t>(from);
+    uint32_t value = static_cast<uint32_t>(from >> 32);
+    return ((b.preHeld & ~held) | ((value ^ b.preValue) & b.preHeld)) == 0;
+  }
+  State Apply(int o, State from, uint64_t& hash) const {
+    const BitAction& b = m_Search.m_Bit[static_cast<size_t>(o)];
+    uint32_t held = static_cast<uint32_t>(from) | b.effHeld;
+    uint32_t value = (static_cast<uint32_t>(from >> 32) & ~b.effHeld) | b.effValue;
+    State next = static_cast<uint64_t>(value) << 32 | held;
+    hash = MixWord(next);
+    return next;
+  }
+  float Cost(int o) const { return m_Search.m_Bit[static_cast<size_t>(o)].cost; }
+  uint32_t Unmet(State s) const {
+    uint32_t held = static_cast<uint32_t>(s);
+    uint32_t value = static_cast<uint32_t>(s >> 32);
+    return m_WantedHeld & ~(held & ~(value ^ m_WantedValue));
+  }
+  PlanState AsPlanState(State s) const {
+    PlanState p;
+    p.set = static_cast<uint32_t>(s);
+    for (int k = 0; k < kPropKeyCount; ++k) p.id[static_cast<size_t>(k)] = static_cast<uint8_t>((s >> (32 + k)) & 1u);
+    return p;
+  }
+
+ private:
+  static uint32_t Values(const PlanState& p) {
+    uint32_t v = 0;
+    for (uint32_t m = p.set; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      v |= (p.id[static_cast<size_t>(k)] & 1u) << k;
+    }
+    return v;
+  }
+  static State Pack(const PlanState& p) { return static_cast<uint64_t>(Values(p)) << 32 | p.set; }
+
+  PlanGraphSearch& m_Search;
+  const AStarGOAPMap& m_Map;
+  uint32_t m_WantedHeld;
+  uint32_t m_WantedValue;
+};
+
 PlanGraphSearch::PlanGraphSearch(int capacity) : m_Capacity(std::max(1, capacity)) {
   for (int k = 0; k < kPropKeyCount; ++k)
     for (int id = 0; id < PlanPropTable::kMaxPerKey; ++id)
       m_Terms[static_cast<size_t>(k * PlanPropTable::kMaxPerKey + id)] = Mix(k, static_cast<uint8_t>(id));
   size_t cap = static_cast<size_t>(m_Capacity);
   m_Nodes.reserve(cap);
+  m_IdStates.reserve(cap);
+  m_BitStates.reserve(cap);
   m_Heap.reserve(cap);
   m_Table.assign(std::bit_ceil(2 * cap), -1);
 }
@@ -33,15 +180,15 @@ AStarNode* PlanGraphSearch::Chain() {
   return chain;
 }
 
-// Zobrist hashing: a state's hash is the XOR of one number per (key, id) it holds, so a step
-// updates it from its effects alone.
 uint64_t PlanGraphSearch::Term(int key, uint8_t id) const {
   if (id < PlanPropTable::kMaxPerKey) return m_Terms[static_cast<size_t>(key * PlanPropTable::kMaxPerKey + id)];
   return Mix(key, id);
 }
 
-uint64_t PlanGraphSearch::Mix(int key, uint8_t id) {
-  uint64_t z = (static_cast<uint64_t>(key) << 8 | id) + 0x9e3779b97f4a7c15ull;
+uint64_t PlanGraphSearch::Mix(int key, uint8_t id) { return MixWord(static_cast<uint64_t>(key) << 8 | id); }
+
+uint64_t PlanGraphSearch::MixWord(uint64_t z) {
+  z += 0x9e3779b97f4a7c15ull;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
   return z ^ (z >> 31);
@@ -57,9 +204,7 @@ uint64_t PlanGraphSearch::Hash(const PlanState& s) const {
 }
 
 // Exact ids: values that compare equal under another id (vectors within tolerance) stay two
-// states, which costs a little merging and never a wrong answer. Keys a state does not hold have
-// id 0 in every state of a search (the root is made so and steps only add keys), so the whole
-// arrays compare.
+// states, which costs a little merging and never a wrong answer.
 bool PlanGraphSearch::Same(const PlanState& a, const PlanState& b) {
   if (a.set != b.set) return false;
   uint64_t diff = 0;
@@ -76,57 +221,48 @@ uint64_t PlanGraphSearch::Word(const std::array<uint8_t, kPropKeyCount>& ids, in
   return v;
 }
 
-int32_t PlanGraphSearch::FindOrAdd(const PlanState& s, uint64_t hash, bool& added) {
-  added = false;
-  size_t mask = m_Table.size() - 1;
-  for (size_t i = static_cast<size_t>(hash ^ (hash >> 32)) & mask;; i = (i + 1) & mask) {
-    int32_t n = m_Table[i];
-    if (n < 0) {
-      if (static_cast<int>(m_Nodes.size()) >= m_Capacity) return -1;
-      n = static_cast<int32_t>(m_Nodes.size());
-      Node& node = m_Nodes.emplace_back();
-      node.state = s;
-      node.hash = hash;
-      node.seq = static_cast<uint32_t>(n);
-      m_Table[i] = n;
-      added = true;
-      return n;
-    }
-    const Node& node = m_Nodes[static_cast<size_t>(n)];
-    if (node.hash == hash && Same(node.state, s)) return n;
-  }
+void PlanGraphSearch::ClearTable() {
+  for (const Node& n : m_Nodes) m_Table[static_cast<size_t>(n.slot)] = -1;
+  m_Nodes.clear();
+  m_IdStates.clear();
+  m_BitStates.clear();
+  m_Heap.clear();
 }
 
-bool PlanGraphSearch::Before(int32_t a, int32_t b) const {
-  const Node& x = m_Nodes[static_cast<size_t>(a)];
-  const Node& y = m_Nodes[static_cast<size_t>(b)];
-  if (x.f != y.f) return x.f < y.f;
-  return x.seq < y.seq;
+int32_t PlanGraphSearch::NewNode(size_t slot, uint64_t hash) {
+  if (static_cast<int>(m_Nodes.size()) >= m_Capacity) return -1;
+  auto n = static_cast<int32_t>(m_Nodes.size());
+  Node& node = m_Nodes.emplace_back();
+  node.hash = hash;
+  node.slot = static_cast<int32_t>(slot);
+  m_Table[slot] = n;
+  return n;
 }
 
 void PlanGraphSearch::HeapUp(int32_t n) {
-  size_t i = static_cast<size_t>(m_Nodes[static_cast<size_t>(n)].heapIndex);
+  Node& node = m_Nodes[static_cast<size_t>(n)];
+  HeapEntry e{node.f, n};
+  size_t i = static_cast<size_t>(node.heapIndex);
   while (i > 0) {
     size_t parent = (i - 1) / 2;
-    int32_t p = m_Heap[parent];
-    if (!Before(n, p)) break;
-    m_Heap[i] = p;
-    m_Nodes[static_cast<size_t>(p)].heapIndex = static_cast<int32_t>(i);
+    if (!Before(e, m_Heap[parent])) break;
+    m_Heap[i] = m_Heap[parent];
+    m_Nodes[static_cast<size_t>(m_Heap[i].node)].heapIndex = static_cast<int32_t>(i);
     i = parent;
   }
-  m_Heap[i] = n;
-  m_Nodes[static_cast<size_t>(n)].heapIndex = static_cast<int32_t>(i);
+  m_Heap[i] = e;
+  node.heapIndex = static_cast<int32_t>(i);
 }
 
 void PlanGraphSearch::HeapPush(int32_t n) {
   m_Nodes[static_cast<size_t>(n)].heapIndex = static_cast<int32_t>(m_Heap.size());
-  m_Heap.push_back(n);
+  m_Heap.push_back({m_Nodes[static_cast<size_t>(n)].f, n});
   HeapUp(n);
 }
 
 int32_t PlanGraphSearch::HeapPop() {
-  int32_t top = m_Heap.front();
-  int32_t last = m_Heap.back();
+  int32_t top = m_Heap.front().node;
+  HeapEntry last = m_Heap.back();
   m_Heap.pop_back();
   size_t size = m_Heap.size();
   if (size > 0) {
@@ -137,27 +273,64 @@ int32_t PlanGraphSearch::HeapPop() {
       if (child + 1 < size && Before(m_Heap[child + 1], m_Heap[child])) ++child;
       if (!Before(m_Heap[child], last)) break;
       m_Heap[i] = m_Heap[child];
-      m_Nodes[static_cast<size_t>(m_Heap[i])].heapIndex = static_cast<int32_t>(i);
+      m_Nodes[static_cast<size_t>(m_Heap[i].node)].heapIndex = static_cast<int32_t>(i);
       i = child;
     }
     m_Heap[i] = last;
-    m_Nodes[static_cast<size_t>(last)].heapIndex = static_cast<int32_t>(i);
+    m_Nodes[static_cast<size_t>(last.node)].heapIndex = static_cast<int32_t>(i);
   }
   m_Nodes[static_cast<size_t>(top)].heapIndex = -1;
   return top;
 }
 
+// Two lower bounds, the larger taken:
+// - a state missing k wanted properties needs at least ceil(k / widest) more steps, each at
+//   least the cheapest step's cost;
+// - every missing key must be supplied by some step that sets it to the wanted value; a step
+//   supplying n wanted keys is charged cost / n for each, so the charges of one plan never add
+//   up to more than its cost. Per key the least such charge counts.
+// Each drops by at most the cost of the step taken, so a state is closed at its lowest cost.
+// A wanted key nothing supplies makes every state missing it a dead end.
+void PlanGraphSearch::PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted) {
+  m_KeyShare.fill(FLT_MAX);
+  uint32_t supplied = 0;
+  for (int o = 0; o < m_OrderCount; ++o) {
+    const AStarGOAPMap::PlanAction& a = *map.Compiled(m_Order[static_cast<size_t>(o)]);
+    PlanState eff;
+    eff.set = a.effMask;
+    eff.id = a.effId;
+    uint32_t sets = a.effMask & wanted.set & ~map.UnequalKeys(eff, wanted);
+    if (!sets) continue;
+    supplied |= sets;
+    // Shaved a little so that rounding in the sum never lifts it above a true cost.
+    float share = std::max(0.0f, a.cost) / static_cast<float>(CountKeys(sets)) * (1.0f - 1e-5f);
+    for (uint32_t m = sets; m; m &= m - 1) {
+      float& s = m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
+      s = std::min(s, share);
+    }
+  }
+  m_NeverSupplied = wanted.set & ~supplied;
+}
+
+float PlanGraphSearch::Estimate(uint32_t unmet, bool meetsGoal) const {
+  if (meetsGoal) return 0;
+  if (unmet & m_NeverSupplied) return -1;
+  int steps = std::max(1, (CountKeys(unmet) + m_Widest - 1) / m_Widest);
+  float shares = 0;
+  for (uint32_t m = unmet; m; m &= m - 1) shares += m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
+  return std::max(static_cast<float>(steps) * m_Cheapest, shares);
+}
+
 PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal& goal) {
-  m_Nodes.clear();
-  m_Heap.clear();
-  std::fill(m_Table.begin(), m_Table.end(), -1);
+  ClearTable();
   m_StepCount = 0;
+  m_Expanded = 0;
 
   // Owned actions whose context holds, by ascending precedence (equal ones by kind), the
   // cheapest of them and the most keys one of them sets.
   m_OrderCount = 0;
-  float cheapest = FLT_MAX;
-  int widest = 1;
+  m_Cheapest = FLT_MAX;
+  m_Widest = 1;
   for (int kind = 0; kind < kGOAPActionCount; ++kind) {
     const AStarGOAPMap::PlanAction* a = map.Compiled(static_cast<int16_t>(kind));
     if (!a || !map.ContextHolds(static_cast<int16_t>(kind))) continue;
@@ -167,10 +340,17 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
       --i;
     }
     m_Order[static_cast<size_t>(i)] = static_cast<int16_t>(kind);
-    cheapest = std::min(cheapest, std::max(0.0f, a->cost));
-    widest = std::max(widest, std::popcount(a->effMask));
+    m_Cheapest = std::min(m_Cheapest, std::max(0.0f, a->cost));
+    m_Widest = std::max(m_Widest, CountKeys(a->effMask));
   }
-  if (cheapest == FLT_MAX) cheapest = 0;
+  if (m_Cheapest == FLT_MAX) m_Cheapest = 0;
+  PrepareEstimate(map, goal.WantedIds());
+
+  m_OnBits = BitSpace::Fits(map.Props());
+  if (m_OnBits) {
+    BitSpace space(*this, map, goal.WantedIds());
+    return LastResult = Search(space, goal);
+  }
   // Each action's preconditions as words of ids and byte masks, for keys compared by id alone.
   uint32_t irregular = map.Props().IrregularKeys();
   for (int o = 0; o < m_OrderCount; ++o) {
@@ -184,89 +364,95 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
       p.ids[static_cast<size_t>(w)] = Word(a.preId, w) & p.mask[static_cast<size_t>(w)];
     }
   }
+  IdSpace space(*this, map, goal.WantedIds());
+  return LastResult = Search(space, goal);
+}
 
-  // A state missing k wanted properties needs at least ceil(k / widest) more steps: never an
-  // overestimate, and consistent, so a closed state was reached at its lowest cost.
-  const PlanState& wanted = goal.WantedIds();
-  auto score = [&](Node& node) {
-    int missing = std::popcount(wanted.set & ~node.state.set) + std::popcount(map.UnequalKeys(wanted, node.state));
-    node.meetsGoal = missing == 0 && goal.SatisfiedBy(node.state);
-    int steps = node.meetsGoal ? 0 : std::max(1, (missing + widest - 1) / widest);
-    return static_cast<float>(steps) * cheapest;
+template <class Space>
+PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& goal) {
+  using State = typename Space::State;
+  std::vector<State>& states = space.Store();
+  const size_t mask = m_Table.size() - 1;
+
+  // The state's node, or where it would go (slot) with -1.
+  auto find = [&](const State& s, uint64_t hash, size_t& slot) -> int32_t {
+    for (size_t i = static_cast<size_t>(hash ^ (hash >> 32)) & mask;; i = (i + 1) & mask) {
+      int32_t n = m_Table[i];
+      if (n < 0) {
+        slot = i;
+        return -1;
+      }
+      if (m_Nodes[static_cast<size_t>(n)].hash == hash && Space::Same(states[static_cast<size_t>(n)], s)) return n;
+    }
+  };
+  auto score = [&](const State& s, bool& meets) {
+    uint32_t unmet = space.Unmet(s);
+    meets = unmet == 0 && goal.SatisfiedBy(space.AsPlanState(s));
+    return Estimate(unmet, meets);
   };
 
-  const PlanPropTable& props = map.Props();
-  bool added = false;
-  PlanState live = map.LiveState();
-  for (int k = 0; k < kPropKeyCount; ++k)
-    if (!((live.set >> k) & 1u)) live.id[static_cast<size_t>(k)] = 0;
-  int32_t root = FindOrAdd(live, Hash(live), added);
-  Node& r = m_Nodes[static_cast<size_t>(root)];
-  r.f = score(r);
-  r.h = r.f;
-  HeapPush(root);
+  State root = space.Root();
+  uint64_t rootHash = space.HashOf(root);
+  size_t slot = 0;
+  find(root, rootHash, slot);
+  int32_t r = NewNode(slot, rootHash);
+  states.push_back(root);
+  bool meets = false;
+  float h = score(root, meets);
+  if (h < 0) return E_Result::OpenListEmpty;
+  m_Nodes[static_cast<size_t>(r)].meetsGoal = meets;
+  m_Nodes[static_cast<size_t>(r)].h = h;
+  m_Nodes[static_cast<size_t>(r)].f = h;
+  HeapPush(r);
 
   while (!m_Heap.empty()) {
     int32_t at = HeapPop();
-    if (m_Nodes[static_cast<size_t>(at)].meetsGoal) {
+    const Node here = m_Nodes[static_cast<size_t>(at)];
+    if (here.meetsGoal) {
       // Walk back to the root, then write the steps first step first.
       int count = 0;
       for (int32_t n = at; m_Nodes[static_cast<size_t>(n)].parent >= 0; n = m_Nodes[static_cast<size_t>(n)].parent)
         ++count;
-      if (count > kMaxSteps) return LastResult = E_Result::CapacitySpent;
+      if (count > kMaxSteps) return E_Result::CapacitySpent;
       int i = count;
       for (int32_t n = at; m_Nodes[static_cast<size_t>(n)].parent >= 0; n = m_Nodes[static_cast<size_t>(n)].parent)
         m_Steps[static_cast<size_t>(--i)] = m_Nodes[static_cast<size_t>(n)].action;
       m_StepCount = count;
-      return LastResult = E_Result::Found;
+      return E_Result::Found;
     }
+    ++m_Expanded;
+    const State from = states[static_cast<size_t>(at)];
     for (int o = 0; o < m_OrderCount; ++o) {
-      int16_t kind = m_Order[static_cast<size_t>(o)];
-      const AStarGOAPMap::PlanAction& a = *map.Compiled(kind);
-      const PlanState& from = m_Nodes[static_cast<size_t>(at)].state;
-      if (a.preMask & ~from.set) continue;
-      const PreWords& pre = m_Pre[static_cast<size_t>(o)];
-      bool holds = true;
-      if (pre.byIds) {
-        uint64_t diff = 0;
-        for (int w = 0; w < kIdWords; ++w)
-          diff |= (Word(from.id, w) & pre.mask[static_cast<size_t>(w)]) ^ pre.ids[static_cast<size_t>(w)];
-        holds = diff == 0;
+      if (!space.Applicable(o, from)) continue;
+      uint64_t hash = here.hash;
+      State next = space.Apply(o, from, hash);
+      float g = here.g + space.Cost(o);
+      int32_t n = find(next, hash, slot);
+      float hn = 0;
+      if (n < 0) {
+        hn = score(next, meets);
+        if (hn < 0) continue;  // a dead end: not kept
+        n = NewNode(slot, hash);
+        if (n < 0) return E_Result::CapacitySpent;
+        states.push_back(next);
+        m_Nodes[static_cast<size_t>(n)].meetsGoal = meets;
       } else {
-        for (uint32_t m = a.preMask; m && holds; m &= m - 1) {
-          int k = std::countr_zero(m);
-          holds = props.Equal(k, a.preId[static_cast<size_t>(k)], from.id[static_cast<size_t>(k)]);
-        }
+        Node& old = m_Nodes[static_cast<size_t>(n)];
+        if (old.heapIndex < 0 || g >= old.g) continue;  // closed, or reached no cheaper this way
+        hn = old.h;
       }
-      if (!holds) continue;
-      PlanState next = from;
-      uint64_t hash = m_Nodes[static_cast<size_t>(at)].hash;
-      for (uint32_t m = a.effMask; m; m &= m - 1) {
-        int k = std::countr_zero(m);
-        size_t ki = static_cast<size_t>(k);
-        if ((next.set >> k) & 1u) hash ^= Term(k, next.id[ki]);
-        hash ^= Term(k, a.effId[ki]);
-        next.id[ki] = a.effId[ki];
-      }
-      next.set |= a.effMask;
-      float g = m_Nodes[static_cast<size_t>(at)].g + a.cost;
-      int32_t n = FindOrAdd(next, hash, added);
-      if (n < 0) return LastResult = E_Result::CapacitySpent;
       Node& node = m_Nodes[static_cast<size_t>(n)];
-      if (added) {
-        node.h = score(node);
-      } else if (node.heapIndex < 0 || g >= node.g) {
-        continue;  // closed, or reached no cheaper this way
-      }
+      bool fresh = node.heapIndex < 0;
       node.g = g;
-      node.f = g + node.h;
+      node.h = hn;
+      node.f = g + hn;
       node.parent = at;
-      node.action = kind;
-      if (added) HeapPush(n);
+      node.action = m_Order[static_cast<size_t>(o)];
+      if (fresh) HeapPush(n);
       else HeapUp(n);
     }
   }
-  return LastResult = E_Result::OpenListEmpty;
+  return E_Result::OpenListEmpty;
 }
 
 }  // namespace sk

@@ -1,11 +1,13 @@
 #pragma once
 // The planner's second search, run only when the tree search spends its node budget: a forward
-// best-first search over world states from the live one, in the map's id form, with equal
-// states merged through a hash table. A space of a few thousand states, which the tree search
-// unfolds into far more nodes than any budget, is walked once. The estimate (the fewest steps
-// that could supply the missing wanted properties, at the cheapest step's cost) never
-// overestimates, so the plan found is a cheapest one; an exhausted open list proves the goal
-// unreachable.
+// best-first search over world states from the live one, with equal states merged through a hash
+// table. A space of a few thousand states, which the tree search unfolds into far more nodes
+// than any budget, is walked once. The estimate never overestimates and never drops by more
+// than a step's cost, so the plan found is a cheapest one and a state is closed at its lowest
+// cost; an exhausted open list proves the goal unreachable.
+// Where every key of the search holds one of at most two values compared by id (all-boolean
+// problems, the usual case) a state is one 64-bit word (keys held, their values) and a step is
+// a few masks; otherwise states are the map's id form.
 // Capacity is fixed at construction (states, table and heap); a search allocates nothing.
 // Uses the map's tables as the tree search left them (PrepareSearch must have run).
 #include <array>
@@ -40,21 +42,28 @@ class PlanGraphSearch {
   // root of id -1. Owned here, valid until the next Run; null when no plan was found.
   AStarNode* Chain();
   int StatesCreated() const { return static_cast<int>(m_Nodes.size()); }
+  int StatesExpanded() const { return m_Expanded; }
+  // Whether the last search ran on one-word states.
+  bool RanOnBits() const { return m_OnBits; }
   int Capacity() const { return m_Capacity; }
   E_Result LastResult = E_Result::None;
 
  private:
   struct Node {
-    PlanState state;
     uint64_t hash = 0;
     float g = 0;
     float h = 0;
     float f = 0;
-    uint32_t seq = 0;      // creation order: equal scores leave the heap first come, first served
     int32_t parent = -1;
     int32_t heapIndex = -1;  // -1 once closed
+    int32_t slot = 0;        // its entry in the table
     int16_t action = -1;
     bool meetsGoal = false;
+  };
+  // The open list orders by score, then creation order (first come, first served).
+  struct HeapEntry {
+    float f;
+    int32_t node;
   };
 
   // An action's preconditions as 8-byte words of ids under byte masks (keys compared by id).
@@ -65,15 +74,35 @@ class PlanGraphSearch {
     bool byIds = false;  // no precondition key needs the properties' own equality
   };
   static constexpr int kIdWords = PreWords::kWords;
+  // An action on one-word states: keys it needs or sets, and their values.
+  struct BitAction {
+    uint32_t preHeld = 0, preValue = 0, effHeld = 0, effValue = 0;
+    float cost = 0;
+    int16_t kind = -1;
+  };
   // Bytes 8w..8w+7 of an id array (zeros past its end).
   static uint64_t Word(const std::array<uint8_t, kPropKeyCount>& ids, int w);
 
-  int32_t FindOrAdd(const PlanState& s, uint64_t hash, bool& added);
+  class IdSpace;
+  class BitSpace;
+  template <class Space>
+  E_Result Search(Space& space, AStarGOAPGoal& goal);
+  // Bookkeeping of the state just stored at table slot: a fresh node, or -1 without room.
+  int32_t NewNode(size_t slot, uint64_t hash);
+  // Lower bound of what a state missing the wanted keys in unmet still costs; negative when
+  // a missing key can never be supplied.
+  float Estimate(uint32_t unmet, bool meetsGoal) const;
+  void PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted);
+  void ClearTable();
+
   uint64_t Term(int key, uint8_t id) const;
   static uint64_t Mix(int key, uint8_t id);
+  static uint64_t MixWord(uint64_t w);
   uint64_t Hash(const PlanState& s) const;
   static bool Same(const PlanState& a, const PlanState& b);
-  bool Before(int32_t a, int32_t b) const;
+  bool Before(const HeapEntry& a, const HeapEntry& b) const {
+    return a.f != b.f ? a.f < b.f : a.node < b.node;
+  }
   void HeapPush(int32_t n);
   void HeapUp(int32_t n);
   int32_t HeapPop();
@@ -81,11 +110,21 @@ class PlanGraphSearch {
   int m_Capacity;
   std::array<uint64_t, kPropKeyCount * PlanPropTable::kMaxPerKey> m_Terms{};  // Mix of every (key, id)
   std::vector<Node> m_Nodes;
-  std::vector<int32_t> m_Table;  // open addressing, -1 empty; size a power of two
-  std::vector<int32_t> m_Heap;
+  std::vector<PlanState> m_IdStates;  // per node, id form
+  std::vector<uint64_t> m_BitStates;  // per node, one-word form
+  std::vector<int32_t> m_Table;       // open addressing, -1 empty; size a power of two
+  std::vector<HeapEntry> m_Heap;
   std::array<int16_t, kGOAPActionCount> m_Order{};  // owned actions by ascending precedence
   std::array<PreWords, kGOAPActionCount> m_Pre{};    // their preconditions, in that order
+  std::array<BitAction, kGOAPActionCount> m_Bit{};   // and in one-word form
   int m_OrderCount = 0;
+  // The estimate: per wanted key the least share of a step's cost that supplies it.
+  std::array<float, kPropKeyCount> m_KeyShare{};
+  uint32_t m_NeverSupplied = 0;  // wanted keys no usable action supplies
+  float m_Cheapest = 0;
+  int m_Widest = 1;
+  int m_Expanded = 0;
+  bool m_OnBits = false;
   std::array<int16_t, kMaxSteps> m_Steps{};
   std::array<AStarNode, kMaxSteps + 1> m_Chain{};
   int m_StepCount = 0;

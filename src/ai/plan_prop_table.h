@@ -21,6 +21,14 @@ struct PlanState {
   std::array<uint8_t, kPropKeyCount> id{};
 };
 
+// Set bits of a key mask. Spelled out: the build targets no particular processor, and the
+// library call std::popcount becomes there costs more than the search step around it.
+constexpr int CountKeys(uint32_t m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
 class PlanPropTable {
  public:
   // Enough for the live state, the goal, and 32 actions' preconditions and effects on one key.
@@ -40,6 +48,8 @@ class PlanPropTable {
     return *m_Props[static_cast<size_t>(key)][id];
   }
   uint32_t IrregularKeys() const { return m_Irregular; }
+  // Distinct sources of the key this search (ids run 0..Count-1).
+  int Count(int key) const { return m_Count[static_cast<size_t>(key)]; }
   // Sources of the key; more than kMaxPerKey sets Overflowed (then ids stop being exact).
   bool Overflowed() const { return m_Overflow; }
 

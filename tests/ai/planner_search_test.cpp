@@ -115,13 +115,17 @@ TEST_F(PlannerSearchTest, ActionWhoseContextFailsIsNotConsidered) {
 }
 
 // Two actions feeding each other's preconditions around a goal nothing can reach: each step
-// breaks what the one before fixed, so the tree search would never run dry.
+// breaks what the one before fixed, so the tree search would never run dry. The dodge that the
+// goal also wants needs a teleport nothing gives.
 void PreconditionCycle(PlannerActor& actor, WantedStateGoal& goal) {
   actor.kind = 3;
   actor.kindName = "Bowman";
-  for (K k : {K::E_ALERTED, K::E_IN_BLOCK, K::E_IN_DODGE}) actor.worldState.SetWSProperty(k, false);
+  for (K k : {K::E_ALERTED, K::E_IN_BLOCK, K::E_IN_DODGE, K::E_TELEPORT}) actor.worldState.SetWSProperty(k, false);
   goal.wanted.SetWSProperty(K::E_ALERTED, true);
-  goal.wanted.SetWSProperty(K::E_IN_DODGE, true);  // nothing makes it true
+  goal.wanted.SetWSProperty(K::E_IN_DODGE, true);
+  GOAPActionGeneric& dodge = actor.Add(A::orderDodge, 1, 0);
+  dodge.WorldPreconditions.SetWSProperty(K::E_TELEPORT, true);
+  dodge.WorldEffects.SetWSProperty(K::E_IN_DODGE, true);
 }
 
 TEST_F(PlannerSearchTest, PreconditionCycleSpendsTheTreeBudgetAndTheGraphSearchProvesItUnreachable) {
@@ -136,6 +140,23 @@ TEST_F(PlannerSearchTest, PreconditionCycleSpendsTheTreeBudgetAndTheGraphSearchP
   EXPECT_EQ(manager->GraphSearch()->StatesCreated(), 3);  // the live state, blocking, and back
   EXPECT_EQ(log.Count("node budget spent"), 0);
   EXPECT_EQ(log.Count("- FAILED , no node "), 1);
+}
+
+TEST_F(PlannerSearchTest, WantedKeyNoActionSuppliesIsProvenUnreachableAtTheLiveState) {
+  PreconditionCycle(actor, goal);
+  actor.actions[static_cast<size_t>(A::orderDodge)].reset();
+  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}});
+  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}});
+  Action(A::weaponShow, 1, 0, {}, {{K::E_IN_DODGE, false}});  // the wrong value
+  EXPECT_TRUE(Plan(300).empty());
+  EXPECT_EQ(manager->AStar.LastResult, AStarEngine::E_Result::NodeBudgetSpent);
+  ASSERT_NE(manager->GraphSearch(), nullptr);
+  EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::OpenListEmpty);
+  EXPECT_EQ(manager->GraphSearch()->StatesCreated(), 1);
+  // Already true in the live world, the same key is no obstacle; breaking it is a dead end.
+  actor.worldState.SetWSProperty(K::E_IN_DODGE, true);
+  EXPECT_EQ(Plan(1), (std::vector<A>{A::block}));
+  EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::Found);
 }
 
 TEST_F(PlannerSearchTest, BothSearchesOutOfRoomSayItOncePerActorKindAndGoal) {
