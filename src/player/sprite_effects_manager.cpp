@@ -4,8 +4,10 @@
 
 #include "platform/engine.h"
 #include "platform/game_time.h"
+#include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
+#include "platform/render/render_world.h"
 #include "platform/render/sprite_batch.h"
 #include "platform/scene_node.h"
 #include "world/scene_singletons.h"
@@ -21,6 +23,12 @@ void ClearInstance() { g_instance = nullptr; }
 constexpr float kDecalLift = 0.02f;
 const Quat kFlat = Quat::Euler(90, 0, 0);
 constexpr uint32_t kGroundMask = LayerBit(10);
+
+// The painted shapes of each family (atlas pixels: left, lower edge counted from the top); the
+// first of each is the family's original cell.
+constexpr int kSplashACells[3][2] = {{128, 128}, {256, 128}, {384, 128}};
+constexpr int kSplashBCells[3][2] = {{0, 256}, {256, 256}, {384, 256}};
+constexpr int kPoolCells[3][2] = {{0, 128}, {0, 384}, {128, 384}};
 }  // namespace
 
 SpriteEffectsManager* SpriteEffectsManager::Instance() { return g_instance; }
@@ -32,14 +40,32 @@ void SpriteEffectsManager::Awake() {
   RegisterSceneSingleton(&ClearInstance);
   batch_ = Node().GetComponent<SpriteBatch>();
   if (!batch_) batch_ = Node().AddComponent<SpriteBatch>();
-  SpriteBatch::PixelRectToUv(128, 128, 128, 128, AtlasWidth, AtlasHeight, splashA_[0], splashA_[1]);
-  SpriteBatch::PixelRectToUv(0, 256, 128, 128, AtlasWidth, AtlasHeight, splashB_[0], splashB_[1]);
-  SpriteBatch::PixelRectToUv(0, 128, 128, 128, AtlasWidth, AtlasHeight, splatter_[0], splatter_[1]);
+  for (int i = 0; i < kShapes; ++i) {
+    SpriteBatch::PixelRectToUv(kSplashACells[i][0], kSplashACells[i][1], 128, 128, AtlasWidth, AtlasHeight,
+                               splashA_[i][0], splashA_[i][1]);
+    SpriteBatch::PixelRectToUv(kSplashBCells[i][0], kSplashBCells[i][1], 128, 128, AtlasWidth, AtlasHeight,
+                               splashB_[i][0], splashB_[i][1]);
+    SpriteBatch::PixelRectToUv(kPoolCells[i][0], kPoolCells[i][1], 128, 128, AtlasWidth, AtlasHeight, splatter_[i][0],
+                               splatter_[i][1]);
+  }
   SpriteBatch::PixelRectToUv(172, 213, 85, 85, AtlasWidth, AtlasHeight, shadow_[0], shadow_[1]);
   Sprites.reserve(static_cast<size_t>(std::max(0, MaxSprites)) + 2);
+  const int slots = std::max(0, DecalSlots);
+  decals_.assign(static_cast<size_t>(slots), Decal{});
+  faces_.resize(static_cast<size_t>(slots) * kFacesPerDecal);
+  pieces_.assign(static_cast<size_t>(slots) * kPiecesPerDecal, nullptr);
+  // A root of its own: the pieces lie in world space, and this node's children are decal nodes.
+  SceneNode* faces = Engine::Current()->CreateNode("BloodDecals");
+  faces->SetLayer(Node().Layer());
+  SpriteBatch* fb = faces->AddComponent<SpriteBatch>();
+  fb->material = batch_->material;
+  fb->sortingOrder = batch_->sortingOrder;
+  faceNode_ = faces->Handle();
+  faceBatch_ = Handle<SpriteBatch>(fb);
 }
 
 void SpriteEffectsManager::OnDestroy() {
+  if (SceneNode* n = faceNode_.Get()) Engine::Current()->Destroy(n);
   if (g_instance == this) g_instance = nullptr;
   if (ISpriteEffectsManager::Instance() == this) ISpriteEffectsManager::SetInstance(nullptr);
   if (GameLinks::effects == this) GameLinks::effects = nullptr;
@@ -60,8 +86,13 @@ SceneNode* SpriteEffectsManager::TakeDecalNode(const char* name, Vec3 position, 
 
 void SpriteEffectsManager::FreeDecal(SpriteQuad* quad) {
   if (!quad) return;
+  if (Decal* d = DecalOf(quad)) FreeSlot(static_cast<int>(d - decals_.data()));
   if (SceneNode* n = quad->node.Get(); n && n->Parent() == &Node()) freeNodes_.push_back(n);
   batch_->RemoveQuad(quad);
+}
+
+const Vec2* SpriteEffectsManager::ShapeOf(const Vec2 (*family)[2], int count, float yawDeg) const {
+  return family[static_cast<int>(yawDeg) % count];
 }
 
 void SpriteEffectsManager::CreateBlood(SceneNode& t) {
@@ -70,10 +101,12 @@ void SpriteEffectsManager::CreateBlood(SceneNode& t) {
   float yaw = static_cast<float>(Random::Range(0, 360));
   int variant = Random::Range(0, 10);
   SceneNode* n = TakeDecalNode("splash", t.Position(), yaw);
-  const Vec2* uv = variant % 2 == 0 ? splashA_ : splashB_;
+  const Vec2* uv = ShapeOf(variant % 2 == 0 ? splashA_ : splashB_, kShapes, yaw);
   SpriteQuad* q = batch_->AddQuad(n, w, w, uv[0], uv[1]);
   batch_->SetQuadColor(q, BloodColor);
   Sprites.push_back(q);
+  LayOnFaces(q, w);
+  if (Decal* d = DecalOf(q)) d->finished = true;
 }
 
 void SpriteEffectsManager::CreateBloodSlatter(SceneNode& t, float minLen, float maxLen) {
@@ -81,9 +114,11 @@ void SpriteEffectsManager::CreateBloodSlatter(SceneNode& t, float minLen, float 
   float len = Random::Range(minLen, maxLen);
   float yaw = static_cast<float>(Random::Range(0, 360));
   SceneNode* n = TakeDecalNode("splatter", t.Position(), yaw);
-  SpriteQuad* q = batch_->AddQuad(n, 0.2f, 0.2f, splatter_[0], splatter_[1]);
+  const Vec2* uv = ShapeOf(splatter_, kShapes, yaw);
+  SpriteQuad* q = batch_->AddQuad(n, 0.2f, 0.2f, uv[0], uv[1]);
   batch_->SetQuadColor(q, BloodColor);
   Growing.push_back(q);
+  LayOnFaces(q, std::max(len, 0.2f));
   StartRoutine(UpdateSplatter(q, 0.5f, len, 0.8f));
 }
 
@@ -92,10 +127,142 @@ TimedRoutine SpriteEffectsManager::UpdateSplatter(SpriteQuad* quad, float size, 
   while (f < maxSize) {
     f = std::min(maxSize, f + speed * Time::DeltaTime());
     batch_->SetQuadSize(quad, f, f);
+    if (Decal* d = DecalOf(quad)) Cut(static_cast<int>(d - decals_.data()));
     co_await EndOfFrame();
   }
   std::erase(Growing, quad);
   Sprites.push_back(quad);
+  if (Decal* d = DecalOf(quad)) d->finished = true;
+}
+
+SpriteEffectsManager::Decal* SpriteEffectsManager::DecalOf(const SpriteQuad* quad) {
+  if (!quad) return nullptr;
+  for (Decal& d : decals_)
+    if (d.quad == quad) return &d;
+  return nullptr;
+}
+
+SpriteBatch* SpriteEffectsManager::FaceBatch() const { return faceBatch_.Get(); }
+
+int SpriteEffectsManager::PiecesOf(const SpriteQuad* quad) const {
+  for (const Decal& d : decals_)
+    if (quad && d.quad == quad) return d.drawn;
+  return 0;
+}
+
+void SpriteEffectsManager::LayOnFaces(SpriteQuad* quad, float side) {
+  SceneNode* n = quad->node.Get();
+  if (!n) return;
+  int slot = -1, used = 0;
+  for (size_t i = 0; i < decals_.size(); ++i) {
+    if (decals_[i].quad) ++used;
+    else if (slot < 0) slot = static_cast<int>(i);
+  }
+  if (slot < 0) {
+    if (!reportedFull_)
+      Log("SpriteEffectsManager: all %d decal slots in use (high-water %d); the new decal lies flat",
+          static_cast<int>(decals_.size()), slotsHighWater_);
+    reportedFull_ = true;
+    return;
+  }
+  slotsHighWater_ = std::max(slotsHighWater_, used + 1);
+  Decal& d = decals_[static_cast<size_t>(slot)];
+  d = Decal{};
+  // The decal's axes are its quad's, so the splat reads the same laid on faces as flat.
+  const Quat r = n->Rotation();
+  d.frame.right = Vec3{(r * Vec3{1, 0, 0}).x, 0, (r * Vec3{1, 0, 0}).z}.Normalized();
+  d.frame.forward = Vec3{(r * Vec3{0, 1, 0}).x, 0, (r * Vec3{0, 1, 0}).z}.Normalized();
+  d.frame.centre = n->Position() - Vec3{0, kDecalLift, 0};
+  d.frame.half = side * 0.5f;
+  d.frame.layerMask = kGroundMask;
+  // Onto the ground under the spot, when there is ground within reach.
+  RaycastHit hit;
+  if (PhysicsWorld* physics = PhysicsWorld::Current();
+      physics && physics->Raycast(d.frame.centre + Vec3{0, 0.5f, 0}, {0, -1, 0}, 1.5f, kGroundMask, hit))
+    d.frame.centre.y = hit.point.y;
+  DecalTriangle* faces = &faces_[static_cast<size_t>(slot) * kFacesPerDecal];
+  d.faces = GatherDecalTriangles(RenderWorld::Of(), d.frame, faces, kFacesPerDecal);
+  d.quad = quad;
+  d.uv0 = quad->uvLowerLeft;
+  d.uvSize = quad->uvSize;
+  if (d.faces == 0) return;  // nothing to lie on: it stays the flat quad (and still fades)
+  batch_->HideQuad(quad);
+  Cut(slot);
+}
+
+void SpriteEffectsManager::Cut(int slot) {
+  Decal& d = decals_[static_cast<size_t>(slot)];
+  SpriteBatch* fb = faceBatch_.Get();
+  if (!fb || !d.quad) return;
+  const float half = std::max(0.01f, d.quad->width * 0.5f);
+  const DecalTriangle* faces = &faces_[static_cast<size_t>(slot) * kFacesPerDecal];
+  SpriteQuad** pieces = &pieces_[static_cast<size_t>(slot) * kPiecesPerDecal];
+  auto uvOf = [&](Vec2 l) {
+    return Vec2{d.uv0.x + (l.x / (2 * half) + 0.5f) * d.uvSize.x, d.uv0.y + (l.y / (2 * half) + 0.5f) * d.uvSize.y};
+  };
+  int drawn = 0;
+  Vec3 p[kDecalPolygonMax];
+  Vec2 l[kDecalPolygonMax];
+  for (int f = 0; f < d.faces; ++f) {
+    const int n = ClipDecalTriangle(faces[f], half, p, l);
+    // A fan of quads over the convex polygon: corners 0, i, i + 1, i + 2 (the last one a triangle
+    // when the count is odd).
+    for (int i = 1; i + 1 < n && drawn < kPiecesPerDecal; i += 2) {
+      const int k[4] = {0, i, i + 1, std::min(i + 2, n - 1)};
+      Vec3 c[4];
+      Vec2 uv[4];
+      for (int j = 0; j < 4; ++j) c[j] = p[k[j]], uv[j] = uvOf(l[k[j]]);
+      if (drawn < d.pieces) {
+        fb->SetFreeQuad(pieces[drawn], c, uv);
+        fb->ShowQuad(pieces[drawn]);
+      } else {
+        pieces[drawn] = fb->AddFreeQuad(c, uv);
+        fb->SetQuadColor(pieces[drawn], d.quad->color);
+        d.pieces = drawn + 1;
+      }
+      ++drawn;
+    }
+  }
+  for (int i = drawn; i < d.pieces; ++i) fb->HideQuad(pieces[i]);
+  d.drawn = drawn;
+}
+
+void SpriteEffectsManager::SetDecalColor(int slot, Color c) {
+  Decal& d = decals_[static_cast<size_t>(slot)];
+  SpriteBatch* fb = faceBatch_.Get();
+  batch_->SetQuadColor(d.quad, c);
+  if (!fb) return;
+  SpriteQuad** pieces = &pieces_[static_cast<size_t>(slot) * kPiecesPerDecal];
+  for (int i = 0; i < d.pieces; ++i) fb->SetQuadColor(pieces[i], c);
+}
+
+void SpriteEffectsManager::FreeSlot(int slot) {
+  Decal& d = decals_[static_cast<size_t>(slot)];
+  if (SpriteBatch* fb = faceBatch_.Get()) {
+    SpriteQuad** pieces = &pieces_[static_cast<size_t>(slot) * kPiecesPerDecal];
+    for (int i = 0; i < d.pieces; ++i) fb->RemoveQuad(pieces[i]);
+  }
+  d = Decal{};
+}
+
+void SpriteEffectsManager::Fade(float dt) {
+  if (BloodFade <= 0 && BloodHold <= 0) return;
+  for (size_t i = 0; i < decals_.size(); ++i) {
+    Decal& d = decals_[i];
+    if (!d.quad || !d.finished) continue;
+    d.age += dt;
+    if (d.age <= BloodHold) continue;
+    const float k = BloodFade > 0 ? Clamp01((d.age - BloodHold) / BloodFade) : 1.0f;
+    if (k >= 1) {
+      SpriteQuad* q = d.quad;
+      std::erase(Sprites, q);
+      FreeDecal(q);
+      continue;
+    }
+    Color c = Lerp(BloodColor, DryColor, std::min(1.0f, k * 2));
+    c.a *= 1 - k;
+    SetDecalColor(static_cast<int>(i), c);
+  }
 }
 
 void SpriteEffectsManager::RemoveBlood(SpriteQuad* quad) { FreeDecal(quad); }
@@ -148,6 +315,7 @@ void SpriteEffectsManager::ReleaseShadows() {
 
 void SpriteEffectsManager::LateUpdate() {
   if (!batch_) return;
+  Fade(Time::DeltaTime());
   PhysicsWorld* physics = nullptr;
   bool moved = false;
   for (Shadow& s : Shadows) {

@@ -5,10 +5,22 @@
 // MaxSprites, one per physics step. Shadows are re-projected under their characters once per
 // frame after all updates; a released shadow is hidden and reused by the next character.
 //
+// Each blood decal keeps its own quad (size, shape, place: the record the rules above speak of)
+// and is drawn laid on the level's faces (decal_geometry.h): the faces under it are gathered once
+// when it is made, and every change of size cuts them again to the square, into free-form quads
+// of a second batch ("BloodDecals"); the decal's own quad then stays hidden. Where no face is
+// found it lies flat as its quad. Shapes come in families (variant A, variant B, pools) of a few
+// painted splats each, picked by the decal's yaw. A finished decal lies for BloodHold seconds,
+// then dries and fades over BloodFade and goes.
+//
 // One per level; registered as Instance(), as the agent core's ISpriteEffectsManager and as the
 // mission's GameLinks::effects while it lives. Decal nodes are children of this node and are
-// recycled, so steady fights create no nodes and no quads beyond the caps.
+// recycled; the decal slots, their faces and pieces are made at Awake (DecalSlots), so steady
+// fights create no nodes and no quads beyond the caps. A decal beyond the slots lies flat (one
+// log line).
 #include <vector>
+
+#include "platform/render/decal_geometry.h"
 
 #include "core/i_sprite_effects_manager.h"
 #include "platform/component.h"
@@ -25,10 +37,14 @@ class SpriteEffectsManager : public Component, public ISpriteEffectsManager, pub
  public:
   int MaxSprites = 30;
   // Pixel size of the effect atlas the batch's material shows.
-  int AtlasWidth = 256;
-  int AtlasHeight = 256;
+  int AtlasWidth = 512;
+  int AtlasHeight = 384;
   Color BloodColor{0.42f, 0.02f, 0.02f, 0.9f};
   Color ShadowColor{0, 0, 0, 0.45f};
+  Color DryColor{0.2f, 0.03f, 0.02f, 0.8f};  // what blood darkens to as it fades
+  float BloodHold = 25;  // seconds a finished decal lies at full colour
+  float BloodFade = 5;   // seconds it then takes to dry and fade away
+  int DecalSlots = 48;   // decals laid on faces at once (finished and growing)
 
   struct Shadow {
     SpriteQuad* Quad = nullptr;
@@ -53,6 +69,10 @@ class SpriteEffectsManager : public Component, public ISpriteEffectsManager, pub
   void ReleaseAllBlood() override { ReleaseBloodSprites(); }
 
   SpriteBatch* Batch() const { return batch_; }
+  // The batch of the decals' pieces laid on faces (null before Awake).
+  SpriteBatch* FaceBatch() const;
+  // Pieces drawn for the decal of `quad` (0: it lies flat as its quad, or it is gone).
+  int PiecesOf(const SpriteQuad* quad) const;
 
   void Awake() override;
   void FixedUpdate() override;
@@ -65,9 +85,39 @@ class SpriteEffectsManager : public Component, public ISpriteEffectsManager, pub
   void FreeDecal(SpriteQuad* quad);
   void RemoveBlood(SpriteQuad* quad);
 
+  static constexpr int kPiecesPerDecal = 96;
+  static constexpr int kFacesPerDecal = 48;
+  struct Decal {
+    SpriteQuad* quad = nullptr;  // null: a free slot
+    DecalFrame frame;
+    int faces = 0;   // gathered faces in faces_[slot * kFacesPerDecal ...]
+    int pieces = 0;  // quads made in pieces_[slot * kPiecesPerDecal ...], the drawn ones first
+    int drawn = 0;
+    Vec2 uv0, uvSize;  // the shape's atlas cell
+    float age = 0;     // seconds since it finished
+    bool finished = false;
+  };
+  // Gathers the faces a decal of `quad` (at its full side `side`) lies on, in a free slot.
+  void LayOnFaces(SpriteQuad* quad, float side);
+  Decal* DecalOf(const SpriteQuad* quad);
+  // Cuts the decal's faces to its quad's current size and draws them.
+  void Cut(int slot);
+  void SetDecalColor(int slot, Color c);
+  void FreeSlot(int slot);
+  void Fade(float dt);
+  const Vec2* ShapeOf(const Vec2 (*family)[2], int count, float yawDeg) const;
+
   SpriteBatch* batch_ = nullptr;
+  Handle<SpriteBatch> faceBatch_;
+  NodeHandle faceNode_;
+  std::vector<Decal> decals_;
+  std::vector<DecalTriangle> faces_;
+  std::vector<SpriteQuad*> pieces_;
+  int slotsHighWater_ = 0;
+  bool reportedFull_ = false;
   std::vector<SceneNode*> freeNodes_;  // decal nodes whose quad was removed
-  Vec2 splashA_[2], splashB_[2], splatter_[2], shadow_[2];  // uv lower-left and size
+  static constexpr int kShapes = 3;
+  Vec2 splashA_[kShapes][2], splashB_[kShapes][2], splatter_[kShapes][2], shadow_[2];  // uv lower-left, size
 };
 
 }  // namespace sk

@@ -23,9 +23,12 @@ class SpriteEffectsTest : public test::EffectsTest {
 };
 
 TEST_F(SpriteEffectsTest, ASplashLiesFlatUnderTheNodeWithItsDrawnSizeAndVariant) {
-  Vec2 uvA, sizeA, uvB, sizeB;
-  SpriteBatch::PixelRectToUv(128, 128, 128, 128, 256, 256, uvA, sizeA);
-  SpriteBatch::PixelRectToUv(0, 256, 128, 128, 256, 256, uvB, sizeB);
+  // Even draws are variant A, odd ones B; the yaw picks one of the family's painted shapes.
+  auto uv = [&](int left, int lower) {
+    Vec2 at, size;
+    SpriteBatch::PixelRectToUv(left, lower, 128, 128, manager->AtlasWidth, manager->AtlasHeight, at, size);
+    return at;
+  };
   struct Case {
     float sizeDraw;  // fraction of [0.9, 1.3]
     int yaw;
@@ -33,7 +36,9 @@ TEST_F(SpriteEffectsTest, ASplashLiesFlatUnderTheNodeWithItsDrawnSizeAndVariant)
     float size;
     Vec2 uv;
   };
-  const Case cases[] = {{0, 0, 0, 0.9f, uvA}, {1, 90, 3, 1.3f, uvB}, {0.5f, 359, 8, 1.1f, uvA}};
+  const Case cases[] = {{0, 0, 0, 0.9f, uv(128, 128)},      {1, 90, 3, 1.3f, uv(0, 256)},
+                        {0.5f, 359, 8, 1.1f, uv(384, 128)}, {0.5f, 1, 8, 1.1f, uv(256, 128)},
+                        {0.5f, 181, 5, 1.1f, uv(256, 256)}, {0.5f, 2, 9, 1.1f, uv(384, 256)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variant);
     Random::InjectFloat(c.sizeDraw);
@@ -51,8 +56,9 @@ TEST_F(SpriteEffectsTest, ASplashLiesFlatUnderTheNodeWithItsDrawnSizeAndVariant)
     EXPECT_NEAR(q->Center().z, 3, 1e-5f);
     EXPECT_LT(q->Center().y, 0.05f);
     EXPECT_NEAR(q->node->Rotation().Up().y, 0, 1e-5f);  // quad normal points up
+    EXPECT_TRUE(q->visible);  // no faces around: it lies flat as its quad
   }
-  EXPECT_EQ(manager->Sprites.size(), 3u);
+  EXPECT_EQ(manager->Sprites.size(), 6u);
 }
 
 TEST_F(SpriteEffectsTest, AboveThirtySplashesTheOldestGoesOnePerPhysicsStep) {

@@ -58,6 +58,19 @@ SpriteQuad* SpriteBatch::AddQuad(Vec3 position, float width, float height, Vec2 
   return q;
 }
 
+SpriteQuad* SpriteBatch::AddFreeQuad(const Vec3 corners[4], const Vec2 uvs[4]) {
+  SpriteQuad* q = NewQuad();
+  SetFreeQuad(q, corners, uvs);
+  return q;
+}
+
+void SpriteBatch::SetFreeQuad(SpriteQuad* quad, const Vec3 corners[4], const Vec2 uvs[4]) {
+  if (!quad) return;
+  quad->freeForm = true;
+  for (int i = 0; i < 4; ++i) quad->freeCorners[i] = corners[i], quad->freeUvs[i] = uvs[i];
+  dirty_ = true;
+}
+
 void SpriteBatch::RemoveQuad(SpriteQuad* quad) {
   if (!quad || !quad->used_) return;
   quad->used_ = false;
@@ -130,11 +143,15 @@ void SpriteBatch::Refresh() {
     if (!q->visible) continue;
     Vec3 c[4];
     q->Corners(c);
-    Vec2 uv0 = q->uvLowerLeft, uv1 = q->uvLowerLeft + q->uvSize;
-    vertices_.push_back({c[0], {uv0.x, uv0.y}, q->color});
-    vertices_.push_back({c[1], {uv1.x, uv0.y}, q->color});
-    vertices_.push_back({c[2], {uv1.x, uv1.y}, q->color});
-    vertices_.push_back({c[3], {uv0.x, uv1.y}, q->color});
+    if (q->freeForm) {
+      for (int k = 0; k < 4; ++k) vertices_.push_back({c[k], q->freeUvs[k], q->color});
+    } else {
+      Vec2 uv0 = q->uvLowerLeft, uv1 = q->uvLowerLeft + q->uvSize;
+      vertices_.push_back({c[0], {uv0.x, uv0.y}, q->color});
+      vertices_.push_back({c[1], {uv1.x, uv0.y}, q->color});
+      vertices_.push_back({c[2], {uv1.x, uv1.y}, q->color});
+      vertices_.push_back({c[3], {uv0.x, uv1.y}, q->color});
+    }
     for (const Vec3& p : c) bounds_.Encapsulate(p);
   }
 }

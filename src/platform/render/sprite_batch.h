@@ -45,6 +45,10 @@ class SpriteBatch : public Renderer {
 
   SpriteQuad* AddQuad(SceneNode* node, float width, float height, Vec2 uvLowerLeft, Vec2 uvSize);
   SpriteQuad* AddQuad(Vec3 position, float width, float height, Vec2 uvLowerLeft, Vec2 uvSize);
+  // A free-form quad (SpriteQuad::freeForm): four corners and their texture coordinates; two
+  // equal corners make it a triangle.
+  SpriteQuad* AddFreeQuad(const Vec3 corners[4], const Vec2 uvs[4]);
+  void SetFreeQuad(SpriteQuad* quad, const Vec3 corners[4], const Vec2 uvs[4]);
   void RemoveQuad(SpriteQuad* quad);
   // Every quad goes back to the free list (their storage stays, so stale pointers stay readable).
   void RemoveAllQuads();

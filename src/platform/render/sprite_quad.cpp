@@ -7,11 +7,16 @@
 namespace sk {
 
 Vec3 SpriteQuad::Center() const {
+  if (freeForm) return (freeCorners[0] + freeCorners[1] + freeCorners[2] + freeCorners[3]) * 0.25f;
   const SceneNode* n = node.Get();
   return n ? n->Position() : position;
 }
 
 void SpriteQuad::Corners(Vec3 out[4]) const {
+  if (freeForm) {
+    for (int i = 0; i < 4; ++i) out[i] = freeCorners[i];
+    return;
+  }
   const SceneNode* n = node.Get();
   Vec3 c = n ? n->Position() : position;
   Quat r = n ? n->Rotation() : Quat::Identity();

@@ -23,6 +23,11 @@ struct SpriteQuad {
   Vec2 uvSize{1, 1};
   Color color{1, 1, 1, 1};
   bool visible = true;
+  // A quad with its own corners and texture coordinates, in the corner order of Corners (decals
+  // laid on the level's faces): node, position, size and rotation are then not read.
+  bool freeForm = false;
+  Vec3 freeCorners[4];
+  Vec2 freeUvs[4];
 
   // The four corners in world space: lower-left, lower-right, upper-right, upper-left.
   void Corners(Vec3 out[4]) const;
