@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dump_clip.h"
+#include "frame_stretch.h"
 #include "ai/planner_trace.h"
 #include "options.h"
 #include "player/autoplay_pilot.h"
@@ -273,6 +274,18 @@ int main(int argc, char** argv) {
   }
   engine.SetStore(std::move(store));
   engine.System<sk::PlannerOverlay>();  // F3 shows every actor's mind
+  if (options.timeFirst >= 0) {
+    // Timed as the browser build times it (frame_stretch.h): the systems the page has, no window.
+    engine.System<sk::AudioMixer>().Sounds().SetLengthsOnly(true);
+    const sk::FrameStretchResult r = sk::RunFrameStretch(engine, scene, options.timeFirst, options.timeLast);
+    const std::string text = sk::FrameStretchText(scene, options.timeFirst, options.timeLast, r);
+    if (!r.ok) {
+      std::fprintf(stderr, "steel-karma: %s\n", text.c_str());
+      return sk::kExitFailed;
+    }
+    std::printf("steel-karma frame time: %s\n", text.c_str());
+    return sk::kExitOk;
+  }
   engine.System<sk::LevelReplay>();     // keeps the level just played, from its first scene on
   sk::ApplyStoredBindings(engine.System<sk::Input>(), *engine.Store());
 

@@ -22,6 +22,7 @@ struct OptionDesc {
   std::string AppOptions::*text = nullptr;
   int64_t AppOptions::*number = nullptr;
   bool size = false;  // WIDTHxHEIGHT into width and height
+  bool range = false;  // FIRST-LAST into timeFirst and timeLast
 };
 
 const OptionDesc kOptions[] = {
@@ -37,6 +38,8 @@ const OptionDesc kOptions[] = {
     {"--state-hash", "N", "print the game's state hash every N frames (stored too when recording)", nullptr, nullptr,
      &AppOptions::stateHash},
     {"--frames", "N", "run N frames, then exit", nullptr, nullptr, &AppOptions::frames},
+    {"--time-frames", "A-B", "time the game's own frame (headless, the pilot playing --scene) over frames A to B, print the median, exit",
+     nullptr, nullptr, nullptr, false, true},
     {"--until-quit", nullptr, "run headless until the game quits, however long", &AppOptions::untilQuit},
     {"--seed", "N", "seed of the random generator (default 1)", nullptr, nullptr, &AppOptions::seed},
     {"--screenshot", "FILE", "write the last of --frames N frames as a PNG (offscreen when headless)", nullptr,
@@ -90,6 +93,16 @@ std::string CheckTogether(const AppOptions& o) {
   if (!o.screenshot.empty() && o.frames < 0 && o.replay.empty())
     return "--screenshot needs --frames N: the picture is of the last of those frames";
   if (!o.screenshot.empty() && o.untilQuit) return "--screenshot does not go with --until-quit; give --frames N";
+  if (o.timeFirst >= 0) {
+    if (o.scene.empty()) return "--time-frames needs --scene NAME: the frames timed are that scene's";
+    const char* other = !o.replay.empty()       ? "--replay"
+                        : !o.record.empty()     ? "--record"
+                        : !o.screenshot.empty() ? "--screenshot"
+                        : o.frames >= 0         ? "--frames"
+                        : o.untilQuit           ? "--until-quit"
+                                                : nullptr;
+    if (other) return std::string("--time-frames runs its own stretch of frames; it does not go with ") + other;
+  }
   if (o.untilQuit && o.scene.empty() && !o.autoplay)
     return "--until-quit without --scene or --autoplay would wait forever on the start screen";
   return {};
@@ -165,6 +178,17 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
       }
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
+    } else if (o->range) {
+      std::string_view text = v;
+      size_t dash = text.find('-');
+      int64_t a = 0, b = 0;
+      if (dash == std::string_view::npos || !ParseCount(text.substr(0, dash), a) || !ParseCount(text.substr(dash + 1), b) ||
+          b < a || b > 1000000) {
+        error = "option " + std::string(o->name) + " needs FIRST-LAST frames, first <= last <= 1000000, not '" + v + "'";
+        return false;
+      }
+      out.timeFirst = a;
+      out.timeLast = b;
     } else if (o->number) {
       int64_t n = 0;
       if (!ParseCount(v, n)) {

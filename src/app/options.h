@@ -33,6 +33,7 @@ struct AppOptions {
   std::string record;  // write this run's input as a replay
   std::string replay;  // play a replay back
   int64_t stateHash = 0;  // print (and store when recording) the state hash every N frames
+  int64_t timeFirst = -1, timeLast = -1;  // --time-frames FIRST-LAST; < 0: not given
 };
 
 // Parses argv ("--opt value" and "--opt=value" alike) and checks that the options go together; on

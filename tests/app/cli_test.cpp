@@ -121,6 +121,11 @@ TEST_F(Cli, WrongCommandLinesAreRefusedWithTheirReason) {
       {"--screenshot shot.png --scene testlevel", "--screenshot needs --frames"},
       {"--headless --until-quit", "wait forever"},
       {"--headless --scene nosuch", "no scene \"nosuch\""},
+      {"--time-frames 10", "needs FIRST-LAST frames"},
+      {"--time-frames 40-10 --scene testlevel", "needs FIRST-LAST frames"},
+      {"--time-frames=-5-10 --scene testlevel", "needs FIRST-LAST frames"},
+      {"--time-frames 10-40", "--time-frames needs --scene"},
+      {"--time-frames 10-40 --scene testlevel --frames 50", "does not go with --frames"},
   };
   for (const Case& c : cases) {
     Outcome r = Game(c.args);
@@ -144,6 +149,16 @@ TEST_F(Cli, BothValueFormsRunTheSameGame) {
   EXPECT_EQ(joined.status, 0) << joined.err;
   EXPECT_NE(spaced.out.find("30 frames"), std::string::npos) << spaced.out;
   EXPECT_EQ(spaced.out, joined.out);
+}
+
+// The stretch the browser test compares with the page's: it times, prints one line and keeps no
+// recording of the run.
+TEST_F(Cli, TimeFramesPrintsTheStretchsMedianAndPlaysNothingElse) {
+  Outcome r = Game("--headless --scene testlevel --time-frames 5-35");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("steel-karma frame time: scene testlevel, frames 5-35: median "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("steel-karma headless:"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "last-run.skr"));
 }
 
 TEST_F(Cli, HeadlessAloneSaysWhatItDoesAndStops) {

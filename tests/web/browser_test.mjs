@@ -1,19 +1,24 @@
 // Plays the web build in headless Chromium as a phone in landscape plays it: only real touches
-// reach the game (the page's probe is read to know where things are and which scene shows, never
-// to act). The main menu renders and the first touch starts the sound; the menu is drawn again
-// after the WebGL context is lost and given back; held upright the page asks to be turned; taps
-// start a new story into the tutorial, a thumb on the stick moves the hero, and the language
+// reach the game (the page's probe is read to know where things are, which scene shows and how the
+// fight stands, never to act). The main menu renders and the first touch starts the sound; the
+// menu is drawn again after the WebGL context is lost and given back; held upright the page asks
+// to be turned; taps start a new story into the tutorial, whose first steps are played by touch
+// as its captions teach them: the stick walks the hero into the yard to its first foes, the light
+// attack button fells one, the heavy attack button hurts the next, the dodge button rolls. Then
+// the game's own frame is timed against the native game's on the same stretch, and the language
 // chosen survives a reload.
-// Usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR
+// Usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR [NATIVE_GAME]
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import {spawnSync} from 'node:child_process';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
-const [site, sourceDir, gallery] = process.argv.slice(2);
+const [site, sourceDir, gallery, nativeGame] = process.argv.slice(2);
 if (!site || !sourceDir || !gallery) {
-  console.error('usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR');
+  console.error('usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR [NATIVE_GAME]');
   process.exit(2);
 }
 fs.mkdirSync(gallery, {recursive: true});
@@ -26,7 +31,10 @@ const server = http.createServer((req, res) => {
   if (!file.startsWith(path.resolve(site) + path.sep)) { res.writeHead(403); res.end(); return; }
   fs.readFile(file, (err, body) => {
     if (err) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    // Isolated from other origins, the page's clock reads to a few microseconds (not a tenth of a
+    // millisecond), fine enough to time one frame.
+    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                        'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'});
     res.end(body);
   });
 });
@@ -156,30 +164,172 @@ try {
   await sleep(3000);  // the level settles (fade in, first message)
   await picture('tutorial');
 
-  // The stick: the HUD layout's fractions of the largest 16:9 frame, kept to the lower-left corner.
+  // The HUD's controls where the game draws them: the layout's fractions of the largest 16:9
+  // frame in the drawing buffer's pixels, each kept to its nearest screen edges (gui_rect.cpp).
   const layout = fs.readFileSync(path.join(sourceDir, 'src/hud_layout/hud_layout.h'), 'utf8');
-  const m = /Joystick\{([\d.]+)f, ([\d.]+)f, ([\d.]+)f,/.exec(layout);
-  assert.ok(m, 'the stick has no row in hud_layout.h');
-  const [left, bottom, size] = m.slice(1).map(Number);
-  const frameW = Math.min(phone.width, (phone.height * 16) / 9);
-  const frameH = (frameW * 9) / 16;
-  const stick = {x: (left + size / 2) * frameW, y: phone.height - (bottom * frameH + (size * frameW) / 2)};
-  probe('tick');  // the game's own time per frame from here
-  const before = (await probe('node Hero')).split(' ').map(Number);
-  await page.touchscreen.touchStart(stick.x, stick.y);
-  for (let i = 1; i <= 10; ++i) {
-    await page.touchscreen.touchMove(stick.x + i * 4, stick.y);
-    await sleep(30);
-  }
-  await sleep(1500);
+  const control = (name) => {
+    const m = new RegExp(`GuiRect ${name}\\{([\\d.]+)f, ([\\d.]+)f, ([\\d.]+)f, (GuiRect::kSquare|[\\d.]+f)`).exec(layout);
+    assert.ok(m, `the control ${name} has no row in hud_layout.h`);
+    const [left, bottom, width] = m.slice(1, 4).map(Number);
+    const height = m[4] === 'GuiRect::kSquare' ? -1 : parseFloat(m[4]);
+    const dpr = phone.deviceScaleFactor, w = phone.width * dpr, h = phone.height * dpr;
+    const ceil = (f, px) => Math.ceil(f * px - 1e-3);
+    let fw = w, fh = h;
+    if (w * 9 > h * 16) fw = Math.floor((h * 16 + 8) / 9); else fh = Math.floor((w * 9 + 15) / 16);
+    const pw = ceil(width, fw), ph = height < 0 ? pw : ceil(height, fh);
+    let px = ceil(left, fw), py = ceil(bottom, fh);
+    if (left + width / 2 > 0.5) px += w - fw;
+    if (bottom + ph / fh / 2 > 0.5) py += h - fh;
+    return {x: (px + pw / 2) / dpr, y: (h - py - ph / 2) / dpr, radius: pw / 2 / dpr};
+  };
+  // Where the fight stands (the page's "play" probe): zone, foes, score, the hero and the nearest foe.
+  const play = async () => {
+    const out = {};
+    for (const field of (await probe('play')).split(' ').filter(Boolean)) {
+      const [key, value] = field.split('=');
+      out[key] = value.includes(',') ? value.split(',').map(Number) : Number(value);
+    }
+    return out;
+  };
+  const flat = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
+  const stick = control('Joystick');
+  const kRoll = 4;  // E_MotionType::Roll
+  probe('tick');  // the game's own time per frame in play from here
+
+  // Direction: a thumb on the stick, pushed right, then up into the yard until its first foes are
+  // there. The world ways the hero went for each push steer him later.
+  const push = async (dx, dy, until, seconds) => {
+    await page.touchscreen.touchStart(stick.x, stick.y);
+    for (let i = 1; i <= 8; ++i) {
+      await page.touchscreen.touchMove(stick.x + (dx * stick.radius * i) / 8, stick.y + (dy * stick.radius * i) / 8);
+      await sleep(20);
+    }
+    try {
+      return await waitFor(`the hero to walk (${dx}, ${dy})`, until, seconds);
+    } finally {
+      await page.touchscreen.touchEnd();
+    }
+  };
+  const heading = (from, to) => {
+    const d = [to.hero[0] - from.hero[0], to.hero[2] - from.hero[2]];
+    const n = Math.hypot(d[0], d[1]);
+    return [d[0] / n, d[1] / n];
+  };
+  const start = await play();
+  assert.ok(start.hero, `no hero in the tutorial (play probe "${await probe('play')}")`);
+  const walkedRight = await push(1, 0, async () => {
+    const p = await play();
+    return flat(p.hero, start.hero) > 2 && p;
+  }, 20);
+  const right = heading(start, walkedRight);
   await picture('tutorial-walking');
-  await page.touchscreen.touchEnd();
-  const after = (await probe('node Hero')).split(' ').map(Number);
-  const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
+  const walkedUp = await push(0, -1, async () => {
+    const p = await play();
+    return p.foes > 0 && flat(p.hero, walkedRight.hero) > 2 && p;
+  }, 40);
+  const up = heading(walkedRight, walkedUp);
+  await picture('tutorial-first-foes');
+  const moved = flat(walkedUp.hero, start.hero);
+  console.log(`steel-karma web: the stick walked the hero ${moved.toFixed(2)} m into the yard, zone ${walkedUp.zone}, ` +
+              `${walkedUp.foes} foes`);
+
+  // The stick way that sends the hero along a world way: that way in the pushes' terms.
+  const toward = async (near, seconds) => {
+    return waitFor('the hero next to a foe', async () => {
+      const p = await play();
+      if (!p.foe) return false;
+      const d = [p.foe[0] - p.hero[0], p.foe[2] - p.hero[2]];
+      if (Math.hypot(d[0], d[1]) < near) return p;
+      const det = right[0] * up[1] - right[1] * up[0];
+      const a = (d[0] * up[1] - d[1] * up[0]) / det, b = (right[0] * d[1] - right[1] * d[0]) / det;
+      const n = Math.hypot(a, b);
+      await page.touchscreen.touchStart(stick.x, stick.y);
+      await page.touchscreen.touchMove(stick.x + (a / n) * stick.radius * 0.5, stick.y - (b / n) * stick.radius * 0.5);
+      await page.touchscreen.touchMove(stick.x + (a / n) * stick.radius, stick.y - (b / n) * stick.radius);
+      await sleep(250);
+      await page.touchscreen.touchEnd();
+      return false;
+    }, seconds);
+  };
+  // Taps one attack button next to the foe until `done` says what the blows did.
+  const strike = async (button, what, done, seconds) => {
+    const at = control(button);
+    return waitFor(what, async () => {
+      const p = await play();
+      if (p.foe && flat(p.foe, p.hero) > 2.5) await toward(1.8, 20);
+      await page.touchscreen.tap(at.x, at.y);
+      await sleep(150);
+      const after = await play();
+      return done(after) && after;
+    }, seconds);
+  };
+
+  // Light attack: the button beside "Light Attack", tapped beside the nearest foe, until it falls.
+  const before = await toward(1.8, 40);
+  // A felled foe pays its score.
+  await strike('ButtonX', 'a light attack to hurt the foe', (p) => p.foehp < before.foehp || p.score > before.score, 30);
+  await picture('tutorial-light-attack');
+  const struck = await strike('ButtonX', 'light attacks to fell the foe', (p) => p.score > before.score, 40);
+  console.log(`steel-karma web: light attacks felled the first foe; score ${before.score} -> ${struck.score}`);
+
+  // Heavy attack: the next foe, the button beside "Heavy Attack".
+  const second = await toward(1.8, 40);
+  const heavy = await strike('ButtonY', 'a heavy attack to hurt the foe', (p) => p.foehp < second.foehp || p.score > second.score, 30);
+  await picture('tutorial-heavy-attack');
+  console.log(`steel-karma web: a heavy attack hurt the second foe (health ${second.foehp} -> ` +
+              `${heavy.score > second.score ? 'felled' : heavy.foehp})`);
+
+  // Dodge: the button beside "Dodge" rolls the hero.
+  const roll = control('ButtonRoll');
+  const rolled = await waitFor('the hero to roll', async () => {
+    await page.touchscreen.tap(roll.x, roll.y);
+    for (let i = 0; i < 10; ++i) {
+      const p = await play();
+      if (p.motion === kRoll) return p;
+      await sleep(40);
+    }
+    return false;
+  }, 30);
+  await picture('tutorial-dodge');
+  assert.equal(rolled.motion, kRoll);
   const [tickMs, tickFrames] = (await probe('tick')).split(' ').map(Number);
-  console.log(`steel-karma web: the stick moved the hero ${moved.toFixed(2)} m; the game's tick took ${tickMs.toFixed(2)} ms ` +
-              `a frame over ${tickFrames} frames`);
-  assert.ok(moved > 0.5, `the hero moved ${moved} m on the stick`);
+  console.log(`steel-karma web: the hero rolled; in play the game's tick with the render world's drawing work took ` +
+              `${tickMs.toFixed(2)} ms a frame over ${tickFrames} frames`);
+
+  // The game's own frame in the browser against the native one, like for like: both builds run the
+  // same stretch of the tutorial through the headless host's update (the pilot playing, nothing
+  // drawn, the mix pulled between frames) and time each tick. A figure, not a check: only a ratio
+  // far beyond any machine's noise fails.
+  // The page runs it twice and the second run counts: the browser compiles the game's code in
+  // tiers as it runs, and code the play above did not reach is still on its first tier in the first.
+  const stretch = {scene: 'tutorial', first: 120, last: 1319};
+  const timeFrames = async () => {
+    const timed = await page.evaluate((t) => Module.ccall('sk_web_time_frames', 'string', ['string', 'number', 'number'],
+                                                            [t.scene, t.first, t.last]), stretch);
+    assert.ok(!timed.startsWith('error'), `the page could not time its frames: ${timed}`);
+    return timed.split(' ').map(Number);
+  };
+  const [firstMedian] = await timeFrames();
+  const [webMedian, webMean] = await timeFrames();
+  await picture('frame-time-stretch');
+  const frames = `the tutorial's frames ${stretch.first}-${stretch.last} (the first run: median ${firstMedian.toFixed(3)} ms)`;
+  if (nativeGame) {
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'sk-frame-time-'));
+    const run = spawnSync(nativeGame, ['--headless', '--scene', stretch.scene, '--time-frames', `${stretch.first}-${stretch.last}`,
+                                       '--data-dir', data], {encoding: 'utf8'});
+    fs.rmSync(data, {recursive: true, force: true});
+    const m = /median ([\d.]+) ms, mean ([\d.]+) ms/.exec(run.stdout || '');
+    assert.ok(m, `the native game did not time its frames: ${run.stderr || run.stdout}`);
+    const [nativeMedian, nativeMean] = m.slice(1).map(Number);
+    const ratio = webMedian / nativeMedian;
+    console.log(`steel-karma web: the game's own frame over ${frames}: browser median ${webMedian.toFixed(3)} ms ` +
+                `(mean ${webMean.toFixed(3)}), native headless median ${nativeMedian.toFixed(3)} ms (mean ${nativeMean.toFixed(3)}): ` +
+                `${ratio.toFixed(2)}x (goal at most 2x)`);
+    assert.ok(ratio < 20, `the browser's frame is ${ratio.toFixed(1)}x the native one`);
+  } else {
+    console.log(`steel-karma web: the game's own frame over ${frames}: browser median ${webMedian.toFixed(3)} ms ` +
+                `(mean ${webMean.toFixed(3)}); no native game given to compare with`);
+  }
 
   // A reload keeps the save: the language is not asked again.
   await page.reload();

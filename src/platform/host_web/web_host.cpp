@@ -189,7 +189,8 @@ class WebHost {
   // What a page test may observe (it never acts through here): "scene" gives the active scene's
   // name, "widget NAME" the CSS rectangle "left top width height" of that node's live widget,
   // "node NAME" its world position "x y z", "frame" the frames run so far, "tick" the game's own
-  // time per frame (Engine::Tick, without the GPU's work) since the last ask; "" when none.
+  // time per frame (Engine::Tick, without the GPU's work) since the last ask; other requests go to
+  // the options' probe; "" when none answers.
   std::string Probe(std::string_view request) {
     char out[128] = "";
     if (request == "scene") return engine_.Scenes().ActiveSceneName();
@@ -201,7 +202,7 @@ class WebHost {
       return out;
     }
     const size_t space = request.find(' ');
-    if (space == std::string_view::npos) return {};
+    if (space == std::string_view::npos) return options_.probe ? options_.probe(engine_, request) : std::string();
     const std::string_view what = request.substr(0, space), name = request.substr(space + 1);
     SceneNode* node = engine_.FindNode(name);
     if (!node) return {};

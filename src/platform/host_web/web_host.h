@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sk {
 
@@ -30,6 +31,9 @@ struct WebHostOptions {
   float maxPixelRatio = 2.0f;  // phones report 3 or more; the game's look does not need it
   // Runs before each frame's tick.
   std::function<void(Engine&, int64_t frame)> beforeFrame;
+  // Answers a page test's probe requests the host does not know (the game's own state); "" when
+  // it does not know them either.
+  std::function<std::string(Engine&, std::string_view request)> probe;
 };
 
 // Opens the WebGL2 context, the input and the sound output, and starts the frame loop. False with
