@@ -147,9 +147,11 @@ void Summary() {
         level.SetMode(mode == 0);
         for (int i = 0; i < 5; ++i) level.engine->Tick(1.0f / 60.0f);
         long long a0 = g_allocations.load();
+        g_traceAllocations = mode == 1;
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < batch; ++i) level.engine->Tick(1.0f / 60.0f);
         auto t1 = std::chrono::steady_clock::now();
+        g_traceAllocations = false;
         if (mode == 1) allocs += g_allocations.load() - a0;
         times[mode].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batch);
       }

@@ -1,5 +1,6 @@
 #include "core/agent.h"
 
+#include "core/agent_action_factory.h"
 #include "core/core_messages.h"
 #include "core/i_agent_activation_handler.h"
 #include "core/i_agent_renderer.h"
@@ -21,7 +22,9 @@ constexpr float kGroundRayLength = 5;
 }  // namespace
 
 Agent::Agent() = default;
-Agent::~Agent() = default;
+Agent::~Agent() {
+  if (inActionReserve_) AgentActionFactory::ActorLeft();
+}
 
 bool Agent::IsAlive() const { return BlackBoard.Health > 0 && NodePtr() && Node().ActiveInHierarchy(); }
 bool Agent::IsVisible() const { return Renderer && Renderer->IsVisible(); }
@@ -37,6 +40,11 @@ const SoundClip* Agent::RandomClip(const std::vector<const SoundClip*>& clips) {
 }
 
 void Agent::Awake() {
+  // Sizes the action pools while the level is being made, not when a fight first needs them.
+  if (!inActionReserve_) {
+    inActionReserve_ = true;
+    AgentActionFactory::ActorJoined();
+  }
   Transform = NodePtr();
   Audio = Node().GetComponent<AudioSource>();
   CharacterController = Node().GetComponent<sk::CharacterController>();

@@ -181,6 +181,8 @@ class Agent : public Component {
   void NotifyActivationHandlers(SceneNode* spawn, bool activate);
   TimedRoutine LoopSound(const SoundClip* clip, float delay, float time, float fadeInTime, float fadeOutTime);
   static const SoundClip* RandomClip(const std::vector<const SoundClip*>& clips);
+
+  bool inActionReserve_ = false;  // counted by AgentActionFactory::ActorJoined
 };
 
 }  // namespace sk

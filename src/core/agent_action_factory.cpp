@@ -28,15 +28,46 @@ namespace sk {
 namespace {
 constexpr int kKinds = static_cast<int>(AgentActionFactory::E_Type::E_COUNT);
 bool ValidKind(AgentActionFactory::E_Type t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) < kKinds; }
+
+// The most of each kind one actor held at once (in its blackboard, sent and not yet retired) over
+// long runs of every story level, the test level and the dojo, with the pilot at each skill and
+// with crowds of 12 and 200 swordsmen: two for the kinds a plan step and its follow-up overlap
+// in, one elsewhere (also for kinds never seen held, so that a first use does not construct).
+constexpr int kHeld[kKinds] = {
+    1,  // E_IDLE
+    2,  // E_MOVE
+    1,  // E_GOTO
+    2,  // E_COMBAT_MOVE
+    2,  // E_ATTACK
+    1,  // E_ATTACK_ROLL
+    0,  // E_ATTACK_JUMP: no class
+    1,  // E_ATTACK_WHIRL
+    2,  // E_INJURY
+    1,  // E_DAMAGE_BLOCKED
+    1,  // E_BLOCK
+    1,  // E_ROLL
+    1,  // E_INCOMMING_ATTACK
+    1,  // E_WEAPON_SHOW
+    2,  // Rotate
+    1,  // E_USE_LEVER
+    1,  // E_PLAY_ANIM
+    1,  // E_PLAY_IDLE_ANIM
+    1,  // E_DEATH
+    1,  // E_KNOCKDOWN
+    1,  // Teleport
+};
 }  // namespace
 
 struct AgentActionFactory::Pools {
   RingQueue<AgentAction> m_UnusedActions[kKinds];
+  std::vector<AgentAction*> stock[kKinds];  // reserved, never handed out yet
   std::vector<AgentAction*> m_ActionsInAction;
   // Owns every action ever made; released only when the program ends.
   std::vector<std::unique_ptr<AgentAction>> all;
   int constructed[kKinds] = {};
-  int reported[kKinds] = {};
+  int reserved[kKinds] = {};
+  bool reported[kKinds] = {};
+  int liveActors = 0, mostActors = 0;
 };
 
 AgentActionFactory::Pools& AgentActionFactory::Get() {
@@ -74,11 +105,11 @@ AgentAction* AgentActionFactory::Construct(E_Type type) {
   Pools& p = Get();
   const int k = static_cast<int>(type);
   ++p.constructed[k];
-  // A kind outgrowing its warm-up shows up in the log once per doubling, not once per object.
-  if (p.reported[k] > 0 && p.constructed[k] > p.reported[k]) {
-    Log("AgentActionFactory: pool %.*s grew past %d (high-water mark %d)", static_cast<int>(ActionTypeName(type).size()),
-        ActionTypeName(type).data(), p.reported[k], p.constructed[k]);
-    p.reported[k] *= 2;
+  // A kind outgrowing its reserve is told once: it keeps working, one allocation a new object.
+  if (p.reserved[k] > 0 && p.constructed[k] > p.reserved[k] && !p.reported[k]) {
+    Log("AgentActionFactory: pool %.*s grew past its reserve of %d", static_cast<int>(ActionTypeName(type).size()),
+        ActionTypeName(type).data(), p.reserved[k]);
+    p.reported[k] = true;
   }
   AgentAction* raw = a.get();
   p.all.push_back(std::move(a));
@@ -91,7 +122,12 @@ AgentAction* AgentActionFactory::Create(E_Type type) {
     return nullptr;
   }
   Pools& p = Get();
-  AgentAction* a = p.m_UnusedActions[static_cast<int>(type)].Dequeue();
+  const int k = static_cast<int>(type);
+  AgentAction* a = p.m_UnusedActions[k].Dequeue();
+  if (!a && !p.stock[k].empty()) {
+    a = p.stock[k].back();
+    p.stock[k].pop_back();
+  }
   if (!a) a = Construct(type);
   if (!a) {
     Log("no AgentAction to create");
@@ -124,24 +160,47 @@ void AgentActionFactory::Return(AgentAction* action) {
 }
 
 void AgentActionFactory::Reserve(E_Type type, int count) {
-  if (!ValidKind(type)) return;
+  if (!ValidKind(type) || count <= 0) return;
   Pools& p = Get();
   const int k = static_cast<int>(type);
-  p.all.reserve(p.all.size() + static_cast<size_t>(count > 0 ? count : 0));
-  p.m_ActionsInAction.reserve(p.m_ActionsInAction.size() + static_cast<size_t>(count > 0 ? count : 0));
-  // Tops the kind up to `count` objects in all; the reserve is the capacity the log measures
-  // growth against.
-  if (p.reported[k] < count) p.reported[k] = count;
+  if (count <= p.reserved[k]) return;
+  const int more = count - p.reserved[k];
+  p.reserved[k] = count;
+  p.reported[k] = false;  // told again only once this larger reserve is outgrown
+  p.all.reserve(p.all.size() + static_cast<size_t>(more));
+  // Every object of the kind may come back at once: the FIFO holds them all without growing.
+  p.m_UnusedActions[k].Reserve(static_cast<size_t>(count));
+  p.stock[k].reserve(static_cast<size_t>(count));
   while (p.constructed[k] < count) {
     AgentAction* a = Construct(type);
     if (!a) return;
     a->SetUnused();
-    p.m_UnusedActions[k].Enqueue(a);
+    p.stock[k].push_back(a);
   }
+  // Every object made may be handed out at once.
+  p.m_ActionsInAction.reserve(p.all.size());
 }
+
+void AgentActionFactory::ActorJoined() {
+  Pools& p = Get();
+  if (++p.liveActors <= p.mostActors) return;
+  p.mostActors = p.liveActors;
+  for (int k = 0; k < kKinds; ++k)
+    if (kHeld[k] > 0) Reserve(static_cast<E_Type>(k), kHeld[k] * p.mostActors);
+}
+
+void AgentActionFactory::ActorLeft() {
+  Pools& p = Get();
+  if (p.liveActors > 0) --p.liveActors;
+}
+
+int AgentActionFactory::HeldByOneActor(E_Type type) { return ValidKind(type) ? kHeld[static_cast<int>(type)] : 0; }
 
 int AgentActionFactory::UnusedCount(E_Type type) {
   return ValidKind(type) ? static_cast<int>(Get().m_UnusedActions[static_cast<int>(type)].Count()) : 0;
+}
+int AgentActionFactory::StockCount(E_Type type) {
+  return ValidKind(type) ? static_cast<int>(Get().stock[static_cast<int>(type)].size()) : 0;
 }
 int AgentActionFactory::InActionCount() { return static_cast<int>(Get().m_ActionsInAction.size()); }
 int AgentActionFactory::ConstructedCount(E_Type type) {

@@ -1,9 +1,15 @@
 #pragma once
 // The pool of agent actions: one FIFO of spare objects per kind, plus the set of actions handed
-// out. Objects are constructed on demand and never freed while the program runs; a spare keeps
-// the fields of its last use except what its kind's Reset clears, so creators set every field
-// they need. Process-wide, main thread only. Create and Return cost O(1) and do not touch the
-// heap once a kind's queue has grown to its high-water mark (Reserve warms it up).
+// out. Objects are never freed while the program runs; a spare keeps the fields of its last use
+// except what its kind's Reset clears, so creators set every field they need. Process-wide, main
+// thread only. Create and Return cost O(1) and do not touch the heap within the reserve.
+//
+// The reserve: each live actor (ActorJoined in its Awake) adds what one actor can hold of each
+// kind at once (kHeldByOneActor, measured on every shipped scene), so the pools are sized when a
+// level's actors are made and play never allocates. Reserved objects wait in a stock of never-used
+// objects that Create reads only when the kind's FIFO of returned spares is empty, exactly where
+// it would otherwise construct one: which object a creator gets is the same with or without the
+// reserve.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,12 +55,18 @@ class AgentActionFactory {
   // creators never share one object.
   static void Return(AgentAction* action);
 
-  // Constructs spares up front until the kind has `count` objects, so that play never
-  // constructs; a kind that later needs more than its reserve logs its new high-water mark once
-  // per doubling and keeps working.
+  // Constructs objects up front until the kind has `count` in all, so that play never constructs;
+  // a kind that later needs more than its reserve keeps working and logs it once.
   static void Reserve(E_Type type, int count);
+  // An actor was made or freed: the reserve covers the most actors alive at once (never shrinks).
+  static void ActorJoined();
+  static void ActorLeft();
+  // Of one kind, the most one actor holds at once (handed out and not yet retired).
+  static int HeldByOneActor(E_Type type);
 
+  // Returned spares waiting in the kind's FIFO (the never-used stock not counted).
   static int UnusedCount(E_Type type);
+  static int StockCount(E_Type type);
   static int InActionCount();
   static int ConstructedCount(E_Type type);
 

@@ -1,6 +1,6 @@
 #pragma once
 // A first-in first-out queue of pointers on a growable ring buffer: Enqueue and Dequeue are
-// O(1) and allocate only when the queue outgrows every size it had before. The pools of the
+// O(1) and allocate only when the queue outgrows every size it had before (or Reserve made). The pools of the
 // agent core use it for their spare objects.
 #include <cstddef>
 #include <vector>
@@ -28,6 +28,10 @@ class RingQueue {
     return item;
   }
   T* Peek() const { return count_ ? slots_[head_] : nullptr; }
+  // Room for `n` items without growing (a power of two at least n).
+  void Reserve(size_t n) {
+    while (slots_.size() < n) Grow();
+  }
 
  private:
   // Sizes stay powers of two, so wrapping is a mask.

@@ -1,6 +1,9 @@
 // The action and order pools: reuse, the reset rules per kind and stale fields.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/agent_action_attack.h"
 #include "core/agent_action_damage_blocked.h"
 #include "core/agent_action_injury.h"
@@ -152,6 +155,44 @@ TEST(ActionPool, ResetRulesAndStaleFieldsPerKind) {
   auto* show = Reused<AgentActionWeaponShow>(T::E_WEAPON_SHOW, [](AgentActionWeaponShow& x) { x.Show = false; });
   EXPECT_FALSE(show->Show);  // true only at construction
   Retire(show);
+}
+
+// Actors size the pools as they are made; a fight within the reserve constructs nothing, a returned
+// spare still comes back before the never-used stock (so creators get the objects they got before
+// the reserve existed), and a kind outgrowing its reserve keeps working and says so once.
+TEST(ActionPool, ActorsReserveWhatTheyHoldAndAFightWithinItConstructsNothing) {
+  constexpr int kActors = 300;  // more than any scene of this process had alive at once
+  for (int i = 0; i < kActors; ++i) AgentActionFactory::ActorJoined();
+  LogCapture log;
+  for (const T type : {T::E_IDLE, T::E_COMBAT_MOVE, T::E_ATTACK, T::E_DEATH, T::Teleport}) {
+    SCOPED_TRACE(std::string(ActionTypeName(type)));
+    const int made = AgentActionFactory::ConstructedCount(type);
+    EXPECT_GE(made, AgentActionFactory::HeldByOneActor(type) * kActors);
+    ASSERT_GT(AgentActionFactory::StockCount(type), 1);
+
+    AgentAction* first = AgentActionFactory::Create(type);
+    Retire(first);
+    std::vector<AgentAction*> queued;
+    for (int i = AgentActionFactory::UnusedCount(type); i > 1; --i) queued.push_back(AgentActionFactory::Create(type));
+    EXPECT_EQ(AgentActionFactory::Create(type), first);  // before the stock
+    for (AgentAction* q : queued) Retire(q);
+    Retire(first);
+
+    std::vector<AgentAction*> held;
+    for (int i = AgentActionFactory::StockCount(type) + AgentActionFactory::UnusedCount(type); i > 0; --i)
+      held.push_back(AgentActionFactory::Create(type));
+    EXPECT_EQ(AgentActionFactory::ConstructedCount(type), made);
+    EXPECT_EQ(log.Count("grew past its reserve"), 0);
+    for (int i = 0; i < 3; ++i) {
+      held.push_back(AgentActionFactory::Create(type));
+      ASSERT_NE(held.back(), nullptr);
+    }
+    EXPECT_EQ(AgentActionFactory::ConstructedCount(type), made + 3);
+    EXPECT_EQ(log.Count("grew past its reserve"), 1);
+    log.Clear();
+    for (AgentAction* h : held) Retire(h);
+  }
+  for (int i = 0; i < kActors; ++i) AgentActionFactory::ActorLeft();
 }
 
 TEST(ActionPool, NewActionsStartWithTheirConstructionValues) {
