@@ -23,6 +23,7 @@ constexpr float kGroundRayLength = 5;
 
 Agent::Agent() = default;
 Agent::~Agent() {
+  for (AgentAction* a : BlackBoard.m_ActiveActions) AgentActionFactory::Abandon(a);
   if (inActionReserve_) AgentActionFactory::ActorLeft();
 }
 

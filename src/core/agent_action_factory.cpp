@@ -65,6 +65,7 @@ struct AgentActionFactory::Pools {
   // Owns every action ever made; released only when the program ends.
   std::vector<std::unique_ptr<AgentAction>> all;
   int constructed[kKinds] = {};
+  int abandoned[kKinds] = {};  // constructed, dropped by their holder, never reused
   int reserved[kKinds] = {};
   bool reported[kKinds] = {};
   int liveActors = 0, mostActors = 0;
@@ -106,8 +107,8 @@ AgentAction* AgentActionFactory::Construct(E_Type type) {
   const int k = static_cast<int>(type);
   ++p.constructed[k];
   // A kind outgrowing its reserve is told once: it keeps working, one allocation a new object.
-  if (p.reserved[k] > 0 && p.constructed[k] > p.reserved[k] && !p.reported[k]) {
-    Log("AgentActionFactory: pool %.*s grew past its reserve of %d", static_cast<int>(ActionTypeName(type).size()),
+  if (p.reserved[k] > 0 && p.constructed[k] - p.abandoned[k] > p.reserved[k] && !p.reported[k]) {
+    LogWarning("AgentActionFactory: pool %.*s grew past its reserve of %d", static_cast<int>(ActionTypeName(type).size()),
         ActionTypeName(type).data(), p.reserved[k]);
     p.reported[k] = true;
   }
@@ -159,6 +160,34 @@ void AgentActionFactory::Return(AgentAction* action) {
   p.m_UnusedActions[static_cast<int>(action->Type)].Enqueue(action);
 }
 
+void AgentActionFactory::Abandon(AgentAction* action) {
+  if (!action) return;
+  Pools& p = Get();
+  const int32_t slot = action->inActionSlot_;
+  if (slot < 0 || slot >= static_cast<int32_t>(p.m_ActionsInAction.size()) || p.m_ActionsInAction[slot] != action) return;
+  AgentAction* last = p.m_ActionsInAction.back();
+  p.m_ActionsInAction[slot] = last;
+  last->inActionSlot_ = slot;
+  p.m_ActionsInAction.pop_back();
+  action->inActionSlot_ = -1;  // its status stays: a state may still finish it
+  const int k = static_cast<int>(action->Type);
+  ++p.abandoned[k];
+  TopUp(action->Type);
+}
+
+void AgentActionFactory::TopUp(E_Type type) {
+  Pools& p = Get();
+  const int k = static_cast<int>(type);
+  while (p.constructed[k] - p.abandoned[k] < p.reserved[k]) {
+    AgentAction* a = Construct(type);
+    if (!a) return;
+    a->SetUnused();
+    p.stock[k].push_back(a);
+  }
+  // Every object in circulation may be handed out at once.
+  p.m_ActionsInAction.reserve(p.all.size());
+}
+
 void AgentActionFactory::Reserve(E_Type type, int count) {
   if (!ValidKind(type) || count <= 0) return;
   Pools& p = Get();
@@ -171,14 +200,7 @@ void AgentActionFactory::Reserve(E_Type type, int count) {
   // Every object of the kind may come back at once: the FIFO holds them all without growing.
   p.m_UnusedActions[k].Reserve(static_cast<size_t>(count));
   p.stock[k].reserve(static_cast<size_t>(count));
-  while (p.constructed[k] < count) {
-    AgentAction* a = Construct(type);
-    if (!a) return;
-    a->SetUnused();
-    p.stock[k].push_back(a);
-  }
-  // Every object made may be handed out at once.
-  p.m_ActionsInAction.reserve(p.all.size());
+  TopUp(type);
 }
 
 void AgentActionFactory::ActorJoined() {

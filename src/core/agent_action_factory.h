@@ -9,7 +9,8 @@
 // level's actors are made and play never allocates. Reserved objects wait in a stock of never-used
 // objects that Create reads only when the kind's FIFO of returned spares is empty, exactly where
 // it would otherwise construct one: which object a creator gets is the same with or without the
-// reserve.
+// reserve. Objects abandoned by actors reset or freed mid-action are replaced in the stock then
+// (at a spawn or a scene change), not when a fight next needs them.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +56,11 @@ class AgentActionFactory {
   // creators never share one object.
   static void Return(AgentAction* action);
 
+  // An action its holder drops without retiring it (an actor reset or freed while one of its
+  // states may still finish it): it leaves the handed-out set and is never reused, and the stock
+  // gets a fresh object in its place so that the reserve stays whole. Ignores one not handed out.
+  static void Abandon(AgentAction* action);
+
   // Constructs objects up front until the kind has `count` in all, so that play never constructs;
   // a kind that later needs more than its reserve keeps working and logs it once.
   static void Reserve(E_Type type, int count);
@@ -74,6 +80,8 @@ class AgentActionFactory {
   struct Pools;
   static Pools& Get();
   static AgentAction* Construct(E_Type type);
+  // Constructs into the stock until the kind's objects in circulation reach its reserve.
+  static void TopUp(E_Type type);
 };
 
 }  // namespace sk

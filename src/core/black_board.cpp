@@ -86,6 +86,7 @@ void BlackBoard::Update() {
 
 void BlackBoard::Reset() {
   // Not returned to the pool: a state may still hold them and finish them later.
+  for (AgentAction* a : m_ActiveActions) AgentActionFactory::Abandon(a);
   m_ActiveActions.clear();
   _Stop = false;
   MotionType = E_MotionType::None;

@@ -1,6 +1,7 @@
 // The action and order pools: reuse, the reset rules per kind and stale fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,26 @@ TEST(ActionPool, ActorsReserveWhatTheyHoldAndAFightWithinItConstructsNothing) {
     log.Clear();
     for (AgentAction* h : held) Retire(h);
   }
+
+  // An actor reset mid-action drops what its states may still finish: that object is never
+  // handed out again and a fresh one takes its place in the stock, so the reserve stays whole.
+  const int stock = AgentActionFactory::StockCount(T::E_BLOCK);
+  std::vector<AgentAction*> spares;
+  while (AgentActionFactory::UnusedCount(T::E_BLOCK) > 0) spares.push_back(AgentActionFactory::Create(T::E_BLOCK));
+  AgentAction* dropped = AgentActionFactory::Create(T::E_BLOCK);
+  AgentActionFactory::Abandon(dropped);
+  EXPECT_EQ(dropped->Status, AgentAction::E_State::E_ACTIVE);
+  EXPECT_EQ(AgentActionFactory::StockCount(T::E_BLOCK), stock);
+  dropped->SetSuccess();  // its state finishes it late; nobody retires it
+  for (AgentAction* s : spares) Retire(s);
+  std::vector<AgentAction*> all;
+  for (int i = AgentActionFactory::StockCount(T::E_BLOCK) + AgentActionFactory::UnusedCount(T::E_BLOCK); i > 0; --i)
+    all.push_back(AgentActionFactory::Create(T::E_BLOCK));
+  EXPECT_EQ(std::count(all.begin(), all.end(), dropped), 0);
+  for (AgentAction* a : all) Retire(a);
+  AgentActionFactory::Return(dropped);
+  EXPECT_EQ(log.Count("returned while not handed out"), 1);
+  EXPECT_EQ(log.Count("grew past its reserve"), 0);
   for (int i = 0; i < kActors; ++i) AgentActionFactory::ActorLeft();
 }
 

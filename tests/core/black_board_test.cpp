@@ -270,12 +270,15 @@ TEST_F(BlackBoardTest, ResetKeepsBerserkAttackerAndHandlersButDropsActionsUnretu
   AgentAction* act = AgentActionFactory::Create(T::E_IDLE);
   bb.ActionAdd(act);
   const int inAction = AgentActionFactory::InActionCount();
+  const int spares = AgentActionFactory::UnusedCount(T::E_IDLE);
 
   bb.Reset();
 
   EXPECT_EQ(bb.ActionCount(), 0);
   EXPECT_EQ(act->Status, AgentAction::E_State::E_ACTIVE);
-  EXPECT_EQ(AgentActionFactory::InActionCount(), inAction);
+  // Abandoned, not returned: out of the handed-out set, never among the spares.
+  EXPECT_EQ(AgentActionFactory::InActionCount(), inAction - 1);
+  EXPECT_EQ(AgentActionFactory::UnusedCount(T::E_IDLE), spares);
   EXPECT_EQ(bb.Berserk, 0.7f);
   EXPECT_EQ(bb.Attacker.Get(), other);
   EXPECT_EQ(bb.DamageType, E_DamageType::BreakBlock);
