@@ -365,12 +365,13 @@ void Summary() {
     bool costOk = p.optimalCost < 0 ? steps.empty() : (!steps.empty() && CostOf(steps) == static_cast<float>(p.optimalCost));
     std::string endText = EndName(end);
     if (const PlanGraphSearch* g = manager.GraphSearch(); g && end == AStarEngine::E_Result::NodeBudgetSpent)
-      endText += std::string(" > graph: ") + GraphEndName(g->LastResult) + " (" + std::to_string(g->StatesCreated()) + " states)";
-    std::printf("%-28s %10.0f %12.0f %6.1fx  %-5g %-6d %-6s %6.1f  %-18s %s%s%s (%d nodes)\n", p.name.c_str(), fast, slow,
+      endText += std::string(" > graph: ") + GraphEndName(g->LastResult) + " (" + std::to_string(g->StatesCreated()) +
+                 " states, " + std::to_string(g->StatesExpanded()) + " expanded)";
+    std::printf("%-28s %10.0f %12.0f %6.1fx  %-5g %-6d %-6s %6.1f  %-18s %s%s%s (%d nodes, %d expanded)\n", p.name.c_str(), fast, slow,
                 slow / fast, static_cast<double>(CostOf(steps)), p.optimalCost,
                 steps.empty() ? "-" : (PlanHolds(p.actor, p.goal, steps) ? "yes" : "NO"), allocs, endText.c_str(),
                 planText.empty() ? "(no plan)" : planText.c_str(), costOk ? "" : "  [cost differs from optimum]",
-                same ? "" : "  [DIFFERS FROM REFERENCE]", nodes);
+                same ? "" : "  [DIFFERS FROM REFERENCE]", nodes, manager.AStar.NodesExpanded);
   }
   Frame f;
   std::vector<std::unique_ptr<ReferencePlanner>> refs;

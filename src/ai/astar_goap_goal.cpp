@@ -13,6 +13,15 @@ void AStarGOAPGoal::Initialise(GOAPActor* owner, AStarGOAPMap* map, GOAPGoal* go
   Owner = owner;
   Map = map;
   Goal = goal;
+  m_Prepared = false;
+}
+
+void AStarGOAPGoal::Prepare() {
+  if (m_Prepared || !Map) return;
+  m_Prepared = true;
+  m_Wanted.Reset();
+  if (Goal) Goal->SetWSSatisfactionForPlanning(m_Wanted);
+  Map->PrepareSearch(m_Wanted, m_WantedIds);
 }
 
 void AStarGOAPGoal::MergeStates(PlanState& current, const PlanState& goal) const {
@@ -30,10 +39,8 @@ float AStarGOAPGoal::GetHeuristicDistance(Agent* /*agent*/, AStarNode* node, boo
   auto* n = static_cast<AStarGOAPNode*>(node);
   if (!n || !Map) return 0;
   if (firstRun) {
-    m_Wanted.Reset();
-    if (Goal) Goal->SetWSSatisfactionForPlanning(m_Wanted);
-    Map->PrepareSearch(m_Wanted, n->GoalState);
-    m_WantedIds = n->GoalState;
+    Prepare();
+    n->GoalState = m_WantedIds;
   } else if (const AStarGOAPMap::PlanAction* a = Map->Compiled(n->NodeID)) {
     PlanState& cur = n->CurrentState;
     PlanState& goal = n->GoalState;

@@ -14,7 +14,11 @@ class GOAPGoal;
 
 class AStarGOAPGoal : public AStarGoal {
  public:
+  // Also forgets the last search's preparation.
   void Initialise(GOAPActor* owner, AStarGOAPMap* map, GOAPGoal* goal);
+  // Reads the goal's wanted properties and has the map number them and compile the actions
+  // (once per search; the root's estimate does it when nobody did before).
+  void Prepare();
 
   // Root: the goal's wanted properties against the live world. Otherwise: the node's action
   // solves what it affects and adds its preconditions. Returns the number of differences.
@@ -46,6 +50,7 @@ class AStarGOAPGoal : public AStarGoal {
   WorldState m_Wanted;   // the goal's properties; the search's ids point into it
   WorldState m_Scratch;  // the end test's picture handed to the goal
   PlanState m_WantedIds;
+  bool m_Prepared = false;
 };
 
 }  // namespace sk

@@ -63,6 +63,11 @@ class AStarGOAPMap : public AStarMap {
 
   // Search helpers shared with AStarGOAPGoal.
   const PlanAction* Compiled(int16_t id) const;
+  // The kinds whose effects touch key, ascending (count of them in count).
+  const int8_t* EffectsOf(int key, int& count) const {
+    count = m_EffectsCount[static_cast<size_t>(key)];
+    return m_EffectsTable[static_cast<size_t>(key)].data();
+  }
   bool ContextHolds(int16_t id);
   const PlanState& LiveState() const { return m_Live; }
   const PlanPropTable& Props() const { return m_Props; }

@@ -40,6 +40,7 @@ void GOAPManager::SetNodeBudget(int nodeBudget) {
   AStar.NodeBudget = nodeBudget;
   if (Map.NodeCapacity() != nodeBudget) Map.SetNodeCapacity(nodeBudget);
   Storage.Reserve(nodeBudget);
+  m_Tree.SetCapacity(nodeBudget);
 }
 
 void GOAPManager::ForgetBudgetWarnings() { g_budgetWarned.fill(0); }
@@ -253,7 +254,7 @@ void GOAPManager::SetGraphCapacity(int states) {
 
 AStarNode* GOAPManager::PlanByGraph(GOAPGoal* goal) {
   if (!m_Graph) m_Graph = std::make_unique<PlanGraphSearch>(m_GraphCapacity);
-  PlanGraphSearch::E_Result end = m_Graph->Run(Map, Goal);
+  PlanGraphSearch::E_Result end = m_Graph->Run(Map, Goal, m_WordStates);
   if (end == PlanGraphSearch::E_Result::CapacitySpent) WarnBudgetSpent(goal);
   return m_Graph->Chain();
 }
@@ -262,9 +263,17 @@ GOAPPlan* GOAPManager::BuildPlan(GOAPGoal* goal) {
   if (!goal) return nullptr;
   Map.Initialise(Owner);
   Goal.Initialise(Owner, &Map, goal);
-  Storage.ResetStorage(Map);
-  AStar.End = -1;
-  AStar.RunAStar(Owner->GetAgent());
+  Goal.Prepare();
+  if (m_WordStates && PlanTreeSearch::Fits(Map.Props())) {
+    AStar.LastResult = m_Tree.Run(Map, Goal, AStar.NodeBudget);
+    AStar.NodesCreated = m_Tree.NodesCreated();
+    AStar.NodesExpanded = m_Tree.NodesExpanded();
+    AStar.CurrentNode = m_Tree.Chain();
+  } else {
+    Storage.ResetStorage(Map);
+    AStar.End = -1;
+    AStar.RunAStar(Owner->GetAgent());
+  }
   AStarNode* node = AStar.CurrentNode;
   if (AStar.LastResult == AStarEngine::E_Result::NodeBudgetSpent) node = PlanByGraph(goal);
 

@@ -7,7 +7,9 @@
 // made with the manager and reused by every search: planning does not allocate. The tree search
 // may create at most NodeBudget nodes; when it spends them, a graph search over merged world
 // states (PlanGraphSearch, made the first time it is needed) finds a cheapest plan or proves
-// there is none. Only when that search too runs out of room does the goal get no plan for want
+// there is none. Where every key of a search holds one of at most two values (all-boolean
+// problems) the tree search runs as PlanTreeSearch on one-word states, with the same ends, node
+// counts and plans as AStarEngine; AStar reports the tree search's end either way. Only when that search too runs out of room does the goal get no plan for want
 // of space, and the first time per actor kind and goal one log line says so.
 // A goal whose plan cannot be built is left out of the choice while the actor's world state stays
 // as it was at the failure (for at most kUnplannableRetry seconds), so a goal that can never be
@@ -24,6 +26,7 @@
 #include "ai/goap_plan.h"
 #include "ai/goap_types.h"
 #include "ai/plan_graph_search.h"
+#include "ai/plan_tree_search.h"
 #include "ai/world_state.h"
 
 namespace sk {
@@ -72,6 +75,9 @@ class GOAPManager {
   int NodeBudget() const { return AStar.NodeBudget; }
   // States the fallback graph search may hold; setup time only.
   void SetGraphCapacity(int states);
+  // Off: both searches keep the map's id form even where one-word states fit (tests compare
+  // the two forms).
+  void SetWordStates(bool on) { m_WordStates = on; }
   // The fallback search, or null while no tree search has spent its budget.
   const PlanGraphSearch* GraphSearch() const { return m_Graph.get(); }
   // Forget which actor kinds and goals already logged a spent budget (tests).
@@ -108,7 +114,9 @@ class GOAPManager {
 
   std::array<GOAPPlan, 2> m_Plans;
   const GOAPGoal* m_TracedGoal = nullptr;  // last goal reported to the planner trace
+  PlanTreeSearch m_Tree;
   std::unique_ptr<PlanGraphSearch> m_Graph;
+  bool m_WordStates = true;
   int m_GraphCapacity = PlanGraphSearch::kDefaultCapacity;
   WorldState m_FailedWorld;            // the world state the goals in m_Unplannable failed in
   float m_FailedAt = 0;                // level clock of the first of those failures

@@ -10,6 +10,8 @@
 
 namespace sk {
 
+static_assert(kGOAPActionCount <= 32, "the searches keep one bit per action");
+
 // States in the map's id form: a key mask and one id per key; keys compared by id where the
 // property table allows it, else by the properties' own equality.
 class PlanGraphSearch::IdSpace {
@@ -46,6 +48,13 @@ class PlanGraphSearch::IdSpace {
       if (!m_Props.Equal(k, a.preId[static_cast<size_t>(k)], from.id[static_cast<size_t>(k)])) return false;
     }
     return true;
+  }
+
+  uint32_t Applicable(const State& from) const {
+    uint32_t ok = 0;
+    for (int o = 0; o < m_Search.m_OrderCount; ++o)
+      if (Applicable(o, from)) ok |= 1u << o;
+    return ok;
   }
 
   // Zobrist hashing: a state's hash is the XOR of one number per (key, id) it holds, so a step
@@ -111,11 +120,16 @@ class PlanGraphSearch::BitSpace {
   uint64_t HashOf(State s) const { return MixWord(s); }
   static bool Same(State a, State b) { return a == b; }
 
-  bool Applicable(int o, State from) const {
-    const BitAction& b = m_Search.m_Bit[static_cast<size_t>(o)];
+  // One bit per action in precedence order, set where its preconditions hold.
+  uint32_t Applicable(State from) const {
     uint32_t held = static_cast<uint32_t>(from);
     uint32_t value = static_cast<uint32_t>(from >> 32);
-    return ((b.preHeld & ~held) | ((value ^ b.preValue) & b.preHeld)) == 0;
+    uint32_t ok = 0;
+    for (int o = 0; o < m_Search.m_OrderCount; ++o) {
+      const BitAction& b = m_Search.m_Bit[static_cast<size_t>(o)];
+      ok |= static_cast<uint32_t>(((b.preHeld & ~held) | ((value ^ b.preValue) & b.preHeld)) == 0) << o;
+    }
+    return ok;
   }
   State Apply(int o, State from, uint64_t& hash) const {
     const BitAction& b = m_Search.m_Bit[static_cast<size_t>(o)];
@@ -223,6 +237,7 @@ uint64_t PlanGraphSearch::Word(const std::array<uint8_t, kPropKeyCount>& ids, in
 
 void PlanGraphSearch::ClearTable() {
   for (const Node& n : m_Nodes) m_Table[static_cast<size_t>(n.slot)] = -1;
+  m_TableMask = std::min(m_Table.size(), kFirstTableSize) - 1;
   m_Nodes.clear();
   m_IdStates.clear();
   m_BitStates.clear();
@@ -236,7 +251,22 @@ int32_t PlanGraphSearch::NewNode(size_t slot, uint64_t hash) {
   node.hash = hash;
   node.slot = static_cast<int32_t>(slot);
   m_Table[slot] = n;
+  if (2 * m_Nodes.size() > m_TableMask + 1 && m_TableMask + 1 < m_Table.size()) GrowTable();
   return n;
+}
+
+// The table in use starts small, so a search of a few hundred states probes a few cache lines,
+// and doubles within its full size as states come, every state placed again.
+void PlanGraphSearch::GrowTable() {
+  for (const Node& n : m_Nodes) m_Table[static_cast<size_t>(n.slot)] = -1;
+  m_TableMask = 2 * m_TableMask + 1;
+  for (size_t n = 0; n < m_Nodes.size(); ++n) {
+    Node& node = m_Nodes[n];
+    size_t i = Probe(node.hash);
+    while (m_Table[i] >= 0) i = (i + 1) & m_TableMask;
+    m_Table[i] = static_cast<int32_t>(n);
+    node.slot = static_cast<int32_t>(i);
+  }
 }
 
 void PlanGraphSearch::HeapUp(int32_t n) {
@@ -283,7 +313,8 @@ int32_t PlanGraphSearch::HeapPop() {
   return top;
 }
 
-// Two lower bounds, the larger taken:
+// Two lower bounds, the larger taken (zero for a state holding every wanted key, which may meet
+// the goal):
 // - a state missing k wanted properties needs at least ceil(k / widest) more steps, each at
 //   least the cheapest step's cost;
 // - every missing key must be supplied by some step that sets it to the wanted value; a step
@@ -312,28 +343,72 @@ void PlanGraphSearch::PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted
   m_NeverSupplied = wanted.set & ~supplied;
 }
 
-float PlanGraphSearch::Estimate(uint32_t unmet, bool meetsGoal) const {
-  if (meetsGoal) return 0;
+float PlanGraphSearch::Estimate(uint32_t unmet) const {
   if (unmet & m_NeverSupplied) return -1;
-  int steps = std::max(1, (CountKeys(unmet) + m_Widest - 1) / m_Widest);
+  int steps = (CountKeys(unmet) + m_Widest - 1) / m_Widest;
   float shares = 0;
   for (uint32_t m = unmet; m; m &= m - 1) shares += m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
   return std::max(static_cast<float>(steps) * m_Cheapest, shares);
 }
 
-PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal& goal) {
+// Owned actions whose context holds and whose preconditions some reachable state can meet:
+// the values reachable at all are the live ones and the effects of actions whose preconditions
+// are reachable at all. The rest can never run and are left out of the search and the estimate.
+// Keys compared by the properties' own equality count as always reachable.
+uint32_t PlanGraphSearch::UsableKinds(AStarGOAPMap& map) const {
+  static_assert(PlanPropTable::kMaxPerKey <= 128, "two words of reachable ids per key");
+  const PlanPropTable& props = map.Props();
+  const uint32_t irregular = props.IrregularKeys();
+  std::array<std::array<uint64_t, 2>, kPropKeyCount> reach{};
+  auto add = [&](int k, uint8_t id) { reach[static_cast<size_t>(k)][id >> 6] |= 1ull << (id & 63); };
+  auto has = [&](int k, uint8_t id) {
+    return ((irregular >> k) & 1u) || ((reach[static_cast<size_t>(k)][id >> 6] >> (id & 63)) & 1u);
+  };
+  const PlanState& live = map.LiveState();
+  for (uint32_t m = live.set; m; m &= m - 1) {
+    int k = std::countr_zero(m);
+    add(k, live.id[static_cast<size_t>(k)]);
+  }
+  uint32_t candidates = 0;
+  for (int kind = 0; kind < kGOAPActionCount; ++kind)
+    if (map.Compiled(static_cast<int16_t>(kind)) && map.ContextHolds(static_cast<int16_t>(kind))) candidates |= 1u << kind;
+  uint32_t fired = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (uint32_t m = candidates & ~fired; m; m &= m - 1) {
+      int kind = std::countr_zero(m);
+      const AStarGOAPMap::PlanAction& a = *map.Compiled(static_cast<int16_t>(kind));
+      bool ready = true;
+      for (uint32_t p = a.preMask; p && ready; p &= p - 1) {
+        int k = std::countr_zero(p);
+        ready = has(k, a.preId[static_cast<size_t>(k)]);
+      }
+      if (!ready) continue;
+      fired |= 1u << kind;
+      more = true;
+      for (uint32_t e = a.effMask; e; e &= e - 1) {
+        int k = std::countr_zero(e);
+        add(k, a.effId[static_cast<size_t>(k)]);
+      }
+    }
+  }
+  return fired;
+}
+
+PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal& goal, bool wordStates) {
   ClearTable();
   m_StepCount = 0;
   m_Expanded = 0;
 
-  // Owned actions whose context holds, by ascending precedence (equal ones by kind), the
-  // cheapest of them and the most keys one of them sets.
+  // The usable actions by ascending precedence (equal ones by kind), the cheapest of them and
+  // the most keys one of them sets.
   m_OrderCount = 0;
   m_Cheapest = FLT_MAX;
   m_Widest = 1;
+  uint32_t usable = UsableKinds(map);
   for (int kind = 0; kind < kGOAPActionCount; ++kind) {
+    if (!((usable >> kind) & 1u)) continue;
     const AStarGOAPMap::PlanAction* a = map.Compiled(static_cast<int16_t>(kind));
-    if (!a || !map.ContextHolds(static_cast<int16_t>(kind))) continue;
     int i = m_OrderCount++;
     while (i > 0 && map.Compiled(m_Order[static_cast<size_t>(i - 1)])->precedence > a->precedence) {
       m_Order[static_cast<size_t>(i)] = m_Order[static_cast<size_t>(i - 1)];
@@ -346,7 +421,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
   if (m_Cheapest == FLT_MAX) m_Cheapest = 0;
   PrepareEstimate(map, goal.WantedIds());
 
-  m_OnBits = BitSpace::Fits(map.Props());
+  m_OnBits = wordStates && BitSpace::Fits(map.Props());
   if (m_OnBits) {
     BitSpace space(*this, map, goal.WantedIds());
     return LastResult = Search(space, goal);
@@ -372,11 +447,9 @@ template <class Space>
 PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& goal) {
   using State = typename Space::State;
   std::vector<State>& states = space.Store();
-  const size_t mask = m_Table.size() - 1;
-
   // The state's node, or where it would go (slot) with -1.
   auto find = [&](const State& s, uint64_t hash, size_t& slot) -> int32_t {
-    for (size_t i = static_cast<size_t>(hash ^ (hash >> 32)) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Probe(hash);; i = (i + 1) & m_TableMask) {
       int32_t n = m_Table[i];
       if (n < 0) {
         slot = i;
@@ -385,10 +458,12 @@ PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& g
       if (m_Nodes[static_cast<size_t>(n)].hash == hash && Space::Same(states[static_cast<size_t>(n)], s)) return n;
     }
   };
+  // The goal's own test waits until a state holding every wanted key leaves the open list: many
+  // such states are made, few are taken.
   auto score = [&](const State& s, bool& meets) {
     uint32_t unmet = space.Unmet(s);
-    meets = unmet == 0 && goal.SatisfiedBy(space.AsPlanState(s));
-    return Estimate(unmet, meets);
+    meets = unmet == 0;
+    return Estimate(unmet);
   };
 
   State root = space.Root();
@@ -408,7 +483,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& g
   while (!m_Heap.empty()) {
     int32_t at = HeapPop();
     const Node here = m_Nodes[static_cast<size_t>(at)];
-    if (here.meetsGoal) {
+    if (here.meetsGoal && goal.SatisfiedBy(space.AsPlanState(states[static_cast<size_t>(at)]))) {
       // Walk back to the root, then write the steps first step first.
       int count = 0;
       for (int32_t n = at; m_Nodes[static_cast<size_t>(n)].parent >= 0; n = m_Nodes[static_cast<size_t>(n)].parent)
@@ -422,8 +497,8 @@ PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& g
     }
     ++m_Expanded;
     const State from = states[static_cast<size_t>(at)];
-    for (int o = 0; o < m_OrderCount; ++o) {
-      if (!space.Applicable(o, from)) continue;
+    for (uint32_t ok = space.Applicable(from); ok; ok &= ok - 1) {
+      int o = std::countr_zero(ok);
       uint64_t hash = here.hash;
       State next = space.Apply(o, from, hash);
       float g = here.g + space.Cost(o);

@@ -33,7 +33,8 @@ class PlanGraphSearch {
 
   explicit PlanGraphSearch(int capacity = kDefaultCapacity);
 
-  E_Result Run(AStarGOAPMap& map, AStarGOAPGoal& goal);
+  // wordStates off keeps the id form even where one-word states fit.
+  E_Result Run(AStarGOAPMap& map, AStarGOAPGoal& goal, bool wordStates = true);
 
   // The last plan found, first step first (action kinds).
   int StepCount() const { return m_StepCount; }
@@ -58,7 +59,7 @@ class PlanGraphSearch {
     int32_t heapIndex = -1;  // -1 once closed
     int32_t slot = 0;        // its entry in the table
     int16_t action = -1;
-    bool meetsGoal = false;
+    bool meetsGoal = false;  // holds every wanted key (the goal's own test still to come)
   };
   // The open list orders by score, then creation order (first come, first served).
   struct HeapEntry {
@@ -91,9 +92,13 @@ class PlanGraphSearch {
   int32_t NewNode(size_t slot, uint64_t hash);
   // Lower bound of what a state missing the wanted keys in unmet still costs; negative when
   // a missing key can never be supplied.
-  float Estimate(uint32_t unmet, bool meetsGoal) const;
+  float Estimate(uint32_t unmet) const;
   void PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted);
+  uint32_t UsableKinds(AStarGOAPMap& map) const;
   void ClearTable();
+  void GrowTable();
+  size_t Probe(uint64_t hash) const { return static_cast<size_t>(hash ^ (hash >> 32)) & m_TableMask; }
+  static constexpr size_t kFirstTableSize = 512;
 
   uint64_t Term(int key, uint8_t id) const;
   static uint64_t Mix(int key, uint8_t id);
@@ -113,6 +118,7 @@ class PlanGraphSearch {
   std::vector<PlanState> m_IdStates;  // per node, id form
   std::vector<uint64_t> m_BitStates;  // per node, one-word form
   std::vector<int32_t> m_Table;       // open addressing, -1 empty; size a power of two
+  size_t m_TableMask = 0;             // the part in use: its size less one
   std::vector<HeapEntry> m_Heap;
   std::array<int16_t, kGOAPActionCount> m_Order{};  // owned actions by ascending precedence
   std::array<PreWords, kGOAPActionCount> m_Pre{};    // their preconditions, in that order

@@ -119,9 +119,17 @@ bool Replays(const PlannerActor& actor, WantedStateGoal& goal, const std::vector
 
 struct Tally {
   int refused = 0;
-  int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0, byGraph = 0;
+  int found = 0, exhausted = 0, budget = 0, root = 0, multiStep = 0, byGraph = 0, graphOnBits = 0, treeOnBits = 0;
 };
 
+std::vector<GOAPAction*> StepsOf(const GOAPPlan* plan) {
+  std::vector<GOAPAction*> steps;
+  for (int i = 0; plan && i < plan->NumberOfSteps(); ++i) steps.push_back(plan->Step(i));
+  return steps;
+}
+
+// Every problem is planned twice, on one-word states where they fit and on the id form alone;
+// both must agree with the transcription and with each other, step for step.
 void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
   LogCapture quiet;
   auto problem = std::make_unique<Problem>();
@@ -130,6 +138,19 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
     GOAPManager manager(problem->actor, budget);
     manager.Initialize();
     GOAPPlan* plan = manager.BuildPlan(&problem->goal);
+    GOAPManager byIds(problem->actor, budget);
+    byIds.SetWordStates(false);
+    byIds.Initialize();
+    ASSERT_EQ(StepsOf(byIds.BuildPlan(&problem->goal)), StepsOf(plan)) << "seed " << seed;
+    ASSERT_EQ(static_cast<int>(byIds.AStar.LastResult), static_cast<int>(manager.AStar.LastResult)) << "seed " << seed;
+    ASSERT_EQ(byIds.AStar.NodesCreated, manager.AStar.NodesCreated) << "seed " << seed;
+    ASSERT_EQ(byIds.AStar.NodesExpanded, manager.AStar.NodesExpanded) << "seed " << seed;
+    if (PlanTreeSearch::Fits(manager.Map.Props())) ++tally.treeOnBits;
+    if (manager.AStar.LastResult == AStarEngine::E_Result::NodeBudgetSpent) {
+      ASSERT_EQ(byIds.GraphSearch()->LastResult, manager.GraphSearch()->LastResult) << "seed " << seed;
+      ASSERT_EQ(byIds.GraphSearch()->StatesCreated(), manager.GraphSearch()->StatesCreated()) << "seed " << seed;
+      if (manager.GraphSearch()->RanOnBits()) ++tally.graphOnBits;
+    }
 
     ReferencePlanner reference(problem->actor, budget);
     ReferencePlanner::Result want = reference.Plan(problem->goal);
@@ -183,14 +204,18 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
   Tally tally;
   RunSeeds(1, 3000, 400, tally);
-  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d (graph plans %d)\n",
-              tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget, tally.byGraph);
+  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d (graph plans %d, on one-word states %d); tree on one-word states %d\n",
+              tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget, tally.byGraph,
+              tally.graphOnBits, tally.treeOnBits);
   // The generator must actually reach every kind of ending, or the comparison proves little.
   EXPECT_GT(tally.multiStep, 50);
   EXPECT_GT(tally.exhausted, 100);
   EXPECT_GT(tally.budget, 10);
   EXPECT_GT(tally.root, 10);
   EXPECT_GT(tally.refused, 10);
+  EXPECT_GT(tally.graphOnBits, 10);
+  EXPECT_GT(tally.treeOnBits, 1000);
+  EXPECT_LT(tally.treeOnBits, 2900) << "the id form must be tried too";
 }
 
 TEST(PlannerEquivalenceTest, TinyBudgetsCutBothAtTheSameNode) {

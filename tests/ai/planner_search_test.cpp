@@ -115,29 +115,30 @@ TEST_F(PlannerSearchTest, ActionWhoseContextFailsIsNotConsidered) {
 }
 
 // Two actions feeding each other's preconditions around a goal nothing can reach: each step
-// breaks what the one before fixed, so the tree search would never run dry. The dodge that the
-// goal also wants needs a teleport nothing gives.
+// breaks what the one before fixed, so the tree search would never run dry. The goal wants the
+// actor alerted and dodging; the dodge drops the alert and every alerting step ends the dodge.
 void PreconditionCycle(PlannerActor& actor, WantedStateGoal& goal) {
   actor.kind = 3;
   actor.kindName = "Bowman";
-  for (K k : {K::E_ALERTED, K::E_IN_BLOCK, K::E_IN_DODGE, K::E_TELEPORT}) actor.worldState.SetWSProperty(k, false);
+  for (K k : {K::E_ALERTED, K::E_IN_BLOCK, K::E_IN_DODGE}) actor.worldState.SetWSProperty(k, false);
   goal.wanted.SetWSProperty(K::E_ALERTED, true);
   goal.wanted.SetWSProperty(K::E_IN_DODGE, true);
   GOAPActionGeneric& dodge = actor.Add(A::orderDodge, 1, 0);
-  dodge.WorldPreconditions.SetWSProperty(K::E_TELEPORT, true);
   dodge.WorldEffects.SetWSProperty(K::E_IN_DODGE, true);
+  dodge.WorldEffects.SetWSProperty(K::E_ALERTED, false);
 }
 
 TEST_F(PlannerSearchTest, PreconditionCycleSpendsTheTreeBudgetAndTheGraphSearchProvesItUnreachable) {
   PreconditionCycle(actor, goal);
-  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}});
-  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}});
+  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}, {K::E_IN_DODGE, false}});
+  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}, {K::E_IN_DODGE, false}});
   EXPECT_TRUE(Plan(300).empty());
   EXPECT_EQ(manager->AStar.LastResult, AStarEngine::E_Result::NodeBudgetSpent);
   EXPECT_EQ(manager->AStar.NodesCreated, 300);
   ASSERT_NE(manager->GraphSearch(), nullptr);
   EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::OpenListEmpty);
-  EXPECT_EQ(manager->GraphSearch()->StatesCreated(), 3);  // the live state, blocking, and back
+  // The live state, blocking, dodging, and from each the other step and back.
+  EXPECT_EQ(manager->GraphSearch()->StatesCreated(), 5);
   EXPECT_EQ(log.Count("node budget spent"), 0);
   EXPECT_EQ(log.Count("- FAILED , no node "), 1);
 }
@@ -161,8 +162,8 @@ TEST_F(PlannerSearchTest, WantedKeyNoActionSuppliesIsProvenUnreachableAtTheLiveS
 
 TEST_F(PlannerSearchTest, BothSearchesOutOfRoomSayItOncePerActorKindAndGoal) {
   PreconditionCycle(actor, goal);
-  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}});
-  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}});
+  Action(A::block, 1, 0, {{K::E_IN_BLOCK, false}}, {{K::E_ALERTED, true}, {K::E_IN_BLOCK, true}, {K::E_IN_DODGE, false}});
+  Action(A::tount, 1, 0, {{K::E_IN_BLOCK, true}}, {{K::E_IN_BLOCK, false}, {K::E_ALERTED, true}, {K::E_IN_DODGE, false}});
   EXPECT_TRUE(Plan(300, 1).empty());
   EXPECT_EQ(manager->GraphSearch()->LastResult, PlanGraphSearch::E_Result::CapacitySpent);
   EXPECT_EQ(log.Count("node budget spent"), 1);
