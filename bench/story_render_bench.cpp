@@ -4,7 +4,9 @@
 // in flight, at 1280x720 offscreen on Mesa's software rasteriser. One iteration is one frame: the
 // whole game's tick plus drawing, finished with glFinish, at each "Shadows" setting, by the
 // renderer as it is ("new:1") and as it was before its frame was made cheaper ("new:0"). Counters
-// as in render_bench: "fps", "draws" per frame, "work_ms" (every thread's time per frame).
+// as in render_bench: "fps", "draws" per frame, "work_ms" (every thread's time per frame), and
+// "main_ms", the calling thread's own time per frame: the game's tick, the renderer's calls and
+// whatever the driver does on that thread (a software rasteriser shades vertices there).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,9 +37,9 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 const MessageId kActivate = Intern("Activate");
 
-double ProcessSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -107,7 +109,7 @@ void BM_StoryLevelFrame(benchmark::State& state) {
     renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
   }
   glFinish();
-  double cpuStart = ProcessSeconds();
+  double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), mainStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   double draws = 0;
   for (auto _ : state) {
     engine->Tick(1.0f / 60);
@@ -116,7 +118,8 @@ void BM_StoryLevelFrame(benchmark::State& state) {
     draws += renderer.DrawCallsLastFrame();
   }
   auto frames = static_cast<double>(state.iterations());
-  state.counters["work_ms"] = (ProcessSeconds() - cpuStart) * 1000 / frames;
+  state.counters["work_ms"] = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1000 / frames;
+  state.counters["main_ms"] = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) * 1000 / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["draws"] = draws / frames;
   state.counters["enemies"] = enemies;
