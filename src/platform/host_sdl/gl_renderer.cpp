@@ -490,6 +490,8 @@ void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport
   Vec3 camPos = cam.Node().Position();
   Vec3 camFwd = cam.Node().Forward();
   bool fog = !cam.orthographic;
+  viewEye_ = camPos;
+  viewFocal_ = cam.orthographic ? 0 : 1 / std::tan(std::clamp(cam.fieldOfView, 1.0f, 179.0f) * (kPi / 360));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

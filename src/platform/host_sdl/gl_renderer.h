@@ -104,7 +104,13 @@ class GlRenderer {
   void DrawBatch(GlStaticBatches::Batch& b);
   void SetMaterial(const Material& material, Color color);
   void DrawMeshRenderer(MeshRenderer& r);
+  // Draws the actor's full body, or its coarse one where it is small on screen.
   void DrawActor(ActorRenderer& a, bool transparentPass);
+  // Whether a box spans less than kCoarseBelow of the view's height (perspective views only).
+  bool SmallOnScreen(const Bounds& box) const;
+  // The game's camera shows a fighter at a fifth to a third of the view's height, where three
+  // fifths of the segments look the same; close views (menus, the gallery) get the full body.
+  static constexpr float kCoarseBelow = 0.35f;
   void DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos);
   void DrawParticles(ParticleEmitter& e, const Camera& camera, const Mat4& viewProj);
   void DrawTrail(BladeTrail& t, const Mat4& viewProj, Vec3 cameraPos);
@@ -185,6 +191,8 @@ class GlRenderer {
   std::vector<GlyphQuad> glyphScratch_;
   std::vector<UiWidget*> widgetOrder_;
   LightingState lighting_;
+  Vec3 viewEye_;          // the camera of the view being drawn
+  float viewFocal_ = 0;   // 1 / tan(half its vertical field of view); 0 orthographic
   int drawCalls_ = 0;
   bool es_ = false;
   bool baseline_ = false;

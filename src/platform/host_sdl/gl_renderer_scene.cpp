@@ -1,4 +1,5 @@
 // World drawing: meshes, actor rigs, blob shadows, particles and blade trails.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/host_sdl/gl_renderer.h"
@@ -58,7 +59,14 @@ void GlRenderer::DrawActor(ActorRenderer& a, bool transparentPass) {
   const Material& m = a.DrawMaterial();
   Color c = a.tint * m.MainColor();
   if (!transparentPass) c.a = 1;
-  DrawMesh(*a.Mesh(), Mat4::Identity(), m, c);
+  DrawMesh(baseline_ || !SmallOnScreen(a.WorldBounds()) ? *a.Mesh() : *a.CoarseMesh(), Mat4::Identity(), m, c);
+}
+
+bool GlRenderer::SmallOnScreen(const Bounds& box) const {
+  if (viewFocal_ <= 0) return false;
+  // The box's height over the view's at its distance.
+  float distance = std::max((box.center - viewEye_).Magnitude(), 0.01f);
+  return box.extents.y * viewFocal_ / distance < kCoarseBelow;
 }
 
 void GlRenderer::DrawShadows(const std::vector<Renderer*>& visible, const Mat4& viewProj, Vec3 cameraPos) {

@@ -184,7 +184,8 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
       glUniformMatrix4fv(depthSkinnedU_.viewProj, 1, GL_FALSE, viewProj.m);
       skinnedBound = true;
     }
-    const GpuMesh& g = Upload(*a->Mesh());
+    // The coarse body: a soft shadow shows no facets, and the depth pass pays per vertex.
+    const GpuMesh& g = Upload(baseline_ ? *a->Mesh() : *a->CoarseMesh());
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;

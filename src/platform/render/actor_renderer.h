@@ -54,6 +54,9 @@ class ActorRenderer : public Renderer {
   void RefreshParts();
   // The skinned mesh (bind space), null before the parts are collected or when nothing is shown.
   const MeshData* Mesh() const { return mesh_; }
+  // The same body with fewer segments on its curved pieces (same palette, same cuts),
+  // for shadow casting and for an actor small on screen; null exactly when Mesh() is.
+  const MeshData* CoarseMesh() const { return coarse_; }
   int BoneCount() const { return static_cast<int>(bones_.size()); }
   // World from bind for each bone, refreshed by Sync.
   const Mat4* Palette() const { return palette_; }
@@ -100,6 +103,7 @@ class ActorRenderer : public Renderer {
   std::vector<PartSnapshot> parts_;
   Mat4 palette_[kMaxBones];
   const MeshData* mesh_ = nullptr;
+  const MeshData* coarse_ = nullptr;
   NodeHandle pelvis_;
   NodeHandle blade_;  // the socket of the first sword
   // The blob shadow's box (empty without one), from the actor's and the pelvis' positions.

@@ -42,6 +42,7 @@ constexpr Color kFlesh{0.6f, 0.1f, 0.08f, 1};
 // A shape placed on one bone, with what its vertices ask of the skin.
 struct Item {
   const MeshData* mesh;
+  const MeshData* coarse;  // the same shape with about half the segments
   Transform placement;  // in the bone's space
   Color color;
   SkinPiece piece;
@@ -60,10 +61,19 @@ struct Placed {
   Vec3 Normal(Vec3 n) const { return bind.MultiplyDirection(placement.rotation * Scale(n, inv)).Normalized(); }
 };
 
-MeshData Merge(const std::vector<Item>& items, const std::vector<Mat4>& bind, const std::vector<SkinBone>& skin) {
+// The coarse body: curved pieces with three fifths of their segments (a hat's rim stays round,
+// limbs keep six sides), a little over half the triangles, for the sun's depth pass and actors
+// small on screen, where a software rasteriser pays per vertex for detail no one sees.
+MeshShapeDesc Coarse(MeshShapeDesc d) {
+  d.segments = std::max(5, (d.segments * 3 + 2) / 5);
+  return d;
+}
+
+MeshData Merge(const std::vector<Item>& items, const std::vector<Mat4>& bind, const std::vector<SkinBone>& skin,
+               bool coarse) {
   MeshData m;
   for (const Item& it : items) {
-    const MeshData& piece = *it.mesh;
+    const MeshData& piece = coarse ? *it.coarse : *it.mesh;
     Placed at(bind[static_cast<size_t>(it.piece.owner)], it.placement);
     SkinPiece sp = it.piece;
     if (!sp.follow.empty()) {
@@ -100,7 +110,7 @@ void ActorRenderer::Build() {
   MeshCache& cache = RenderWorld::Of().Meshes();
   bones_.clear();
   parts_.clear();
-  mesh_ = nullptr;
+  mesh_ = coarse_ = nullptr;
   std::vector<BodyPart*> found;
   Node().GetComponentsInChildren<BodyPart>(found, true);
   std::vector<BodyDressing*> dressings;
@@ -164,7 +174,7 @@ void ActorRenderer::Build() {
     key.Bytes(&piece.rigid, 1);
     key.F(piece.followAmount);
     for (int f : piece.follow) key.Bytes(&f, sizeof f);
-    items.push_back({&cache.Get(shape), placement, color, piece});
+    items.push_back({&cache.Get(shape), &cache.Get(Coarse(shape)), placement, color, piece});
   };
 
   for (BodyPart* part : found) {
@@ -311,10 +321,10 @@ void ActorRenderer::Build() {
   key.V(cutPlane);
   for (const Mat4& b : bind) key.Bytes(b.m, sizeof b.m);
 
-  if (const MeshData* m = cache.FindComposite(key.h)) {
-    mesh_ = m;
-  } else {
-    MeshData merged = Merge(items, bind, skin);
+  auto build = [&](bool coarse) -> const MeshData* {
+    uint64_t id = coarse ? (key.h ^ 0x9e3779b97f4a7c15ull) * 1099511628211ull : key.h;
+    if (const MeshData* m = cache.FindComposite(id)) return m;
+    MeshData merged = Merge(items, bind, skin, coarse);
     std::vector<float> field;
     if (jointCut) {
       field.resize(merged.positions.size());
@@ -332,14 +342,16 @@ void ActorRenderer::Build() {
       for (size_t i = 0; i < field.size(); ++i) field[i] = Dot(merged.positions[i], n);
       merged = CutMesh(merged, field, kFlesh);
     }
-    mesh_ = &cache.AddComposite(key.h, std::move(merged));
-  }
+    return &cache.AddComposite(id, std::move(merged));
+  };
+  mesh_ = build(false);
+  coarse_ = build(true);
   // Each bone's reach, in its own space, for the bounds.
   for (size_t i = 0; i < mesh_->positions.size(); ++i) {
     Bone& b = bones_[mesh_->skin[i].bone[0]];
     b.local.Encapsulate(b.bindInverse.MultiplyPoint(mesh_->positions[i]));
   }
-  if (mesh_->positions.empty()) mesh_ = nullptr;
+  if (mesh_->positions.empty() || coarse_->positions.empty()) mesh_ = coarse_ = nullptr;
   anchor_ = -1;
   for (size_t j = 0; j < bones_.size(); ++j)
     if (pelvis_.Get() && bones_[j].node.Get() == pelvis_.Get()) anchor_ = static_cast<int>(j);

@@ -227,5 +227,57 @@ TEST_F(BodyDressingTest, ASliceKeepsOneSideOfTheMidPlane) {
   EXPECT_GT(r->Mesh()->bounds.Max().x, 0.3f) << "the arm on that side stays";
 }
 
+// The coarse body stands in for the full one in the sun's depth pass and for actors small on
+// screen: it must be the same body (the same bones, the same cuts, closed wounds, about the same
+// size), only with fewer triangles.
+TEST_F(BodyDressingTest, TheCoarseBodyIsTheSameBodyWithFewerTriangles) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> joints;
+    bool beyond;
+    Vec3 plane;
+    bool hat;     // with a hat and a sword
+    bool closed;  // the full body is a closed surface
+  };
+  const Case cases[] = {{"whole, hat and sword", {}, true, {}, true, false},
+                        {"whole", {}, true, {}, false, true},
+                        {"head piece", {"head"}, true, {}, false, true},
+                        {"stump", {"head"}, false, {}, false, true},
+                        {"slice", {}, true, {1, 0, 0}, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorRenderer* r = MakeActor(c.hat, c.hat ? E_ActorWeapon::Sword : E_ActorWeapon::None);
+    r->cutJoints = c.joints;
+    r->keepBeyondJoints = c.beyond;
+    r->cutPlane = c.plane;
+    r->RefreshParts();
+    r->Sync();
+    ASSERT_NE(r->Mesh(), nullptr);
+    ASSERT_NE(r->CoarseMesh(), nullptr);
+    const MeshData& full = *r->Mesh();
+    const MeshData& coarse = *r->CoarseMesh();
+    EXPECT_TRUE(coarse.Skinned());
+    EXPECT_LT(coarse.TriangleCount(), full.TriangleCount() * 4 / 5);
+    for (const SkinWeights& w : coarse.skin)
+      for (uint8_t b : w.bone) ASSERT_LT(b, r->BoneCount());
+    // Facets lie inside the round shapes they stand for: the hat's brim of 40 cm on seven sides
+    // reaches 4 cm less far.
+    for (Vec3 d : {coarse.bounds.Min() - full.bounds.Min(), full.bounds.Max() - coarse.bounds.Max()}) {
+      EXPECT_GT(d.x, -1e-3f);
+      EXPECT_GT(d.y, -1e-3f);
+      EXPECT_GT(d.z, -1e-3f);
+      EXPECT_LT(d.Magnitude(), 0.05f);
+    }
+    if (c.closed) {
+      EXPECT_TRUE(Closed(full));
+      EXPECT_TRUE(Closed(coarse)) << "cuts close the coarse body as they close the full one";
+    }
+  }
+  ActorRenderer* a = MakeActor(true);
+  ActorRenderer* b = MakeActor(true);
+  EXPECT_EQ(a->CoarseMesh(), b->CoarseMesh()) << "one look, one coarse body";
+  EXPECT_NE(a->CoarseMesh(), a->Mesh());
+}
+
 }  // namespace
 }  // namespace sk
