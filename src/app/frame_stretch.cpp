@@ -19,6 +19,8 @@ namespace sk {
 namespace {
 
 // Stands for a window's or a page's sound output: while attached, the frame leaves the mix alone.
+constexpr size_t kWindow = 10;
+
 class SilentDevice : public AudioDevice {
  public:
   void Close() override {}
@@ -73,8 +75,17 @@ FrameStretchResult RunFrameStretch(Engine& engine, const std::string& scene, int
   for (double v : ms) sum += v;
   r.frames = static_cast<int>(ms.size());
   r.meanMs = sum / static_cast<double>(ms.size());
-  std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-  r.medianMs = ms[ms.size() / 2];
+  // The median over windows of kWindow frames in a row, per frame: a page's clock reads only to
+  // 5 us, a tenth of a frame here, and a window's sum reads to a fraction of a per cent.
+  const size_t window = ms.size() >= kWindow ? kWindow : 1;
+  const size_t windows = ms.size() / window;
+  for (size_t w = 0; w < windows; ++w) {
+    double sumOf = 0;
+    for (size_t i = 0; i < window; ++i) sumOf += ms[w * window + i];
+    ms[w] = sumOf / static_cast<double>(window);
+  }
+  std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(windows / 2), ms.begin() + static_cast<std::ptrdiff_t>(windows));
+  r.medianMs = ms[windows / 2];
   r.ok = true;
   return r;
 }
@@ -82,7 +93,7 @@ FrameStretchResult RunFrameStretch(Engine& engine, const std::string& scene, int
 std::string FrameStretchText(const std::string& scene, int64_t first, int64_t last, const FrameStretchResult& r) {
   if (!r.ok) return "cannot time the frames of scene " + scene + ": " + r.error;
   char text[160];
-  std::snprintf(text, sizeof text, "scene %s, frames %lld-%lld: median %.3f ms, mean %.3f ms", scene.c_str(),
+  std::snprintf(text, sizeof text, "scene %s, frames %lld-%lld: median %.4f ms, mean %.4f ms", scene.c_str(),
                 static_cast<long long>(first), static_cast<long long>(last), r.medianMs, r.meanMs);
   return text;
 }

@@ -2,10 +2,12 @@
 // The game's own frame, timed the same way on every host, so the browser's figure and the native
 // one compare like for like: `scene` loaded afresh with the random sequence seeded, then frames
 // 0..last run through the headless host (the fixed 1/60 s step, nothing drawn) while the pilot
-// plays, and the time of each Engine::Tick from `first` to `last` kept. The mix is not part of
-// the frame: a sound device pulls it between frames in a window or a page, so a run without one
-// gets a silent device for the stretch. The render world's drawing and the sound device the
-// engine had come back afterwards; the scene stays where the stretch left it.
+// plays, and the time of each Engine::Tick from `first` to `last` kept: their mean, and the
+// median over windows of ten frames in a row, per frame. The mix is not part of the frame: a
+// sound device pulls it between frames in a window or a page, so the stretch pulls each frame's
+// share between the timed ticks (a run without a device gets a silent one for the stretch). The
+// render world's drawing and the engine's sound device come back afterwards; the scene stays
+// where the stretch left it.
 #include <cstdint>
 #include <string>
 
@@ -23,7 +25,7 @@ struct FrameStretchResult {
 
 FrameStretchResult RunFrameStretch(Engine& engine, const std::string& scene, int64_t first, int64_t last);
 
-// "scene tutorial, frames 120-719: median 0.412 ms, mean 0.431 ms" (or the error).
+// "scene tutorial, frames 120-719: median 0.0412 ms, mean 0.0431 ms" (or the error).
 std::string FrameStretchText(const std::string& scene, int64_t first, int64_t last, const FrameStretchResult& r);
 
 }  // namespace sk

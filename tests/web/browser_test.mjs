@@ -298,37 +298,44 @@ try {
 
   // The game's own frame in the browser against the native one, like for like: both builds run the
   // same stretch of the tutorial through the headless host's update (the pilot playing, nothing
-  // drawn, the mix pulled between frames) and time each tick. A figure, not a check: only a ratio
-  // far beyond any machine's noise fails.
-  // The page runs it twice and the second run counts: the browser compiles the game's code in
-  // tiers as it runs, and code the play above did not reach is still on its first tier in the first.
-  const stretch = {scene: 'tutorial', first: 120, last: 1319};
-  const timeFrames = async () => {
+  // drawn, the mix pulled between frames) and time each tick. Each side runs it three times and
+  // its best median counts, the run a busy machine disturbed least (and in the page, the run
+  // after the browser's compiler has moved the game's code up its tiers). A figure, not a check:
+  // only a ratio far beyond any machine's noise fails.
+  const stretch = {scene: 'tutorial', first: 120, last: 1319, runs: 3};
+  const best = (runs) => runs.reduce((a, b) => (b.median < a.median ? b : a));
+  const listed = (runs) => runs.map((r) => r.median.toFixed(4)).join(', ');
+  const webRuns = [];
+  for (let i = 0; i < stretch.runs; ++i) {
     const timed = await page.evaluate((t) => Module.ccall('sk_web_time_frames', 'string', ['string', 'number', 'number'],
                                                             [t.scene, t.first, t.last]), stretch);
     assert.ok(!timed.startsWith('error'), `the page could not time its frames: ${timed}`);
-    return timed.split(' ').map(Number);
-  };
-  const [firstMedian] = await timeFrames();
-  const [webMedian, webMean] = await timeFrames();
+    const [median, mean] = timed.split(' ').map(Number);
+    webRuns.push({median, mean});
+  }
   await picture('frame-time-stretch');
-  const frames = `the tutorial's frames ${stretch.first}-${stretch.last} (the first run: median ${firstMedian.toFixed(3)} ms)`;
+  const web = best(webRuns);
+  let line = `steel-karma web: the game's own frame over the tutorial's frames ${stretch.first}-${stretch.last}, ` +
+             `best of ${stretch.runs}: browser median ${web.median.toFixed(4)} ms (mean ${web.mean.toFixed(4)}; runs ${listed(webRuns)})`;
   if (nativeGame) {
     const data = fs.mkdtempSync(path.join(os.tmpdir(), 'sk-frame-time-'));
-    const run = spawnSync(nativeGame, ['--headless', '--scene', stretch.scene, '--time-frames', `${stretch.first}-${stretch.last}`,
-                                       '--data-dir', data], {encoding: 'utf8'});
+    const nativeRuns = [];
+    for (let i = 0; i < stretch.runs; ++i) {
+      const run = spawnSync(nativeGame, ['--headless', '--scene', stretch.scene, '--time-frames', `${stretch.first}-${stretch.last}`,
+                                         '--data-dir', data], {encoding: 'utf8'});
+      const m = /median ([\d.]+) ms, mean ([\d.]+) ms/.exec(run.stdout || '');
+      assert.ok(m, `the native game did not time its frames: ${run.stderr || run.stdout}`);
+      nativeRuns.push({median: Number(m[1]), mean: Number(m[2])});
+    }
     fs.rmSync(data, {recursive: true, force: true});
-    const m = /median ([\d.]+) ms, mean ([\d.]+) ms/.exec(run.stdout || '');
-    assert.ok(m, `the native game did not time its frames: ${run.stderr || run.stdout}`);
-    const [nativeMedian, nativeMean] = m.slice(1).map(Number);
-    const ratio = webMedian / nativeMedian;
-    console.log(`steel-karma web: the game's own frame over ${frames}: browser median ${webMedian.toFixed(3)} ms ` +
-                `(mean ${webMean.toFixed(3)}), native headless median ${nativeMedian.toFixed(3)} ms (mean ${nativeMean.toFixed(3)}): ` +
-                `${ratio.toFixed(2)}x (goal at most 2x)`);
-    assert.ok(ratio < 20, `the browser's frame is ${ratio.toFixed(1)}x the native one`);
+    const native = best(nativeRuns);
+    const ratio = web.median / native.median;
+    line += `, native headless median ${native.median.toFixed(4)} ms (mean ${native.mean.toFixed(4)}; runs ${listed(nativeRuns)}): ` +
+            `${ratio.toFixed(2)}x (goal at most 2x)`;
+    console.log(line);
+    assert.ok(ratio < 10, `the browser's frame is ${ratio.toFixed(1)}x the native one`);
   } else {
-    console.log(`steel-karma web: the game's own frame over ${frames}: browser median ${webMedian.toFixed(3)} ms ` +
-                `(mean ${webMean.toFixed(3)}); no native game given to compare with`);
+    console.log(`${line}; no native game given to compare with`);
   }
 
   // A reload keeps the save: the language is not asked again.
