@@ -202,16 +202,30 @@ class Cutter {
     sets.reserve(loop.size());
     for (uint32_t p : loop) sets.push_back(outline_[p].skin);
     SkinWeights mid = skinned_ ? MixSkin(sets.data(), k.data(), static_cast<int>(sets.size())) : SkinWeights{};
-    uint32_t c = Push(centre, normal, {0.5f, 0.5f}, color, mid);
-    uint32_t first = kNone, prev = kNone;
-    for (uint32_t p : loop) {
-      uint32_t v = Push(outline_[p].position, normal, {0, 0}, color, outline_[p].skin);
-      if (prev != kNone) out_.indices.insert(out_.indices.end(), {c, prev, v});
-      if (first == kNone) first = v;
-      prev = v;
+    // A cut, not a lid: a pale rim of skin at the outline, flesh inside it, darker towards the
+    // middle. It stays on the cut: sunk into the stump, the faces of the shells inside (a body
+    // inside its clothes, a shape's end disc at the cut) would cover it.
+    const Color rim = Lerp(color, kSkinRim, 0.55f), deep = Lerp(color, Color{0.18f, 0.01f, 0.01f, color.a}, 0.45f);
+    uint32_t c = Push(centre, normal, {0.5f, 0.5f}, deep, mid);
+    const size_t n = loop.size();
+    std::vector<uint32_t> outer(n), inner(n);
+    for (size_t i = 0; i < n; ++i) {
+      const Point& o = outline_[loop[i]];
+      outer[i] = Push(o.position, normal, {0, 0}, rim, o.skin);
+      SkinWeights pair[2] = {o.skin, mid};
+      float w[2] = {1 - kCapRing, kCapRing};
+      Vec3 at = Lerp(o.position, centre, kCapRing);
+      inner[i] = Push(at, normal, {0.25f, 0.25f}, color, skinned_ ? MixSkin(pair, w, 2) : SkinWeights{});
     }
-    out_.indices.insert(out_.indices.end(), {c, prev, first});
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      out_.indices.insert(out_.indices.end(), {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]});
+      out_.indices.insert(out_.indices.end(), {c, inner[i], inner[j]});
+    }
   }
+
+  static constexpr float kCapRing = 0.18f;   // how far in the skin's rim reaches
+  static constexpr Color kSkinRim{0.86f, 0.58f, 0.5f, 1};
 
   const MeshData& in_;
   const std::vector<float>& f_;
