@@ -3,7 +3,8 @@
 // hero and twelve swordsmen in a ring around him fighting, five emitters keeping 500 particles
 // in flight, at 1280x720 offscreen on Mesa's software rasteriser. One iteration is one frame: the
 // whole game's tick plus drawing, finished with glFinish, at each "Shadows" setting, by the
-// renderer as it is ("new:1") and as it was before its frame was made cheaper ("new:0"). Counters
+// renderer as it is ("new:1") and as it was before its frame was made cheaper ("new:0"), with the
+// option's edge smoothing ("aa:1") and without. Counters
 // as in render_bench: "fps", "draws" per frame, "work_ms" (every thread's time per frame), and
 // "main_ms", the calling thread's own time per frame: the game's tick, the renderer's calls and
 // whatever the driver does on that thread (a software rasteriser shades vertices there).
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/agent.h"
+#include "menus/quality_settings.h"
 #include "platform/engine.h"
 #include "platform/host_sdl/gl_context.h"
 #include "platform/host_sdl/gl_renderer.h"
@@ -96,7 +98,10 @@ void BM_StoryLevelFrame(benchmark::State& state) {
     p->burst = 100;
     p->Play();
   }
-  world.SetShadowQuality(static_cast<int>(state.range(0)));
+  // The option as the settings screen applies it (shadows and the edges' smoothing), or with
+  // the smoothing left out.
+  QualitySettings::Of().ApplyShadows(static_cast<int>(state.range(0)));
+  if (state.range(2) == 0) world.SetAntiAliasing(0);
   GlRenderer renderer(engine->Res());
   if (!renderer.Init(false, error) || !renderer.SetBaseline(state.range(1) == 0, error)) {
     state.SkipWithError(error.c_str());
@@ -124,11 +129,18 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   state.counters["draws"] = draws / frames;
   state.counters["enemies"] = enemies;
 }
-// The arguments: the "Shadows" option (0 off, 1 low, 2 high) and the renderer as it is (1) or
-// the baseline (0).
+// The arguments: the "Shadows" option (0 off, 1 low, 2 high), the renderer as it is (1) or the
+// baseline (0), and the option's anti-aliasing (1) or none (0; the baseline has none).
 BENCHMARK(BM_StoryLevelFrame)
-    ->ArgNames({"shadows", "new"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"shadows", "new", "aa"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({2, 0, 0})
+    ->Args({2, 1, 0})
+    ->Args({2, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();

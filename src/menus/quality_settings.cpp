@@ -14,10 +14,15 @@ QualitySettings& QualitySettings::Of() { return Engine::Current()->System<Qualit
 void QualitySettings::ApplyShadows(int level) {
   static constexpr int kCascades[3] = {0, 2, 4};
   static constexpr float kDistance[3] = {0, 75, 500};
+  // The level is the game's graphics level; high also smooths edges with four samples a pixel,
+  // which on a software rasteriser doubles the frame's work (low and off cost nothing for it).
+  static constexpr int kSamples[3] = {0, 0, 4};
   if (level < 0 || level > 2) return;
   shadowCascades = kCascades[level];
   shadowDistance = kDistance[level];
+  antiAliasing = kSamples[level];
   RenderWorld::Of().SetShadowQuality(level);
+  RenderWorld::Of().SetAntiAliasing(antiAliasing);
 }
 
 void QualitySettings::ApplyTextures(int level) {

@@ -4,6 +4,7 @@
 // baseline path, which draws every renderer on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -133,6 +134,43 @@ TEST_F(GlBatching, APieceChangedAfterTheMergeShowsAsItIsNow) {
   filter->size = {0.4f, 1.6f, 0.4f};
   filter->ShapeChanged();
   ExpectSamePicture("a crate reshaped");
+}
+
+// A pixel beside a clearly different one: where the picture has an edge.
+bool OnEdge(const Picture& p, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      int nx = std::clamp(x + dx, 0, kW - 1), ny = std::clamp(y + dy, 0, kH - 1);
+      for (int k = 0; k < 3; ++k)
+        if (std::abs(p.rgba[static_cast<size_t>((y * kW + x) * 4 + k)] - p.rgba[static_cast<size_t>((ny * kW + nx) * 4 + k)]) > 24)
+          return true;
+    }
+  return false;
+}
+
+// Anti-aliasing draws the views with four samples a pixel and blits them down: the edges soften
+// and nothing else changes; asked off again, the picture is the sharp one.
+TEST_F(GlBatching, SamplesSmoothTheEdgesAndNothingElse) {
+  RenderWorld& world = scene_.engine.System<RenderWorld>();
+  Picture sharp = Draw(*merged_, *ctx_, scene_.engine);
+  world.SetAntiAliasing(4);
+  Picture smooth = Draw(*merged_, *ctx_, scene_.engine);
+  world.SetAntiAliasing(0);
+  Picture again = Draw(*merged_, *ctx_, scene_.engine);
+  EXPECT_EQ(Differing(again, sharp), 0);
+  EXPECT_EQ(smooth.draws, sharp.draws);
+  int changed = 0, inside = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      size_t i = static_cast<size_t>((y * kW + x) * 4);
+      bool differs = false;
+      for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(sharp.rgba[i + k] - smooth.rgba[i + k]) > 3;
+      if (!differs) continue;
+      ++changed;
+      if (!OnEdge(sharp, x, y)) ++inside;
+    }
+  EXPECT_GT(changed, 150) << "six crates' outlines soften";
+  EXPECT_LT(inside, changed / 20) << "surfaces are shaded as before";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menus/volume_settings.h"
 #include "menu_fixture.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/render/render_world.h"
 #include "platform/render/ui_label.h"
 #include "platform/render/ui_slider.h"
 #include "platform/render/ui_toggle.h"
@@ -144,9 +145,10 @@ TEST_F(OptionsTest, ChoicesStoreApplyAndRelabel) {
     int cascades;  // -1: not a shadow choice
     float distance;
     int textureLimit;  // -1: not a texture choice
-  } cases[] = {{"ShadowsOff", "Shadows", 0, 0, 0, -1},      {"ShadowsLow", "Shadows", 1, 2, 75, -1},
-               {"ShadowsHigh", "Shadows", 2, 4, 500, -1},    {"TexturesLow", "Textures", 0, -1, 0, 2},
-               {"TexturesMed", "Textures", 1, -1, 0, 1},     {"TexturesHigh", "Textures", 2, -1, 0, 0}};
+    int samples;       // the edges' anti-aliasing a shadow choice brings (the lowest levels none)
+  } cases[] = {{"ShadowsOff", "Shadows", 0, 0, 0, -1, 0},   {"ShadowsLow", "Shadows", 1, 2, 75, -1, 0},
+               {"ShadowsHigh", "Shadows", 2, 4, 500, -1, 4}, {"TexturesLow", "Textures", 0, -1, 0, 2, 0},
+               {"TexturesMed", "Textures", 1, -1, 0, 1, 0},  {"TexturesHigh", "Textures", 2, -1, 0, 0, 0}};
   Make();
   for (const Case& c : cases) {
     Send(&options->Node(), c.op);
@@ -155,6 +157,8 @@ TEST_F(OptionsTest, ChoicesStoreApplyAndRelabel) {
     if (c.cascades >= 0) {
       EXPECT_EQ(q.shadowCascades, c.cascades) << c.op;
       EXPECT_EQ(q.shadowDistance, c.distance) << c.op;
+      EXPECT_EQ(RenderWorld::Of().ShadowQuality(), c.value) << c.op;
+      EXPECT_EQ(RenderWorld::Of().AntiAliasing(), c.samples) << c.op;
     } else {
       EXPECT_EQ(q.masterTextureLimit, c.textureLimit) << c.op;
     }

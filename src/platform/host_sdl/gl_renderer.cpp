@@ -139,6 +139,9 @@ GlRenderer::~GlRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
   if (boneUbo_) glDeleteBuffers(1, &boneUbo_);
+  if (msaa_.fbo) glDeleteFramebuffers(1, &msaa_.fbo);
+  if (msaa_.color) glDeleteRenderbuffers(1, &msaa_.color);
+  if (msaa_.depth) glDeleteRenderbuffers(1, &msaa_.depth);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
 }
@@ -166,6 +169,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
     paletteStride_ = (kPaletteBytes + a - 1) / a * a;
     glGenBuffers(1, &boneUbo_);
   }
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
   static const char* const skyAttributes[] = {"aPosition", nullptr};
   if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, skyAttributes, es, error)) return false;
   skyU_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uCameraPos"), sky_.Uniform("uHorizon"),
@@ -450,10 +454,11 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
   }
   quadVboOffset_ = 0;
-  targetFbo_ = framebuffer;
+  const GLuint views = baseline_ ? framebuffer : ViewTarget(framebuffer, world.AntiAliasing(), fullWidth, fullHeight);
+  targetFbo_ = views;
   UploadPalettes(world);
   if (!baseline_) batches_.Sync(world);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, views);
   // Bars around the landscape band, and a base colour where no camera draws.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, fullWidth, fullHeight);
@@ -463,9 +468,71 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
   glFrontFace(GL_CW);  // left-handed frame: outward faces wind clockwise on screen
   for (int i = 0; i < world.ViewCount(); ++i)
     DrawView(world, const_cast<CameraView&>(world.Views()[static_cast<size_t>(i)]), area);
+  if (views != framebuffer) ResolveViews(framebuffer, fullWidth, fullHeight);
   DrawWidgets(world, area);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+}
+
+GLuint GlRenderer::ViewTarget(GLuint framebuffer, int samples, int width, int height) {
+  samples = std::min(samples, maxSamples_);
+  if (samples < 2 || msaaFailed_) return framebuffer;
+  if (framebuffer != probedTarget_) {
+    // A target with samples of its own (a browser's antialiased canvas) is smoothed already, and
+    // a blit down needs the same colour format on both sides.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint targetSamples = 0, alpha = 0;
+    glGetIntegerv(GL_SAMPLES, &targetSamples);
+    GLenum colour = framebuffer ? GL_COLOR_ATTACHMENT0 : (es_ ? GL_BACK : GL_BACK_LEFT);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, colour, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    probedTarget_ = framebuffer;
+    targetSampled_ = targetSamples > 0;
+    targetFormat_ = alpha > 0 ? GL_RGBA8 : GL_RGB8;
+  }
+  if (targetSampled_) return framebuffer;
+  if (msaa_.width != width || msaa_.height != height || msaa_.samples != samples || msaa_.format != targetFormat_) {
+    if (!msaa_.fbo) {
+      glGenFramebuffers(1, &msaa_.fbo);
+      glGenRenderbuffers(1, &msaa_.color);
+      glGenRenderbuffers(1, &msaa_.depth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, msaa_.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, targetFormat_, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaa_.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa_.depth);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+      Log("Render: edges stay unsmoothed: the %d-sample framebuffer is incomplete (0x%x)", samples, status);
+      msaaFailed_ = true;
+      return framebuffer;
+    }
+    msaa_.width = width, msaa_.height = height, msaa_.samples = samples, msaa_.format = targetFormat_;
+    msaaResolved_ = false;
+    while (glGetError() != GL_NO_ERROR) {
+    }  // so the first blit's check sees its own error
+  }
+  return msaa_.fbo;
+}
+
+void GlRenderer::ResolveViews(GLuint framebuffer, int width, int height) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  targetFbo_ = framebuffer;
+  if (msaaResolved_) return;
+  // The first blit of a size or format: a driver that refuses it gets the views drawn directly.
+  if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+    Log("Render: edges stay unsmoothed: the %d-sample views do not blit to the target (0x%x)", msaa_.samples, e);
+    msaaFailed_ = true;
+  }
+  msaaResolved_ = true;
 }
 
 void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport& area) {

@@ -81,6 +81,11 @@ class GlRenderer {
     int batch = -1;
   };
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
+  // Where the views draw this frame: `framebuffer`, or a multisampled one of the same size and
+  // colour format when the world asks for anti-aliasing and `framebuffer` has no samples of its
+  // own; ResolveViews then blits it down before the widgets, which need no smoothing.
+  GLuint ViewTarget(GLuint framebuffer, int samples, int width, int height);
+  void ResolveViews(GLuint framebuffer, int width, int height);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog, bool skinned = false);
   // Writes every shown actor's palette into the bone buffer, once per frame.
   void UploadPalettes(RenderWorld& world);
@@ -155,6 +160,18 @@ class GlRenderer {
   int coverNext_ = 0;
   void CoverCaster(const Bounds& box);
   GLuint targetFbo_ = 0;
+  struct Multisampled {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+    GLenum format = 0;
+  } msaa_;
+  int maxSamples_ = 0;
+  bool msaaFailed_ = false;  // said once; the views then draw straight into the target
+  bool msaaResolved_ = false;  // a blit of this configuration went through
+  // The last target asked about, whether it has samples of its own, and its colour format.
+  GLuint probedTarget_ = ~0u;
+  bool targetSampled_ = false;
+  GLenum targetFormat_ = 0;
   struct LitUniforms {
     GLint model, viewProj, tiling, color, tint, texture, useTexture, lit, additive, lightDir, lightColor, ambient,
         cameraPos, fogColor, fogRange, fog;

@@ -60,6 +60,10 @@ class RenderWorld : public EngineSystem {
   // Sun shadows: 0 none (blob shadows only), 1 low, 2 high. The quality settings set it.
   void SetShadowQuality(int quality) { shadowQuality_ = quality < 0 ? 0 : quality > 2 ? 2 : quality; }
   int ShadowQuality() const { return shadowQuality_; }
+  // Samples per pixel of the views' edges (0 or 1: none), as far as the host's GPU offers; a
+  // host whose own target is already multisampled adds nothing. The quality settings set it.
+  void SetAntiAliasing(int samples) { antiAliasing_ = samples < 0 ? 0 : samples > 8 ? 8 : samples; }
+  int AntiAliasing() const { return antiAliasing_; }
 
   // The topmost live, raycast-target widget under a screen pixel (origin lower-left), or null.
   UiWidget* WidgetAt(Vec2 screen) const;
@@ -93,6 +97,7 @@ class RenderWorld : public EngineSystem {
   int viewCount_ = 0;
   uint32_t meshRenderersVersion_ = 0;
   int shadowQuality_ = 0;
+  int antiAliasing_ = 0;
   bool drawn_ = true;
   int targetWidth_ = 1280;
   int targetHeight_ = 720;
