@@ -192,7 +192,17 @@ try {
     return out;
   };
   const flat = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
-  const stick = control('Joystick');
+  // A control as a player finds it: by the tutorial's caption beside it ("Direction" above the
+  // stick, the attack and dodge captions on the buttons' left).
+  const captioned = async (caption, name) => {
+    const c = control(name);
+    const label = await widget(caption);
+    const beside = label.x < c.x && Math.abs(label.y - c.y) < c.radius;
+    const above = label.y < c.y && Math.abs(label.x - c.x) < c.radius;
+    assert.ok(beside || above, `the caption ${caption} (${label.x}, ${label.y}) is not beside ${name} (${c.x}, ${c.y})`);
+    return c;
+  };
+  const stick = await captioned('Caption_direction', 'Joystick');
   const kRoll = 4;  // E_MotionType::Roll
   probe('tick');  // the game's own time per frame in play from here
 
@@ -253,7 +263,7 @@ try {
   };
   // Taps one attack button next to the foe until `done` says what the blows did.
   const strike = async (button, what, done, seconds) => {
-    const at = control(button);
+    const at = await captioned(button === 'ButtonX' ? 'Caption_lightattack' : 'Caption_heavyattack', button);
     return waitFor(what, async () => {
       const p = await play();
       if (p.foe && flat(p.foe, p.hero) > 2.5) await toward(1.8, 20);
@@ -280,7 +290,7 @@ try {
               `${heavy.score > second.score ? 'felled' : heavy.foehp})`);
 
   // Dodge: the button beside "Dodge" rolls the hero.
-  const roll = control('ButtonRoll');
+  const roll = await captioned('Caption_dodge', 'ButtonRoll');
   const rolled = await waitFor('the hero to roll', async () => {
     await page.touchscreen.tap(roll.x, roll.y);
     for (let i = 0; i < 10; ++i) {
@@ -293,16 +303,16 @@ try {
   await picture('tutorial-dodge');
   assert.equal(rolled.motion, kRoll);
   const [tickMs, tickFrames] = (await probe('tick')).split(' ').map(Number);
-  console.log(`steel-karma web: the hero rolled; in play the game's tick with the render world's drawing work took ` +
+  console.log(`steel-karma web: the hero rolled (health ${rolled.hp}); in play the game's tick with the render world's drawing work took ` +
               `${tickMs.toFixed(2)} ms a frame over ${tickFrames} frames`);
 
   // The game's own frame in the browser against the native one, like for like: both builds run the
   // same stretch of the tutorial through the headless host's update (the pilot playing, nothing
-  // drawn, the mix pulled between frames) and time each tick. Each side runs it three times and
+  // drawn, the mix pulled between frames) and time each tick. Each side runs it five times and
   // its best median counts, the run a busy machine disturbed least (and in the page, the run
   // after the browser's compiler has moved the game's code up its tiers). A figure, not a check:
   // only a ratio far beyond any machine's noise fails.
-  const stretch = {scene: 'tutorial', first: 120, last: 1319, runs: 3};
+  const stretch = {scene: 'tutorial', first: 120, last: 1319, runs: 5};
   const best = (runs) => runs.reduce((a, b) => (b.median < a.median ? b : a));
   const listed = (runs) => runs.map((r) => r.median.toFixed(4)).join(', ');
   const webRuns = [];
