@@ -74,7 +74,12 @@ class PlanGraphSearch::IdSpace {
   }
 
   float Cost(int o) const { return m_Map.Compiled(m_Search.m_Order[static_cast<size_t>(o)])->cost; }
-  uint32_t Unmet(const State& s) const { return (m_Wanted.set & ~s.set) | m_Map.UnequalKeys(m_Wanted, s); }
+  // Keys of the wanted state, and of the marks (see PrepareEstimate), that s does not hold so.
+  uint32_t Unmet(const State& s) const { return Missing(m_Wanted, s); }
+  uint32_t UnmetMarks(const State& s) const { return Missing(m_Search.m_Marks, s); }
+  uint32_t Missing(const PlanState& target, const State& s) const {
+    return (target.set & ~s.set) | m_Map.UnequalKeys(target, s);
+  }
   const PlanState& AsPlanState(const State& s) const { return s; }
 
  private:
@@ -91,7 +96,12 @@ class PlanGraphSearch::BitSpace {
   using State = uint64_t;
 
   BitSpace(PlanGraphSearch& search, const AStarGOAPMap& map, const PlanState& wanted)
-      : m_Search(search), m_Map(map), m_WantedHeld(wanted.set), m_WantedValue(Values(wanted)) {
+      : m_Search(search),
+        m_Map(map),
+        m_WantedHeld(wanted.set),
+        m_WantedValue(Values(wanted)),
+        m_MarkHeld(search.m_Marks.set),
+        m_MarkValue(Values(search.m_Marks)) {
     for (int o = 0; o < search.m_OrderCount; ++o) {
       const AStarGOAPMap::PlanAction& a = *map.Compiled(search.m_Order[static_cast<size_t>(o)]);
       BitAction& b = search.m_Bit[static_cast<size_t>(o)];
@@ -140,10 +150,12 @@ class PlanGraphSearch::BitSpace {
     return next;
   }
   float Cost(int o) const { return m_Search.m_Bit[static_cast<size_t>(o)].cost; }
-  uint32_t Unmet(State s) const {
+  uint32_t Unmet(State s) const { return Missing(m_WantedHeld, m_WantedValue, s); }
+  uint32_t UnmetMarks(State s) const { return Missing(m_MarkHeld, m_MarkValue, s); }
+  static uint32_t Missing(uint32_t targetHeld, uint32_t targetValue, State s) {
     uint32_t held = static_cast<uint32_t>(s);
     uint32_t value = static_cast<uint32_t>(s >> 32);
-    return m_WantedHeld & ~(held & ~(value ^ m_WantedValue));
+    return targetHeld & ~(held & ~(value ^ targetValue));
   }
   PlanState AsPlanState(State s) const {
     PlanState p;
@@ -167,6 +179,8 @@ class PlanGraphSearch::BitSpace {
   const AStarGOAPMap& m_Map;
   uint32_t m_WantedHeld;
   uint32_t m_WantedValue;
+  uint32_t m_MarkHeld;
+  uint32_t m_MarkValue;
 };
 
 PlanGraphSearch::PlanGraphSearch(int capacity) : m_Capacity(std::max(1, capacity)) {
@@ -317,37 +331,90 @@ int32_t PlanGraphSearch::HeapPop() {
 // the goal):
 // - a state missing k wanted properties needs at least ceil(k / widest) more steps, each at
 //   least the cheapest step's cost;
-// - every missing key must be supplied by some step that sets it to the wanted value; a step
-//   supplying n wanted keys is charged cost / n for each, so the charges of one plan never add
-//   up to more than its cost. Per key the least such charge counts.
-// Each drops by at most the cost of the step taken, so a state is closed at its lowest cost.
-// A wanted key nothing supplies makes every state missing it a dead end.
+// - every property a plan from the state must still make true is supplied by some step that
+//   sets it: each missing wanted key, and each mark (a precondition every supplier of a missing
+//   wanted key needs) the state does not hold. A step supplying n of the wanted and marked
+//   properties is charged cost / n for each, so the charges of one plan never add up to more
+//   than its cost; per property the least such charge counts.
+// The bound can drop by more than a step's cost (marks come and go), so a state reached
+// cheaper after it was closed is opened again. A wanted key nothing supplies, or a mark needed
+// and not held that nothing supplies, makes the state a dead end.
 void PlanGraphSearch::PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted) {
-  m_KeyShare.fill(FLT_MAX);
-  uint32_t supplied = 0;
-  for (int o = 0; o < m_OrderCount; ++o) {
-    const AStarGOAPMap::PlanAction& a = *map.Compiled(m_Order[static_cast<size_t>(o)]);
+  const PlanPropTable& props = map.Props();
+  auto supplies = [&](const AStarGOAPMap::PlanAction& a, const PlanState& target) {
     PlanState eff;
     eff.set = a.effMask;
     eff.id = a.effId;
-    uint32_t sets = a.effMask & wanted.set & ~map.UnequalKeys(eff, wanted);
-    if (!sets) continue;
+    return a.effMask & target.set & ~map.UnequalKeys(eff, target);
+  };
+  // The marks: per wanted key, the preconditions all its suppliers share, one per key (the
+  // first found), leaving out those that are the wanted property itself.
+  m_Marks.set = 0;
+  m_MarksOf.fill(0);
+  for (uint32_t w = wanted.set; w; w &= w - 1) {
+    int k = std::countr_zero(w);
+    PlanState common;
+    bool first = true;
+    for (int o = 0; o < m_OrderCount; ++o) {
+      const AStarGOAPMap::PlanAction& a = *map.Compiled(m_Order[static_cast<size_t>(o)]);
+      if (!((supplies(a, wanted) >> k) & 1u)) continue;
+      PlanState pre;
+      pre.set = a.preMask;
+      pre.id = a.preId;
+      if (first) common = pre;
+      else common.set &= pre.set & ~map.UnequalKeys(common, pre);
+      first = false;
+    }
+    if (first) continue;
+    for (uint32_t m = common.set; m; m &= m - 1) {
+      int j = std::countr_zero(m);
+      uint8_t id = common.id[static_cast<size_t>(j)];
+      if (((wanted.set >> j) & 1u) && props.Equal(j, wanted.id[static_cast<size_t>(j)], id)) continue;
+      if (!((m_Marks.set >> j) & 1u)) {
+        m_Marks.set |= 1u << j;
+        m_Marks.id[static_cast<size_t>(j)] = id;
+      }
+      if (props.Equal(j, m_Marks.id[static_cast<size_t>(j)], id)) m_MarksOf[static_cast<size_t>(k)] |= 1u << j;
+    }
+  }
+  m_KeyShare.fill(FLT_MAX);
+  m_MarkShare.fill(FLT_MAX);
+  uint32_t supplied = 0, marked = 0;
+  for (int o = 0; o < m_OrderCount; ++o) {
+    const AStarGOAPMap::PlanAction& a = *map.Compiled(m_Order[static_cast<size_t>(o)]);
+    uint32_t sets = supplies(a, wanted);
+    uint32_t marks = supplies(a, m_Marks);
+    if (!sets && !marks) continue;
     supplied |= sets;
+    marked |= marks;
     // Shaved a little so that rounding in the sum never lifts it above a true cost.
-    float share = std::max(0.0f, a.cost) / static_cast<float>(CountKeys(sets)) * (1.0f - 1e-5f);
+    float share = std::max(0.0f, a.cost) / static_cast<float>(CountKeys(sets) + CountKeys(marks)) * (1.0f - 1e-5f);
     for (uint32_t m = sets; m; m &= m - 1) {
-      float& s = m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
-      s = std::min(s, share);
+      float& x = m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
+      x = std::min(x, share);
+    }
+    for (uint32_t m = marks; m; m &= m - 1) {
+      float& x = m_MarkShare[static_cast<size_t>(std::countr_zero(m))];
+      x = std::min(x, share);
     }
   }
   m_NeverSupplied = wanted.set & ~supplied;
+  m_MarksNeverSupplied = m_Marks.set & ~marked;
 }
 
-float PlanGraphSearch::Estimate(uint32_t unmet) const {
+float PlanGraphSearch::Estimate(uint32_t unmet, uint32_t unmetMarks) const {
   if (unmet & m_NeverSupplied) return -1;
-  int steps = (CountKeys(unmet) + m_Widest - 1) / m_Widest;
+  uint32_t needed = 0;
   float shares = 0;
-  for (uint32_t m = unmet; m; m &= m - 1) shares += m_KeyShare[static_cast<size_t>(std::countr_zero(m))];
+  for (uint32_t m = unmet; m; m &= m - 1) {
+    int k = std::countr_zero(m);
+    shares += m_KeyShare[static_cast<size_t>(k)];
+    needed |= m_MarksOf[static_cast<size_t>(k)];
+  }
+  needed &= unmetMarks;
+  if (needed & m_MarksNeverSupplied) return -1;
+  for (uint32_t m = needed; m; m &= m - 1) shares += m_MarkShare[static_cast<size_t>(std::countr_zero(m))];
+  int steps = (CountKeys(unmet) + m_Widest - 1) / m_Widest;
   return std::max(static_cast<float>(steps) * m_Cheapest, shares);
 }
 
@@ -405,6 +472,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
   m_OrderCount = 0;
   m_Cheapest = FLT_MAX;
   m_Widest = 1;
+  m_Reopen = true;  // not with negative costs, where a state could be made cheaper forever
   uint32_t usable = UsableKinds(map);
   for (int kind = 0; kind < kGOAPActionCount; ++kind) {
     if (!((usable >> kind) & 1u)) continue;
@@ -416,6 +484,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Run(AStarGOAPMap& map, AStarGOAPGoal&
     }
     m_Order[static_cast<size_t>(i)] = static_cast<int16_t>(kind);
     m_Cheapest = std::min(m_Cheapest, std::max(0.0f, a->cost));
+    if (!(a->cost >= 0)) m_Reopen = false;
     m_Widest = std::max(m_Widest, CountKeys(a->effMask));
   }
   if (m_Cheapest == FLT_MAX) m_Cheapest = 0;
@@ -463,7 +532,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& g
   auto score = [&](const State& s, bool& meets) {
     uint32_t unmet = space.Unmet(s);
     meets = unmet == 0;
-    return Estimate(unmet);
+    return Estimate(unmet, unmet ? space.UnmetMarks(s) : 0);
   };
 
   State root = space.Root();
@@ -513,7 +582,7 @@ PlanGraphSearch::E_Result PlanGraphSearch::Search(Space& space, AStarGOAPGoal& g
         m_Nodes[static_cast<size_t>(n)].meetsGoal = meets;
       } else {
         Node& old = m_Nodes[static_cast<size_t>(n)];
-        if (old.heapIndex < 0 || g >= old.g) continue;  // closed, or reached no cheaper this way
+        if (g >= old.g || (old.heapIndex < 0 && !m_Reopen)) continue;  // reached no cheaper this way
         hn = old.h;
       }
       Node& node = m_Nodes[static_cast<size_t>(n)];

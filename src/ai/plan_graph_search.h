@@ -2,9 +2,9 @@
 // The planner's second search, run only when the tree search spends its node budget: a forward
 // best-first search over world states from the live one, with equal states merged through a hash
 // table. A space of a few thousand states, which the tree search unfolds into far more nodes
-// than any budget, is walked once. The estimate never overestimates and never drops by more
-// than a step's cost, so the plan found is a cheapest one and a state is closed at its lowest
-// cost; an exhausted open list proves the goal unreachable.
+// than any budget, is walked once. The estimate never overestimates (a state reached cheaper
+// after it was closed is opened again), so the plan found is a cheapest one; an exhausted open
+// list proves the goal unreachable. Actions that can never run are left out first.
 // Where every key of the search holds one of at most two values compared by id (all-boolean
 // problems, the usual case) a state is one 64-bit word (keys held, their values) and a step is
 // a few masks; otherwise states are the map's id form.
@@ -92,7 +92,7 @@ class PlanGraphSearch {
   int32_t NewNode(size_t slot, uint64_t hash);
   // Lower bound of what a state missing the wanted keys in unmet still costs; negative when
   // a missing key can never be supplied.
-  float Estimate(uint32_t unmet) const;
+  float Estimate(uint32_t unmet, uint32_t unmetMarks) const;
   void PrepareEstimate(AStarGOAPMap& map, const PlanState& wanted);
   uint32_t UsableKinds(AStarGOAPMap& map) const;
   void ClearTable();
@@ -124,9 +124,15 @@ class PlanGraphSearch {
   std::array<PreWords, kGOAPActionCount> m_Pre{};    // their preconditions, in that order
   std::array<BitAction, kGOAPActionCount> m_Bit{};   // and in one-word form
   int m_OrderCount = 0;
-  // The estimate: per wanted key the least share of a step's cost that supplies it.
+  // The estimate: per wanted key and per mark the least share of a step's cost that supplies
+  // it, and per wanted key the marks its suppliers all need.
   std::array<float, kPropKeyCount> m_KeyShare{};
-  uint32_t m_NeverSupplied = 0;  // wanted keys no usable action supplies
+  std::array<float, kPropKeyCount> m_MarkShare{};
+  std::array<uint32_t, kPropKeyCount> m_MarksOf{};
+  PlanState m_Marks;
+  uint32_t m_NeverSupplied = 0;       // wanted keys no usable action supplies
+  uint32_t m_MarksNeverSupplied = 0;  // marks no usable action supplies
+  bool m_Reopen = true;
   float m_Cheapest = 0;
   int m_Widest = 1;
   int m_Expanded = 0;

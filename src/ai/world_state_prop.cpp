@@ -75,8 +75,7 @@ WorldStateProp WorldStateProp::Order(E_PropKey key, AgentOrder::E_OrderType valu
   return p;
 }
 
-bool WorldStateProp::Equals(const WorldStateProp& other) const {
-  if (PropType != other.PropType) return false;
+bool WorldStateProp::EqualsOtherKinds(const WorldStateProp& other) const {
   switch (PropType) {
     case E_PropType::E_BOOL:
     case E_PropType::E_INT:
@@ -95,15 +94,14 @@ bool WorldStateProp::Equals(const WorldStateProp& other) const {
   return false;
 }
 
-bool WorldStateProp::IsIdentical(const WorldStateProp& other) const {
-  if (PropType != other.PropType) return false;
+bool WorldStateProp::IsIdenticalOtherKinds(const WorldStateProp& other) const {
   switch (PropType) {
     case E_PropType::E_FLOAT:
       return std::memcmp(&m_Vec.x, &other.m_Vec.x, sizeof(float)) == 0;
     case E_PropType::E_VECTOR:
       return std::memcmp(&m_Vec, &other.m_Vec, sizeof(Vec3)) == 0;
     default:
-      return Equals(other);
+      return EqualsOtherKinds(other);
   }
 }
 

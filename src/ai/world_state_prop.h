@@ -63,16 +63,33 @@ struct WorldStateProp {
 
   // Same kind and same value: vectors within a squared distance of 1e-10, floats exactly,
   // agents by identity.
-  bool Equals(const WorldStateProp& other) const;
+  bool Equals(const WorldStateProp& other) const {
+    if (PropType != other.PropType) return false;
+    if (HoldsInt()) return m_Int == other.m_Int;
+    return EqualsOtherKinds(other);
+  }
 
   // True when both hold the same kind and bit-identical payload (a stricter test than Equals,
   // used to share ids between sources of equal values).
-  bool IsIdentical(const WorldStateProp& other) const;
+  bool IsIdentical(const WorldStateProp& other) const {
+    if (PropType != other.PropType) return false;
+    if (HoldsInt()) return m_Int == other.m_Int;
+    return IsIdenticalOtherKinds(other);
+  }
 
   // "<PropName>: <value>" into out (always terminated); returns the length written.
   size_t WriteText(char* out, size_t size) const;
 
  private:
+  // Bools, ints, events and orders: their value is m_Int alone (the planner compares these
+  // inline, many times a search).
+  bool HoldsInt() const {
+    return PropType == E_PropType::E_BOOL || PropType == E_PropType::E_INT || PropType == E_PropType::E_EVENT ||
+           PropType == E_PropType::E_ORDER;
+  }
+  bool EqualsOtherKinds(const WorldStateProp& other) const;
+  bool IsIdenticalOtherKinds(const WorldStateProp& other) const;
+
   int32_t m_Int = 0;            // bool, int, event, order
   Vec3 m_Vec;                   // vector; x holds a float
   const Agent* m_Agent = nullptr;  // not owned; no rule keeps one across frames

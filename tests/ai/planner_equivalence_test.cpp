@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "ai/goap_manager.h"
@@ -216,6 +218,69 @@ TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
   EXPECT_GT(tally.graphOnBits, 10);
   EXPECT_GT(tally.treeOnBits, 1000);
   EXPECT_LT(tally.treeOnBits, 2900) << "the id form must be tried too";
+}
+
+// The cheapest cost from the live state to one meeting the goal, by plain uniform-cost search
+// over whole world states told apart by their text (no estimate, nothing merged but equal
+// pictures), or -1 when none is reachable.
+float CheapestCost(const PlannerActor& actor, WantedStateGoal& goal) {
+  auto text = [](const WorldState& w) {
+    char buf[1024];
+    w.WriteText(buf, sizeof buf);
+    return std::string(buf);
+  };
+  std::vector<std::pair<float, WorldState>> open{{0.0f, actor.worldState}};
+  std::map<std::string, float> best{{text(actor.worldState), 0.0f}};
+  while (!open.empty()) {
+    size_t at = 0;
+    for (size_t i = 1; i < open.size(); ++i)
+      if (open[i].first < open[at].first) at = i;
+    auto [g, w] = open[at];
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(at));
+    if (g > best[text(w)]) continue;
+    if (goal.IsWSSatisfiedForPlanning(w)) return g;
+    for (const auto& a : actor.actions) {
+      if (!a || !a->ContextHolds || a->WorldPreconditions.GetNumUnsatisfiedWorldStateProps(w) != 0) continue;
+      WorldState next = w;
+      a->ApplyWSEffects(next, next);
+      float cost = g + a->Cost;
+      std::string key = text(next);
+      auto it = best.find(key);
+      if (it != best.end() && it->second <= cost) continue;
+      best[key] = cost;
+      open.emplace_back(cost, next);
+    }
+  }
+  return -1;
+}
+
+TEST(PlannerEquivalenceTest, GraphSearchPlansCostTheLeastAnyPlanCosts) {
+  // A budget of one node leaves every problem to the graph search that does not end at the root.
+  LogCapture quiet;
+  auto problem = std::make_unique<Problem>();
+  int plans = 0, none = 0;
+  for (uint64_t seed = 1; seed <= 1500; ++seed) {
+    MakeProblem(seed, *problem);
+    GOAPManager manager(problem->actor, 1);
+    manager.Initialize();
+    std::vector<GOAPAction*> steps = StepsOf(manager.BuildPlan(&problem->goal));
+    if (manager.AStar.LastResult != AStarEngine::E_Result::NodeBudgetSpent) continue;  // ended at the root
+    float want = CheapestCost(problem->actor, problem->goal);
+    ASSERT_NE(manager.GraphSearch(), nullptr) << "seed " << seed;
+    if (want < 0) {
+      ASSERT_TRUE(steps.empty()) << "seed " << seed;
+      ASSERT_EQ(manager.GraphSearch()->LastResult, PlanGraphSearch::E_Result::OpenListEmpty) << "seed " << seed;
+      ++none;
+      continue;
+    }
+    ASSERT_EQ(manager.GraphSearch()->LastResult, PlanGraphSearch::E_Result::Found) << "seed " << seed;
+    if (want == 0) continue;  // the goal holds already: no plan to run
+    ASSERT_TRUE(Replays(problem->actor, problem->goal, steps)) << "seed " << seed;
+    ASSERT_EQ(CostOf(steps), want) << "seed " << seed;
+    ++plans;
+  }
+  EXPECT_GT(plans, 300);
+  EXPECT_GT(none, 300);
 }
 
 TEST(PlannerEquivalenceTest, TinyBudgetsCutBothAtTheSameNode) {
