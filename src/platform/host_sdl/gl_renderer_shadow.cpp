@@ -173,7 +173,9 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
     ++drawCalls_;
   }
   batches_.ClearRanges();
-  // Actors with the skinned depth program, each from the palette its lit draw uses.
+  // Actors with the skinned depth program, each from the palette its lit draw uses. Bodies are
+  // closed, so the faces turned from the sun never come nearest and are skipped.
+  if (!baseline_) glEnable(GL_CULL_FACE);
   bool skinnedBound = false;
   for (Renderer* r : world.Renderers()) {
     if (r->Kind() != Renderer::E_Kind::Actor || !inView(r, b)) continue;
@@ -196,6 +198,7 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
   glBindTexture(GL_TEXTURE_2D, 0);
   coverNext_ ^= 1;
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
   return true;
 }
