@@ -83,7 +83,9 @@ class Cutter {
 
   MeshData Run(Color capColor) {
     for (size_t t = 0; t + 2 < in_.indices.size(); t += 3) ClipTriangle(&in_.indices[t]);
+    const size_t kept = out_.positions.size();
     Cap(capColor);
+    Expose(kept, capColor);
     return std::move(out_);
   }
 
@@ -202,11 +204,15 @@ class Cutter {
     sets.reserve(loop.size());
     for (uint32_t p : loop) sets.push_back(outline_[p].skin);
     SkinWeights mid = skinned_ ? MixSkin(sets.data(), k.data(), static_cast<int>(sets.size())) : SkinWeights{};
-    // A cut, not a lid: a pale rim of skin at the outline, flesh inside it, darker towards the
-    // middle. It stays on the cut: sunk into the stump, the faces of the shells inside (a body
-    // inside its clothes, a shape's end disc at the cut) would cover it.
+    // A cut, not a lid: a pale rim of skin at the outline, then flesh sunk a little into the
+    // stump, darker towards the middle.
+    float radius = 0;
+    for (uint32_t p : loop) radius += (outline_[p].position - centre).Magnitude();
+    radius /= static_cast<float>(loop.size());
+    const float depth = std::min(kCapInset * radius, kCapInsetMax);
+    caps_.push_back({centre, normal, radius, depth});
     const Color rim = Lerp(color, kSkinRim, 0.55f), deep = Lerp(color, Color{0.18f, 0.01f, 0.01f, color.a}, 0.45f);
-    uint32_t c = Push(centre, normal, {0.5f, 0.5f}, deep, mid);
+    uint32_t c = Push(centre - normal * depth, normal, {0.5f, 0.5f}, deep, mid);
     const size_t n = loop.size();
     std::vector<uint32_t> outer(n), inner(n);
     for (size_t i = 0; i < n; ++i) {
@@ -214,7 +220,7 @@ class Cutter {
       outer[i] = Push(o.position, normal, {0, 0}, rim, o.skin);
       SkinWeights pair[2] = {o.skin, mid};
       float w[2] = {1 - kCapRing, kCapRing};
-      Vec3 at = Lerp(o.position, centre, kCapRing);
+      Vec3 at = Lerp(o.position, centre, kCapRing) - normal * depth;
       inner[i] = Push(at, normal, {0.25f, 0.25f}, color, skinned_ ? MixSkin(pair, w, 2) : SkinWeights{});
     }
     for (size_t i = 0; i < n; ++i) {
@@ -224,8 +230,31 @@ class Cutter {
     }
   }
 
+  static constexpr float kCapInset = 0.12f;      // how far the flesh sinks, as a share of the radius
+  static constexpr float kCapInsetMax = 0.012f;  // and at most, metres
   static constexpr float kCapRing = 0.18f;   // how far in the skin's rim reaches
   static constexpr Color kSkinRim{0.86f, 0.58f, 0.5f, 1};
+
+  // Faces of the kept part that the cut lays open (a piece's own end inside the clothes, just
+  // under a cap, facing the same way) would show through the sunk flesh: they take its colour.
+  void Expose(size_t kept, Color color) {
+    for (const CapInfo& cap : caps_)
+      for (size_t i = 0; i < kept; ++i) {
+        const Vec3 d = out_.positions[i] - cap.centre;
+        const float below = -Dot(d, cap.normal);
+        if (below < -1e-4f || below > cap.depth * 2 + 0.02f) continue;
+        if (Dot(out_.normals[i], cap.normal) < 0.7f) continue;
+        const Vec3 across = d + cap.normal * below;
+        if (across.Magnitude() > cap.radius * 0.9f) continue;
+        out_.colors[i] = color;
+      }
+  }
+
+  struct CapInfo {
+    Vec3 centre, normal;
+    float radius, depth;
+  };
+  std::vector<CapInfo> caps_;
 
   const MeshData& in_;
   const std::vector<float>& f_;

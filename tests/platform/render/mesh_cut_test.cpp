@@ -64,19 +64,26 @@ TEST(MeshCut, PlanesThroughASphereLeaveAClosedCappedPiece) {
     ASSERT_GT(piece.TriangleCount(), 0);
     ASSERT_TRUE(piece.Skinned());
     EXPECT_TRUE(Closed(piece)) << "the cap closes the cut";
-    int capVerts = 0;
+    int capVerts = 0, rimVerts = 0;
     for (size_t i = 0; i < piece.positions.size(); ++i) {
-      ASSERT_GE(Dot(piece.positions[i], c.normal) - c.offset, -1e-4f) << "nothing of the far side stays";
+      const float above = Dot(piece.positions[i], c.normal) - c.offset;
+      ASSERT_GE(above, -1e-4f) << "nothing of the far side stays";
       float sum = 0;
       for (float w : piece.skin[i].weight) sum += w;
       ASSERT_NEAR(sum, 1, 1e-4f);
       if (piece.colors[i] == kCap) {
+        // A cut, not a lid: the flesh sunk a little (at most 12 mm) into the piece.
         ++capVerts;
-        EXPECT_NEAR(Dot(piece.positions[i], c.normal), c.offset, 1e-3f) << "the cap lies on the cut";
+        EXPECT_GT(above, 1e-3f) << "the flesh lies under the rim";
+        EXPECT_LT(above, 0.0125f) << "the cap sinks only a little";
         EXPECT_LT(Dot(piece.normals[i], c.normal), -0.99f) << "and faces the side cut away";
+      } else if (Dot(piece.normals[i], c.normal) < -0.99f) {
+        EXPECT_LT(above, 0.0125f) << "the dark middle sinks as far as the flesh";
+        rimVerts += above < 1e-3f ? 1 : 0;  // the skin's rim, on the cut
       }
     }
     EXPECT_GT(capVerts, 8);
+    EXPECT_GT(rimVerts, 8);
   }
 }
 
@@ -91,6 +98,35 @@ TEST(MeshCut, TheCutBlendsTheWeightsOfItsEdges) {
     for (int k = 0; k < 4; ++k) upper += piece.skin[i].bone[k] == 1 ? piece.skin[i].weight[k] : 0;
     EXPECT_NEAR(upper, 0.5f, 0.02f);
   }
+}
+
+// A shape kept whole whose end lies just under the cut (a body's piece inside its clothes) would
+// show through the sunk flesh as its own colour: the cut lays it open, so it takes the flesh's.
+TEST(MeshCut, AKeptEndJustUnderTheCutTakesTheFleshColour) {
+  MeshShapeDesc lowerDesc, upperDesc;
+  lowerDesc.shape = upperDesc.shape = E_MeshShape::Cylinder;
+  lowerDesc.radius = lowerDesc.radiusEnd = 0.3f;
+  lowerDesc.height = 1;  // y from -0.5 to 0.5
+  upperDesc.radius = upperDesc.radiusEnd = 0.35f;
+  upperDesc.height = 1;
+  const Color cloth{0.5f, 0.4f, 0.3f, 1};
+  MeshData m;
+  AppendMesh(m, BuildMesh(lowerDesc), Transform{}, cloth);
+  Transform up;
+  up.position = {0, 0.9f, 0};  // y from 0.4 to 1.4: it wraps the lower one's top
+  AppendMesh(m, BuildMesh(upperDesc), up, cloth);
+  std::vector<float> field;
+  for (Vec3 p : m.positions) field.push_back(0.505f - p.y);  // keeps y <= 0.505
+  MeshData piece = CutMesh(m, field, kCap);
+  int opened = 0, side = 0;
+  for (size_t i = 0; i < piece.positions.size(); ++i) {
+    const Vec3 p = piece.positions[i];
+    const bool lowerTop = std::fabs(p.y - 0.5f) < 1e-4f && piece.normals[i].y > 0.99f;
+    if (lowerTop && Vec2{p.x, p.z}.Magnitude() < 0.2f) opened += piece.colors[i] == kCap ? 1 : 0;
+    if (p.y < 0.3f) side += piece.colors[i] == cloth ? 0 : 1;
+  }
+  EXPECT_GT(opened, 0) << "the lower shape's end under the cut keeps its cloth";
+  EXPECT_EQ(side, 0) << "nothing away from the cut changes colour";
 }
 
 TEST(MeshCut, AFieldOnOneSideKeepsAllOrNothing) {
