@@ -2,6 +2,9 @@
 // mesh lives in actor_renderer_build.cpp.
 #include "platform/render/actor_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/clips/body_part.h"
 #include "platform/render/mesh.h"
 #include "platform/scene_node.h"
@@ -68,7 +71,7 @@ bool ActorRenderer::BladeSegment(Vec3& hilt, Vec3& tip) const {
   return true;
 }
 
-void ActorRenderer::Sync() {
+void ActorRenderer::Sync(bool palette) {
   if (!collected_) RefreshParts();
   for (const PartSnapshot& s : parts_)
     if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) {
@@ -82,12 +85,12 @@ void ActorRenderer::Sync() {
     const SceneNode* n = b.node.Get();
     Transform world = n ? n->WorldTransform() : Node().WorldTransform();
     if (n && n->ActiveInHierarchy() && !(b.weapon && !weaponVisible)) {
-      palette_[j] = Mat4::FromTransform(world) * b.bindInverse;
+      if (palette) palette_[j] = Mat4::FromTransform(world) * b.bindInverse;
       if (!b.local.IsEmpty()) {
         bounds_.Encapsulate(b.local.Transformed(world));
         shown_ = true;
       }
-    } else {
+    } else if (palette) {
       // Collapsed to a point where the bone is: nothing of it shows.
       Mat4 point;
       for (int k = 0; k < 12; ++k) point.m[k] = 0;
@@ -109,6 +112,58 @@ Bounds ActorRenderer::SyncAnchor() {
   if (!n || !n->ActiveInHierarchy() || b.local.IsEmpty()) return {};
   // The very sums Sync makes for this bone, so its box is one of those Sync's bounds gather.
   return b.local.Transformed(n->WorldTransform());
+}
+
+bool ActorRenderer::SyncHolder(Bounds& holder) {
+  if (!collected_) RefreshParts();
+  for (const PartSnapshot& s : parts_)
+    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) return false;
+  const SceneNode& actor = Node();
+  const SceneNode* pelvis = pelvis_.Get();
+  auto largest = [](Vec3 s) { return std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z))); };
+  // Per axis, a rotated box's bounds stray from its centre by at most its half diagonal, and a
+  // point from its hub by at most the summed offsets down to it: reach is counted in the space of
+  // the hub each chain ends at, the pelvis (most bones) or the actor's node.
+  float toPelvis = -1, toActor = -1;
+  for (const Bone& b : bones_) {
+    if (b.local.IsEmpty()) continue;
+    const SceneNode* n = b.node.Get();
+    float r = b.local.center.Magnitude() + b.local.extents.Magnitude();
+    if (!n || n == &actor) {
+      toActor = std::max(toActor, r);
+      continue;
+    }
+    if (n == pelvis) {
+      toPelvis = std::max(toPelvis, r);
+      continue;
+    }
+    r *= largest(n->LocalScale());
+    for (;;) {  // Horner's scheme up the chain: offset plus the child's reach, scaled by the parent
+      r += n->LocalPosition().Magnitude();
+      const SceneNode* up = n->Parent();
+      if (up == pelvis) {
+        toPelvis = std::max(toPelvis, r);
+        break;
+      }
+      if (up == &actor) {
+        toActor = std::max(toActor, r);
+        break;
+      }
+      if (!up) return false;  // not below the actor: only Sync can tell
+      r *= largest(up->LocalScale());
+      n = up;
+    }
+  }
+  // Rounding, and quaternions a hair off unit length: a little more.
+  auto cube = [&](const Transform& hub, float reach) {
+    float e = reach * largest(hub.scale) * 1.001f + 1e-3f;
+    holder.Encapsulate(Bounds{hub.position, {e, e, e}});
+  };
+  holder = {};
+  if (toActor >= 0) cube(actor.WorldTransform(), toActor);
+  if (toPelvis >= 0) cube(pelvis->WorldTransform(), toPelvis);
+  holder.Encapsulate(SyncShadow());
+  return true;
 }
 
 Bounds ActorRenderer::SyncShadow() {

@@ -69,13 +69,20 @@ class ActorRenderer : public Renderer {
   // Ground point of the blob shadow (under the pelvis, at the actor node's height).
   Vec3 ShadowCenter() const { return shadowCenter_; }
 
-  // Refreshes the palette and bounds; the render world calls it each frame.
-  void Sync();
+  // Refreshes the palette and bounds; the render world calls it each frame. Without `palette`
+  // (a frame nobody draws) only the bounds: the palette keeps its last values.
+  void Sync(bool palette = true);
   // Places one piece whose box Sync's bounds always hold: the blob shadow, else what the pelvis
   // bone leads; returns that box (empty when neither is there or a part's shape has changed).
   // A frame that draws nothing asks this first: an actor one of whose pieces a camera surely sees
   // is seen without its other parts being placed.
   Bounds SyncAnchor();
+  // A box that surely holds Sync's bounds, worked out from the rig's local transforms alone (no
+  // world transform below the actor's node, no palette): every bone's box lies within the summed
+  // lengths of the offsets down to it, scaled, plus its own reach. A frame that draws nothing asks
+  // this of an actor SyncAnchor could not show seen: a box no camera can see needs no parts
+  // placed. False when a part's shape changed since the mesh was built (Sync rebuilds it first).
+  bool SyncHolder(Bounds& holder);
   Bounds WorldBounds() const override { return bounds_; }
   void Start() override;
 

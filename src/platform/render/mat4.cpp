@@ -92,4 +92,14 @@ bool Frustum::SurelyIntersects(Vec3 c, Vec3 e) const {
   return true;
 }
 
+bool Frustum::SurelyMisses(Vec3 c, Vec3 e) const {
+  constexpr float kSpare = 1e-2f;
+  for (const auto& p : planes) {
+    float d = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];
+    float r = std::fabs(p[0]) * e.x + std::fabs(p[1]) * e.y + std::fabs(p[2]) * e.z;
+    if (d + r < -kSpare) return true;
+  }
+  return false;
+}
+
 }  // namespace sk

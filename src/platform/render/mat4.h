@@ -33,6 +33,9 @@ struct Frustum {
   // Intersects with a millimetre to spare on every plane: then any box that holds this one
   // intersects too, whatever the rounding of its own corners.
   bool SurelyIntersects(Vec3 center, Vec3 extents) const;
+  // Wholly outside one plane with a centimetre to spare: then every box inside this one fails
+  // Intersects too, whatever the rounding of its own corners.
+  bool SurelyMisses(Vec3 center, Vec3 extents) const;
 };
 
 }  // namespace sk

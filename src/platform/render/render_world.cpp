@@ -145,9 +145,11 @@ void RenderWorld::UpdateVisibility() {
 
 // The game reads only whether an actor is seen by some camera. An actor a camera surely sees one
 // piece of (the blob shadow, or the part on its pelvis; its bounds hold both) is seen by that
-// camera and no other camera is asked; only the others have all their parts placed and are tested
-// whole, as a drawn frame tests them, so both frames give the game the same answers. The mask
-// then tells only whether some camera sees the actor, not which.
+// camera and no other camera is asked. One whose holder (a box surely holding its bounds, from
+// the rig's local offsets: ActorRenderer::SyncHolder) every camera surely misses is seen by none.
+// Only the others have all their parts placed (bounds only, no palette) and are tested whole, as
+// a drawn frame tests them, so both frames give the game the same answers. The mask then tells
+// only whether some camera sees the actor, not which.
 void RenderWorld::ActorsSeen() {
   constexpr int kKept = 8;  // frustums kept for the whole pass; further views make theirs per actor
   Frustum kept[kKept];
@@ -172,7 +174,16 @@ void RenderWorld::ActorsSeen() {
           frustumOf(i).SurelyIntersects(piece.center, piece.extents))
         r->visibleMask_ |= 1u << (i < 32 ? i : 31);
     if (r->visibleMask_ != 0) continue;
-    actor->Sync();
+    // Nor is an actor whose whole reach every camera surely misses placed part by part: an actor
+    // nobody sees costs no more than one somebody does.
+    Bounds holder;
+    if (actor->SyncHolder(holder)) {
+      bool missed = true;  // an empty holder: nothing Sync could show either
+      for (int i = 0; i < viewCount_ && missed && !holder.IsEmpty(); ++i)
+        missed = !views_[static_cast<size_t>(i)].camera->SeesLayer(layer) || frustumOf(i).SurelyMisses(holder.center, holder.extents);
+      if (missed) continue;
+    }
+    actor->Sync(false);
     Bounds b = r->WorldBounds();
     if (b.IsEmpty()) continue;
     for (int i = 0; i < viewCount_; ++i)
