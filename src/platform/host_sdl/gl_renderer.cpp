@@ -483,7 +483,11 @@ GLuint GlRenderer::ViewTarget(GLuint framebuffer, int samples, int width, int he
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     GLint targetSamples = 0, alpha = 0;
     glGetIntegerv(GL_SAMPLES, &targetSamples);
+#ifdef GL_BACK_LEFT
     GLenum colour = framebuffer ? GL_COLOR_ATTACHMENT0 : (es_ ? GL_BACK : GL_BACK_LEFT);
+#else  // the GLES 3 headers name the default framebuffer's one colour buffer GL_BACK only
+    GLenum colour = framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK;
+#endif
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, colour, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
     probedTarget_ = framebuffer;
     targetSampled_ = targetSamples > 0;
