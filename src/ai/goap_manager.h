@@ -37,7 +37,7 @@ class GOAPGoal;
 class GOAPManager {
  public:
   // Over every boolean world, goal and enemy kind the real action sets need at most 36 nodes;
-  // 256 leaves seven times that while an unreachable goal's search stays near 20 us.
+  // 256 leaves seven times that while spending them all stays near 5 us on one-word states.
   static constexpr int kDefaultNodeBudget = 256;
   // Seconds after which a goal that found no plan is tried again even in an unchanged world
   // (context checks read live values the world state does not hold).
