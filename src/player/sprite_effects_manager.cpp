@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
+#include "platform/render/renderer.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_batch.h"
 #include "platform/scene_node.h"
@@ -186,6 +187,14 @@ void SpriteEffectsManager::LayOnFaces(SpriteQuad* quad, float side) {
   d.uv0 = quad->uvLowerLeft;
   d.uvSize = quad->uvSize;
   if (d.faces == 0) return;  // nothing to lie on: it stays the flat quad (and still fades)
+  for (int f = 0; f < d.faces; ++f) {
+    const Handle<Renderer>& src = faces[f].source;
+    bool known = false;
+    for (int k = 0; k < d.sourceCount && !known; ++k) known = d.sources[k] == src;
+    if (known || d.sourceCount == Decal::kSources) continue;
+    d.sources[d.sourceCount] = src;
+    d.sourceLive[d.sourceCount++] = true;
+  }
   batch_->HideQuad(quad);
   Cut(slot);
 }
@@ -204,6 +213,7 @@ void SpriteEffectsManager::Cut(int slot) {
   Vec3 p[kDecalPolygonMax];
   Vec2 l[kDecalPolygonMax];
   for (int f = 0; f < d.faces; ++f) {
+    if (!FaceShown(d, faces[f])) continue;
     const int n = ClipDecalTriangle(faces[f], half, p, l);
     // A fan of quads over the convex polygon: corners 0, i, i + 1, i + 2 (the last one a triangle
     // when the count is odd).
@@ -227,6 +237,23 @@ void SpriteEffectsManager::Cut(int slot) {
   d.drawn = drawn;
 }
 
+bool SpriteEffectsManager::FaceShown(const Decal& d, const DecalTriangle& face) const {
+  for (int k = 0; k < d.sourceCount; ++k)
+    if (d.sources[k] == face.source) return d.sourceLive[k];
+  return true;
+}
+
+void SpriteEffectsManager::WatchSources(int slot) {
+  Decal& d = decals_[static_cast<size_t>(slot)];
+  bool changed = false;
+  for (int k = 0; k < d.sourceCount; ++k) {
+    const Renderer* r = d.sources[k].Get();
+    const bool live = r && r->IsLive();
+    if (live != d.sourceLive[k]) d.sourceLive[k] = live, changed = true;
+  }
+  if (changed) Cut(slot);
+}
+
 void SpriteEffectsManager::SetDecalColor(int slot, Color c) {
   Decal& d = decals_[static_cast<size_t>(slot)];
   SpriteBatch* fb = faceBatch_.Get();
@@ -245,11 +272,12 @@ void SpriteEffectsManager::FreeSlot(int slot) {
   d = Decal{};
 }
 
-void SpriteEffectsManager::Fade(float dt) {
-  if (BloodFade <= 0 && BloodHold <= 0) return;
+void SpriteEffectsManager::Age(float dt) {
   for (size_t i = 0; i < decals_.size(); ++i) {
     Decal& d = decals_[i];
-    if (!d.quad || !d.finished) continue;
+    if (!d.quad) continue;
+    if (d.sourceCount > 0) WatchSources(static_cast<int>(i));
+    if (!d.finished) continue;
     d.age += dt;
     if (d.age <= BloodHold) continue;
     const float k = BloodFade > 0 ? Clamp01((d.age - BloodHold) / BloodFade) : 1.0f;
@@ -315,7 +343,7 @@ void SpriteEffectsManager::ReleaseShadows() {
 
 void SpriteEffectsManager::LateUpdate() {
   if (!batch_) return;
-  Fade(Time::DeltaTime());
+  Age(Time::DeltaTime());
   PhysicsWorld* physics = nullptr;
   bool moved = false;
   for (Shadow& s : Shadows) {

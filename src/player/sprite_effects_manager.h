@@ -30,6 +30,7 @@
 
 namespace sk {
 
+class Renderer;
 class SpriteBatch;
 struct SpriteQuad;
 
@@ -96,7 +97,16 @@ class SpriteEffectsManager : public Component, public ISpriteEffectsManager, pub
     Vec2 uv0, uvSize;  // the shape's atlas cell
     float age = 0;     // seconds since it finished
     bool finished = false;
+    // The renderers its faces belong to, and whether each was drawn when last looked at: a face
+    // of one that stops being drawn (a gate that opens) loses its pieces.
+    static constexpr int kSources = 8;
+    Handle<Renderer> sources[kSources];
+    bool sourceLive[kSources] = {};
+    int sourceCount = 0;
   };
+  // Whether a face's renderer still draws (untracked ones count as drawing).
+  bool FaceShown(const Decal& d, const DecalTriangle& face) const;
+  void WatchSources(int slot);
   // Gathers the faces a decal of `quad` (at its full side `side`) lies on, in a free slot.
   void LayOnFaces(SpriteQuad* quad, float side);
   Decal* DecalOf(const SpriteQuad* quad);
@@ -104,7 +114,8 @@ class SpriteEffectsManager : public Component, public ISpriteEffectsManager, pub
   void Cut(int slot);
   void SetDecalColor(int slot, Color c);
   void FreeSlot(int slot);
-  void Fade(float dt);
+  // Each frame: drops the pieces of faces that stopped being drawn, fades finished decals.
+  void Age(float dt);
   const Vec2* ShapeOf(const Vec2 (*family)[2], int count, float yawDeg) const;
 
   SpriteBatch* batch_ = nullptr;

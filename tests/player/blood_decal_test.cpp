@@ -23,7 +23,7 @@ class BloodDecalTest : public test::EffectsTest {
   }
 
   // A solid box of the level: collider, mesh and renderer on the ground layer.
-  void Solid(Vec3 centre, Vec3 size) {
+  SceneNode* Solid(Vec3 centre, Vec3 size) {
     SceneNode* n = engine->CreateNode("solid");
     n->SetLayer(kGround);
     n->SetPosition(centre);
@@ -32,6 +32,7 @@ class BloodDecalTest : public test::EffectsTest {
     n->AddComponent<MeshFilter>()->size = size;
     n->AddComponent<MeshRenderer>();
     n->SetActive(true);
+    return n;
   }
 
   // A splash of 1.1 m (half 0.55), square to the axes, at `at`.
@@ -101,6 +102,26 @@ TEST_F(BloodDecalTest, ASplashLiesOnTheFacesAroundItAndNoFurther) {
     EXPECT_NEAR(minX, 2 - 0.55f, 0.01f);  // the open side reaches the square's edge
     EXPECT_EQ(onWall, c.upTheWall) << "highest corner " << maxY;
   }
+}
+
+// A gate that opens (its node switched off) takes the blood on it along; the ground's stays.
+TEST_F(BloodDecalTest, BloodOnAGateGoesWhenTheGateOpens) {
+  Solid({0, -0.1f, 0}, {20, 0.2f, 20});
+  SceneNode* gate = Solid({0.55f, 1.5f, 0}, {0.5f, 3, 4});  // its face at x = 0.3
+  Frames(1);
+  SpriteQuad* q = Splash({0, 0, 0});
+  const int before = manager->PiecesOf(q);
+  auto highest = [&] {
+    float y = -1;
+    for (const SpriteVertex& v : Corners()) y = std::max(y, v.position.y);
+    return y;
+  };
+  EXPECT_GT(highest(), 0.1f) << "the splash runs up the closed gate";
+  gate->SetActive(false);
+  Frames(1);
+  EXPECT_LT(manager->PiecesOf(q), before);
+  EXPECT_GT(manager->PiecesOf(q), 0);
+  EXPECT_LT(highest(), 0.05f) << "nothing hangs where the gate stood";
 }
 
 TEST_F(BloodDecalTest, APoolsPiecesGrowWithItAndAFinishedDecalFadesAway) {

@@ -63,6 +63,7 @@ struct Gather {
   int count = 0;
   Plane planes[kMaxPlanes];
   int planeCount = 0;
+  Handle<Renderer> source;  // of the faces being gathered
 
   Vec2 Local(Vec3 p) const { return {Dot(p - f.centre, f.right), Dot(p - f.centre, f.forward)}; }
 
@@ -75,6 +76,7 @@ struct Gather {
         t.position[c] = poly.p[k[c]] + normal * kLift;
         t.local[c] = poly.l[k[c]];
       }
+      t.source = source;
     }
   }
 
@@ -120,7 +122,8 @@ struct Gather {
   }
 
   // Walls first (pass 0), so their planes are known when the ground is cut (pass 1).
-  void Faces(const MeshRenderer& r, const Bounds& box, int pass) {
+  void Faces(MeshRenderer& r, const Bounds& box, int pass) {
+    source = Handle<Renderer>(&r);
     const MeshData* mesh = r.Mesh();
     const Transform& t = r.Node().WorldTransform();
     const Vec3 lo = box.Min(), hi = box.Max();

@@ -12,10 +12,12 @@
 // storage the caller owns and never allocates.
 #include <cstdint>
 
+#include "platform/handle.h"
 #include "platform/math3d.h"
 
 namespace sk {
 
+class Renderer;
 class RenderWorld;
 
 struct DecalFrame {
@@ -31,6 +33,7 @@ struct DecalFrame {
 struct DecalTriangle {
   Vec3 position[3];
   Vec2 local[3];
+  Handle<Renderer> source;  // whose face it is: a face that goes (a gate opened) takes its mark along
 };
 
 // The faces that carry a mark of `frame` (at most `capacity`; the nearest first is not promised).
