@@ -58,11 +58,13 @@ void AStarGOAPMap::PrepareSearch(const WorldState& wanted, PlanState& wantedIds)
     const WorldState& pre = c.action->WorldPreconditions;
     c.effMask = eff.GetPropBitSet();
     c.preMask = pre.GetPropBitSet();
-    for (int k = 0; k < kPropKeyCount; ++k) {
-      if ((c.effMask >> k) & 1u)
-        c.effId[static_cast<size_t>(k)] = m_Props.Intern(*eff.GetWSProperty(static_cast<E_PropKey>(k)));
-      if ((c.preMask >> k) & 1u)
-        c.preId[static_cast<size_t>(k)] = m_Props.Intern(*pre.GetWSProperty(static_cast<E_PropKey>(k)));
+    for (uint32_t m = c.effMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      c.effId[static_cast<size_t>(k)] = m_Props.Intern(*eff.GetWSProperty(static_cast<E_PropKey>(k)));
+    }
+    for (uint32_t m = c.preMask; m; m &= m - 1) {
+      int k = std::countr_zero(m);
+      c.preId[static_cast<size_t>(k)] = m_Props.Intern(*pre.GetWSProperty(static_cast<E_PropKey>(k)));
     }
     c.cost = c.action->Cost;
     c.precedence = c.action->Precedence;

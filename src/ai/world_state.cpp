@@ -1,5 +1,6 @@
 #include "ai/world_state.h"
 
+#include <bit>
 #include <cstdio>
 
 #include "platform/game_time.h"
@@ -71,7 +72,10 @@ void WorldState::SetWSProperty(const WorldStateProp* prop) {
 }
 
 void WorldState::Reset() {
-  m_PropState.fill(WorldStateProp{});
+  // Only set slots need clearing: a slot is written by Store alone, which sets its bit, so the
+  // others still hold the default property.
+  for (uint32_t m = m_PropBitSet; m; m &= m - 1)
+    m_PropState[static_cast<size_t>(std::countr_zero(m))] = WorldStateProp{};
   m_PropBitSet = 0;
 }
 
