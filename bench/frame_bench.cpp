@@ -182,8 +182,8 @@ void BM_TwelveActorsReplanEveryStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TwelveActorsReplanEveryStep);
 
-void GameFrame(benchmark::State& state, int count) {
-  Level level(count);
+void GameFrame(benchmark::State& state, int count, E_Layout layout = E_Layout::Ring) {
+  Level level(count, layout);
   if (static_cast<int>(level.agents.size()) != count) {
     state.SkipWithError("the test level did not take the swordsmen");
     return;
@@ -200,7 +200,9 @@ void GameFrame(benchmark::State& state, int count) {
 void BM_GameFrameWithTwelveFighters(benchmark::State& state) { GameFrame(state, 12); }
 void BM_GameFrameWith200Fighters(benchmark::State& state) { GameFrame(state, 200); }
 BENCHMARK(BM_GameFrameWithTwelveFighters)->Arg(0)->Arg(1);
+void BM_GameFrameWith200InCrowds(benchmark::State& state) { GameFrame(state, 200, E_Layout::Crowds); }
 BENCHMARK(BM_GameFrameWith200Fighters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameWith200InCrowds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Median of 15 batches of frames, alternating the two modes on one level so that machine load
 // falls on both alike.
