@@ -1,5 +1,6 @@
-// Planner search: time and heap allocations per plan, the game's planner (AStarEngine over the
-// planner map, node pool, heap open list) against the plain transcription kept with the tests.
+// Planner search: time and heap allocations per plan, the game's planner (GOAPManager::BuildPlan:
+// the tree search, on one-word states where they fit, and the graph search once the tree search
+// spends its budget) against the plain transcription kept with the tests.
 // 1. The four fixed problems of data/planner-problems.json, built as data-driven actions:
 //    cost checked against the known optimum, plans replayed from the start state, and for the
 //    unsolvable ones how the search ended (open list exhausted or node budget spent).
