@@ -72,6 +72,7 @@ bool ActorRenderer::BladeSegment(Vec3& hilt, Vec3& tip) const {
 }
 
 void ActorRenderer::Sync(bool palette) {
+  partsAsBuilt_ = -1;
   if (!collected_) RefreshParts();
   for (const PartSnapshot& s : parts_)
     if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) {
@@ -101,12 +102,19 @@ void ActorRenderer::Sync(bool palette) {
   bounds_.Encapsulate(SyncShadow());
 }
 
+bool ActorRenderer::PartsAsBuilt() const {
+  for (const PartSnapshot& s : parts_)
+    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) return false;
+  return true;
+}
+
 Bounds ActorRenderer::SyncAnchor() {
+  partsAsBuilt_ = -1;
   if (!collected_) RefreshParts();
   Bounds shadow = SyncShadow();
   if (!shadow.IsEmpty() || anchor_ < 0 || !mesh_) return shadow;
-  for (const PartSnapshot& s : parts_)
-    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) return {};
+  partsAsBuilt_ = PartsAsBuilt() ? 1 : 0;
+  if (!partsAsBuilt_) return {};
   const Bone& b = bones_[static_cast<size_t>(anchor_)];
   const SceneNode* n = b.node.Get();
   if (!n || !n->ActiveInHierarchy() || b.local.IsEmpty()) return {};
@@ -116,8 +124,9 @@ Bounds ActorRenderer::SyncAnchor() {
 
 bool ActorRenderer::SyncHolder(Bounds& holder) {
   if (!collected_) RefreshParts();
-  for (const PartSnapshot& s : parts_)
-    if (const BodyPart* p = s.part.Get(); p && !s.Matches(*p)) return false;
+  const int8_t looked = partsAsBuilt_;
+  partsAsBuilt_ = -1;
+  if (looked == 0 || (looked < 0 && !PartsAsBuilt())) return false;
   const SceneNode& actor = Node();
   const SceneNode* pelvis = pelvis_.Get();
   auto largest = [](Vec3 s) { return std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z))); };

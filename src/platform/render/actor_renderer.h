@@ -82,6 +82,7 @@ class ActorRenderer : public Renderer {
   // lengths of the offsets down to it, scaled, plus its own reach. A frame that draws nothing asks
   // this of an actor SyncAnchor could not show seen: a box no camera can see needs no parts
   // placed. False when a part's shape changed since the mesh was built (Sync rebuilds it first).
+  // Right after SyncAnchor (nothing run between) it takes that call's look at the parts.
   bool SyncHolder(Bounds& holder);
   Bounds WorldBounds() const override { return bounds_; }
   void Start() override;
@@ -105,6 +106,8 @@ class ActorRenderer : public Renderer {
 
   void Build();
   Color SlotColor(const std::string& slot) const;
+  // Whether every part still has the shape the mesh was built with.
+  bool PartsAsBuilt() const;
 
   std::vector<Bone> bones_;
   std::vector<PartSnapshot> parts_;
@@ -121,6 +124,8 @@ class ActorRenderer : public Renderer {
   int anchor_ = -1;  // the pelvis bone's palette index, or -1
   bool collected_ = false;
   bool shown_ = false;
+  // What SyncAnchor found of the parts, for the SyncHolder right after it: -1 not looked.
+  int8_t partsAsBuilt_ = -1;
 };
 
 }  // namespace sk

@@ -107,6 +107,7 @@ bool IsWithin(const SceneNode* n, const SceneNode* ancestor) {
 }  // namespace
 
 void ActorRenderer::Build() {
+  partsAsBuilt_ = -1;
   MeshCache& cache = RenderWorld::Of().Meshes();
   bones_.clear();
   parts_.clear();

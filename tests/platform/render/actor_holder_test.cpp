@@ -127,17 +127,26 @@ TEST_F(ActorHolderTest, HoldsTheBoundsSyncPlacesInEveryPoseAndAMissedHolderIsAMi
 
 TEST_F(ActorHolderTest, AChangedPartLeavesTheAnswerToSync) {
   ActorRenderer* r = MakeActor();
-  Bounds holder;
-  ASSERT_TRUE(r->SyncHolder(holder));
-  parts_[1]->length = 1.5f;  // a longer spine than the mesh was built with
-  EXPECT_FALSE(r->SyncHolder(holder));
-  r->Sync();  // rebuilds the mesh from the part as it is now
-  ASSERT_TRUE(r->SyncHolder(holder));
-  const Bounds placed = r->WorldBounds();
-  for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_LE(At(holder.Min(), axis), At(placed.Min(), axis));
-    EXPECT_GE(At(holder.Max(), axis), At(placed.Max(), axis));
-  }
+  // Alone, and right after SyncAnchor (which looks at the parts itself when there is no shadow).
+  for (bool shadow : {true, false})
+    for (bool afterAnchor : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "shadow " << shadow << ", after the anchor " << afterAnchor);
+      r->blobShadow = shadow;
+      Bounds holder;
+      if (afterAnchor) r->SyncAnchor();
+      ASSERT_TRUE(r->SyncHolder(holder));
+      parts_[1]->length += 1.5f;  // a longer spine than the mesh was built with
+      if (afterAnchor) r->SyncAnchor();
+      EXPECT_FALSE(r->SyncHolder(holder));
+      r->Sync();  // rebuilds the mesh from the part as it is now
+      if (afterAnchor) r->SyncAnchor();
+      ASSERT_TRUE(r->SyncHolder(holder));
+      const Bounds placed = r->WorldBounds();
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LE(At(holder.Min(), axis), At(placed.Min(), axis));
+        EXPECT_GE(At(holder.Max(), axis), At(placed.Max(), axis));
+      }
+    }
 }
 
 }  // namespace
