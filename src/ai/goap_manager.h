@@ -9,8 +9,9 @@
 // states (PlanGraphSearch, made the first time it is needed) finds a cheapest plan or proves
 // there is none. Where every key of a search holds one of at most two values (all-boolean
 // problems) the tree search runs as PlanTreeSearch on one-word states, with the same ends, node
-// counts and plans as AStarEngine; AStar reports the tree search's end either way. Only when that search too runs out of room does the goal get no plan for want
-// of space, and the first time per actor kind and goal one log line says so.
+// counts and plans as AStarEngine; AStar reports the tree search's end either way. Only when
+// the graph search too runs out of room does the goal get no plan for want of space, and the
+// first time per actor kind and goal one log line says so.
 // A goal whose plan cannot be built is left out of the choice while the actor's world state stays
 // as it was at the failure (for at most kUnplannableRetry seconds), so a goal that can never be
 // planned fails once and says so once, instead of being searched and logged every update.

@@ -438,7 +438,8 @@ uint32_t PlanGraphSearch::UsableKinds(AStarGOAPMap& map) const {
   }
   uint32_t candidates = 0;
   for (int kind = 0; kind < kGOAPActionCount; ++kind)
-    if (map.Compiled(static_cast<int16_t>(kind)) && map.ContextHolds(static_cast<int16_t>(kind))) candidates |= 1u << kind;
+    if (map.Compiled(static_cast<int16_t>(kind)) && map.ContextHolds(static_cast<int16_t>(kind)))
+      candidates |= 1u << kind;
   uint32_t fired = 0;
   for (bool more = true; more;) {
     more = false;

@@ -87,8 +87,9 @@ bool PlanTreeSearch::EndTest(int32_t node, AStarGOAPMap& map, AStarGOAPGoal& goa
   if (Differences(n) != 0) return false;
   uint32_t held = n.goalHeld;
   uint32_t value = n.goalValue;
-  for (int32_t at = node; at >= 0 && m_Nodes[static_cast<size_t>(at)].id != -1; at = m_Nodes[static_cast<size_t>(at)].parent) {
+  for (int32_t at = node; at >= 0; at = m_Nodes[static_cast<size_t>(at)].parent) {
     int16_t id = m_Nodes[static_cast<size_t>(at)].id;
+    if (id == -1) break;
     const Step& s = m_Steps[static_cast<size_t>(id)];
     if ((s.effHeld | s.preHeld) & ~held) return false;
     if (((value ^ s.effValue) & s.effHeld) | ((value ^ s.preValue) & s.preHeld)) return false;

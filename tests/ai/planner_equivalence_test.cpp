@@ -206,7 +206,8 @@ void RunSeeds(uint64_t first, int count, int budget, Tally& tally) {
 TEST(PlannerEquivalenceTest, SameEndsNodeCountsAndPlansOnRandomProblems) {
   Tally tally;
   RunSeeds(1, 3000, 400, tally);
-  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d (graph plans %d, on one-word states %d); tree on one-word states %d\n",
+  std::printf("found %d (at root %d, several steps %d, refused %d), exhausted %d, budget %d (graph plans %d, "
+              "on one-word states %d); tree on one-word states %d\n",
               tally.found, tally.root, tally.multiStep, tally.refused, tally.exhausted, tally.budget, tally.byGraph,
               tally.graphOnBits, tally.treeOnBits);
   // The generator must actually reach every kind of ending, or the comparison proves little.
