@@ -230,6 +230,7 @@ void FlowGame::Picture(std::string_view tag) {
   Image shot;
   if (LoadImageFile(path, shot)) thumbs_.push_back(Shrink(shot, kThumbWidth));
   else ADD_FAILURE() << "no picture written: " << path;
+  lastPicture_ = std::move(shot);
 }
 
 void FlowGame::WriteContactSheet() {

@@ -61,6 +61,8 @@ class FlowGame {
   std::string Scene() const;
   // Writes gallery/<flow>/NN-<scene>[-<tag>].png of the next frame.
   void Picture(std::string_view tag = {});
+  // The last picture as written (empty before the first).
+  const Image& LastPicture() const { return lastPicture_; }
 
   // Input through SDL's queue. Each press is down, a frame, up, a frame.
   SceneNode* Find(std::string_view node) const;  // a live, active node or null
@@ -118,6 +120,7 @@ class FlowGame {
   int lastLoadCount_ = 0;
   int drawAfterChange_ = 0;
   int pictureIndex_ = 0;
+  Image lastPicture_;
   std::vector<Image> thumbs_;
   SDL_Joystick* pad_ = nullptr;
   int padIndex_ = -1;

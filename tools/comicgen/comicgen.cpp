@@ -204,9 +204,10 @@ Image ComicPage(int chapter) {
 }
 
 // The menu backdrop: a red dusk, a great sun and a lone swordsman on a ridge.
-// Painted 21:9 so that it covers any screen from 4:3 to 21:9 at full height: the 16:9 middle
-// (from kMenuSide to W - kMenuSide) holds the sun and the swordsman, the sides only sky and hills.
-constexpr int kMenuSide = 200;
+// Painted a little wider than 21:9 (1720 x 720), so that at full height it covers any screen from
+// 4:3 to 21:9, 2560 x 1080 too: the 16:9 middle (from kMenuSide to W - kMenuSide) holds the sun
+// and the swordsman, the sides only sky and hills.
+constexpr int kMenuSide = 220;
 
 Image MenuBackground() {
   const int W = 1280 + 2 * kMenuSide, H = 720;
@@ -241,7 +242,7 @@ Image MenuBackground() {
 Image Petals() {
   const int W = 1280 + 2 * kMenuSide, H = 720;
   Image im(W, H);
-  for (int i = 0; i < 144; ++i) {
+  for (int i = 0; i < 148; ++i) {
     float x = W * Rand(77, i), y = H * Rand(78, i), r = 1.5f + 3.0f * Rand(79, i);
     im.Disc(x, y, r, {0.98f, 0.78f, 0.8f}, 0.35f + 0.45f * Rand(80, i));
     im.Disc(x + r * 0.8f, y - r * 0.4f, r * 0.7f, {0.98f, 0.7f, 0.75f}, 0.3f);

@@ -19,8 +19,9 @@ GOLD = [0.95, 0.7, 0.3, 1]
 PANEL = [0.06, 0.04, 0.05, 0.82]
 DIM = [0.75, 0.7, 0.65, 1]
 # Whatever covers the whole screen: widgets scale with the screen's height (720 reference pixels),
-# so 21:9 wide covers every screen from 4:3 to 21:9; the backdrop is painted that wide (comicgen).
-FULL = [1680, 720]
+# so a little over 21:9 wide covers every screen from 4:3 to 21:9 (2560 x 1080 too); the backdrop
+# is painted that wide (comicgen).
+FULL = [1720, 720]
 
 
 def game_version():
@@ -495,8 +496,8 @@ def main_menu_scene():
         node("Main Camera", [
             {"type": "Camera", "backgroundColor": INK, "orthographic": True, "orthographicSize": 3.6},
             {"type": "AudioListener"}], "camera", position=[0, 0, -10]),
-        node("Backdrop", [{"type": "MeshFilter", "shape": "Box", "size": [16.8, 7.2, 0.1],
-                           "tiling": [1 / 16.8, 1 / 7.2]},
+        node("Backdrop", [{"type": "MeshFilter", "shape": "Box", "size": [17.2, 7.2, 0.1],
+                           "tiling": [1 / 17.2, 1 / 7.2]},
                           {"type": "MeshRenderer", "material": "menuBackdrop"}], position=[0, 0, 1]),
         menu_node,
         sound("Music", "Music/ambi_quiet1", "music", "Music", loop=True, playOnAwake=True, volume=0),
@@ -576,7 +577,7 @@ def loading_scene():
         image("Bar", [0.5, 0.36], [-310, 0], [620, 14], RED, order=11, nid="bar", pivot=[0, 0.5], fillAmount=0),
         label("LoadingText", "Loading...", [0.5, 0.31], [0, 0], [400, 36], 24, DIM, nid="loadingText"),
         *pv_nodes,
-        image("Fade", [0.5, 0.5], [0, 0], [1680, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0),
+        image("Fade", [0.5, 0.5], [0, 0], [1720, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0),
     ]
     return {"nodes": nodes}
 
