@@ -130,14 +130,14 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   state.counters["enemies"] = enemies;
 }
 // The arguments: the "Shadows" option (0 off, 1 low, 2 high), the renderer as it is (1) or the
-// baseline (0), and the option's anti-aliasing (1) or none (0; the baseline has none).
+// baseline (0), and the option's anti-aliasing (1) or none (0; the baseline has none, and only
+// "high" smooths edges).
 BENCHMARK(BM_StoryLevelFrame)
     ->ArgNames({"shadows", "new", "aa"})
     ->Args({0, 0, 0})
     ->Args({0, 1, 0})
     ->Args({1, 0, 0})
     ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
     ->Args({2, 0, 0})
     ->Args({2, 1, 0})
     ->Args({2, 1, 1})
