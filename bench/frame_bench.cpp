@@ -1,9 +1,11 @@
 // Whole-game costs on the test level: twelve swordsmen around the hero each planning its kill-target
 // goal every physics step (the planner's worst steady case), and a full game frame with a close
-// crowd of 12 and of 200 swordsmen. Built against the whole game; allocations per step are counted.
-// The frames run in two modes within one run: "baseline" keeps the frame as it was first measured
-// (the render pass does a drawn frame's bookkeeping, the comrade probes scan the whole zone list),
-// "headless" is the frame the headless host runs. A summary of both, with ratios and cost per enemy, is printed after the benchmarks.
+// crowd of 12, of 200 in one ring crowd and of 200 in crowds of 12 (see Level). Built against the
+// whole game; heap allocations are counted at the malloc level. The frames run in two modes within
+// one run: "baseline" keeps the frame as it was first measured (the render pass does a drawn
+// frame's bookkeeping, the comrade probes scan the whole zone list), "headless" is the frame the
+// headless host runs. A summary of both, with ratios, cost per enemy and allocations, is printed
+// after the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
