@@ -186,8 +186,8 @@ bool GlRenderer::RenderShadowMap(RenderWorld& world, const Camera& camera, int q
       glUniformMatrix4fv(depthSkinnedU_.viewProj, 1, GL_FALSE, viewProj.m);
       skinnedBound = true;
     }
-    // The coarse body: a soft shadow shows no facets, and the depth pass pays per vertex.
-    const GpuMesh& g = Upload(baseline_ ? *a->Mesh() : *a->CoarseMesh());
+    // The caster body: a soft shadow shows no facets nor buttons, and the depth pass pays per vertex.
+    const GpuMesh& g = Upload(baseline_ ? *a->Mesh() : *a->CasterMesh());
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;

@@ -57,6 +57,9 @@ class ActorRenderer : public Renderer {
   // The same body with fewer segments on its curved pieces (same palette, same cuts),
   // for shadow casting and for an actor small on screen; null exactly when Mesh() is.
   const MeshData* CoarseMesh() const { return coarse_; }
+  // What the body casts into the sun's depth map: half the segments, pieces under a few
+  // centimetres left out; null exactly when Mesh() is.
+  const MeshData* CasterMesh() const { return caster_; }
   int BoneCount() const { return static_cast<int>(bones_.size()); }
   // World from bind for each bone, refreshed by Sync.
   const Mat4* Palette() const { return palette_; }
@@ -114,6 +117,7 @@ class ActorRenderer : public Renderer {
   Mat4 palette_[kMaxBones];
   const MeshData* mesh_ = nullptr;
   const MeshData* coarse_ = nullptr;
+  const MeshData* caster_ = nullptr;
   NodeHandle pelvis_;
   NodeHandle blade_;  // the socket of the first sword
   // The blob shadow's box (empty without one), from the actor's and the pelvis' positions.

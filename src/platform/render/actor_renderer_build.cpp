@@ -42,7 +42,8 @@ constexpr Color kFlesh{0.6f, 0.1f, 0.08f, 1};
 // A shape placed on one bone, with what its vertices ask of the skin.
 struct Item {
   const MeshData* mesh;
-  const MeshData* coarse;  // the same shape with about half the segments
+  const MeshData* coarse;  // the same shape with three fifths of the segments
+  const MeshData* caster;  // with half of them; null for a piece too small to cast a shadow
   Transform placement;  // in the bone's space
   Color color;
   SkinPiece piece;
@@ -69,11 +70,23 @@ MeshShapeDesc Coarse(MeshShapeDesc d) {
   return d;
 }
 
+// The sun's caster: half the segments, and without the pieces a filtered shadow map cannot show
+// (eyes, buttons, trims under a few centimetres across).
+MeshShapeDesc Caster(MeshShapeDesc d) {
+  d.segments = std::max(4, (d.segments + 1) / 2);
+  return d;
+}
+constexpr float kSmallestCaster = 0.05f;  // metres of half diagonal
+
+enum class E_Detail { Full, Coarse, Caster };
+
 MeshData Merge(const std::vector<Item>& items, const std::vector<Mat4>& bind, const std::vector<SkinBone>& skin,
-               bool coarse) {
+               E_Detail detail) {
   MeshData m;
   for (const Item& it : items) {
-    const MeshData& piece = coarse ? *it.coarse : *it.mesh;
+    const MeshData* chosen = detail == E_Detail::Full ? it.mesh : detail == E_Detail::Coarse ? it.coarse : it.caster;
+    if (!chosen) continue;
+    const MeshData& piece = *chosen;
     Placed at(bind[static_cast<size_t>(it.piece.owner)], it.placement);
     SkinPiece sp = it.piece;
     if (!sp.follow.empty()) {
@@ -111,7 +124,7 @@ void ActorRenderer::Build() {
   MeshCache& cache = RenderWorld::Of().Meshes();
   bones_.clear();
   parts_.clear();
-  mesh_ = coarse_ = nullptr;
+  mesh_ = coarse_ = caster_ = nullptr;
   std::vector<BodyPart*> found;
   Node().GetComponentsInChildren<BodyPart>(found, true);
   std::vector<BodyDressing*> dressings;
@@ -175,7 +188,10 @@ void ActorRenderer::Build() {
     key.Bytes(&piece.rigid, 1);
     key.F(piece.followAmount);
     for (int f : piece.follow) key.Bytes(&f, sizeof f);
-    items.push_back({&cache.Get(shape), &cache.Get(Coarse(shape)), placement, color, piece});
+    const MeshData& full = cache.Get(shape);
+    Vec3 reach = Scale(full.bounds.extents, placement.scale);
+    const MeshData* caster = reach.Magnitude() < kSmallestCaster ? nullptr : &cache.Get(Caster(shape));
+    items.push_back({&full, &cache.Get(Coarse(shape)), caster, placement, color, piece});
   };
 
   for (BodyPart* part : found) {
@@ -322,10 +338,11 @@ void ActorRenderer::Build() {
   key.V(cutPlane);
   for (const Mat4& b : bind) key.Bytes(b.m, sizeof b.m);
 
-  auto build = [&](bool coarse) -> const MeshData* {
-    uint64_t id = coarse ? (key.h ^ 0x9e3779b97f4a7c15ull) * 1099511628211ull : key.h;
+  auto build = [&](E_Detail detail) -> const MeshData* {
+    uint64_t id = key.h;
+    if (detail != E_Detail::Full) id = (key.h ^ (0x9e3779b97f4a7c15ull * static_cast<uint64_t>(detail))) * 1099511628211ull;
     if (const MeshData* m = cache.FindComposite(id)) return m;
-    MeshData merged = Merge(items, bind, skin, coarse);
+    MeshData merged = Merge(items, bind, skin, detail);
     std::vector<float> field;
     if (jointCut) {
       field.resize(merged.positions.size());
@@ -345,14 +362,16 @@ void ActorRenderer::Build() {
     }
     return &cache.AddComposite(id, std::move(merged));
   };
-  mesh_ = build(false);
-  coarse_ = build(true);
+  mesh_ = build(E_Detail::Full);
+  coarse_ = build(E_Detail::Coarse);
+  caster_ = build(E_Detail::Caster);
+  if (caster_->positions.empty()) caster_ = coarse_;  // nothing big enough: cast the coarse body
   // Each bone's reach, in its own space, for the bounds.
   for (size_t i = 0; i < mesh_->positions.size(); ++i) {
     Bone& b = bones_[mesh_->skin[i].bone[0]];
     b.local.Encapsulate(b.bindInverse.MultiplyPoint(mesh_->positions[i]));
   }
-  if (mesh_->positions.empty() || coarse_->positions.empty()) mesh_ = coarse_ = nullptr;
+  if (mesh_->positions.empty() || coarse_->positions.empty()) mesh_ = coarse_ = caster_ = nullptr;
   anchor_ = -1;
   for (size_t j = 0; j < bones_.size(); ++j)
     if (pelvis_.Get() && bones_[j].node.Get() == pelvis_.Get()) anchor_ = static_cast<int>(j);

@@ -227,9 +227,9 @@ TEST_F(BodyDressingTest, ASliceKeepsOneSideOfTheMidPlane) {
   EXPECT_GT(r->Mesh()->bounds.Max().x, 0.3f) << "the arm on that side stays";
 }
 
-// The coarse body stands in for the full one in the sun's depth pass and for actors small on
-// screen: it must be the same body (the same bones, the same cuts, closed wounds, about the same
-// size), only with fewer triangles.
+// The coarse body stands in for the full one for actors small on screen, the caster body in the
+// sun's depth pass: each must be the same body (the same bones, the same cuts, closed wounds,
+// about the same size), only with fewer triangles.
 TEST_F(BodyDressingTest, TheCoarseBodyIsTheSameBodyWithFewerTriangles) {
   struct Case {
     const char* name;
@@ -254,25 +254,45 @@ TEST_F(BodyDressingTest, TheCoarseBodyIsTheSameBodyWithFewerTriangles) {
     r->Sync();
     ASSERT_NE(r->Mesh(), nullptr);
     ASSERT_NE(r->CoarseMesh(), nullptr);
+    ASSERT_NE(r->CasterMesh(), nullptr);
     const MeshData& full = *r->Mesh();
-    const MeshData& coarse = *r->CoarseMesh();
-    EXPECT_TRUE(coarse.Skinned());
-    EXPECT_LT(coarse.TriangleCount(), full.TriangleCount() * 4 / 5);
-    for (const SkinWeights& w : coarse.skin)
-      for (uint8_t b : w.bone) ASSERT_LT(b, r->BoneCount());
-    // Facets lie inside the round shapes they stand for: the hat's brim of 40 cm on seven sides
-    // reaches 4 cm less far.
-    for (Vec3 d : {coarse.bounds.Min() - full.bounds.Min(), full.bounds.Max() - coarse.bounds.Max()}) {
-      EXPECT_GT(d.x, -1e-3f);
-      EXPECT_GT(d.y, -1e-3f);
-      EXPECT_GT(d.z, -1e-3f);
-      EXPECT_LT(d.Magnitude(), 0.05f);
-    }
+    EXPECT_LT(r->CoarseMesh()->TriangleCount(), full.TriangleCount() * 4 / 5);
+    EXPECT_LT(r->CasterMesh()->TriangleCount(), r->CoarseMesh()->TriangleCount());
     if (c.closed) {
       EXPECT_TRUE(Closed(full));
-      EXPECT_TRUE(Closed(coarse)) << "cuts close the coarse body as they close the full one";
+    }
+    for (const MeshData* m : {r->CoarseMesh(), r->CasterMesh()}) {
+      SCOPED_TRACE(m == r->CoarseMesh() ? "coarse" : "caster");
+      EXPECT_TRUE(m->Skinned());
+      for (const SkinWeights& w : m->skin)
+        for (uint8_t b : w.bone) ASSERT_LT(b, r->BoneCount());
+      // Facets lie inside the round shapes they stand for: the hat's brim of 40 cm on six sides
+      // reaches 5.4 cm less far.
+      for (Vec3 d : {m->bounds.Min() - full.bounds.Min(), full.bounds.Max() - m->bounds.Max()}) {
+        EXPECT_GT(d.x, -1e-3f);
+        EXPECT_GT(d.y, -1e-3f);
+        EXPECT_GT(d.z, -1e-3f);
+        EXPECT_LT(d.Magnitude(), 0.06f);
+      }
+      if (c.closed) {
+        EXPECT_TRUE(Closed(*m)) << "cuts close it as they close the full body";
+      }
     }
   }
+  // A button casts nothing a shadow map could show: the caster leaves it out, the others keep it.
+  ActorRenderer* plain = MakeActor(true);
+  ActorRenderer* buttoned = MakeActor(true);
+  DressPiece button;
+  button.bone = "torso";
+  button.shape = E_MeshShape::Sphere;
+  button.radius = 0.012f;
+  button.position = {0, 0.3f, 0.16f};
+  buttoned->Node().GetComponent<BodyDressing>()->pieces.push_back(button);
+  buttoned->RefreshParts();
+  buttoned->Sync();
+  EXPECT_GT(buttoned->Mesh()->TriangleCount(), plain->Mesh()->TriangleCount());
+  EXPECT_GT(buttoned->CoarseMesh()->TriangleCount(), plain->CoarseMesh()->TriangleCount());
+  EXPECT_EQ(buttoned->CasterMesh()->TriangleCount(), plain->CasterMesh()->TriangleCount());
   ActorRenderer* a = MakeActor(true);
   ActorRenderer* b = MakeActor(true);
   EXPECT_EQ(a->CoarseMesh(), b->CoarseMesh()) << "one look, one coarse body";
