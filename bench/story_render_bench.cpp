@@ -7,7 +7,8 @@
 // option's edge smoothing ("aa:1") and without. Counters
 // as in render_bench: "fps", "draws" per frame, "work_ms" (every thread's time per frame), and
 // "main_ms", the calling thread's own time per frame: the game's tick, the renderer's calls and
-// whatever the driver does on that thread (a software rasteriser shades vertices there).
+// whatever the driver does on that thread (a software rasteriser shades vertices there), of which
+// "tick_ms" is the game's tick.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -116,8 +117,11 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   glFinish();
   double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), mainStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   double draws = 0;
+  double tickCpu = 0;
   for (auto _ : state) {
+    double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     engine->Tick(1.0f / 60);
+    tickCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
     renderer.DrawFrame(world, ctx->Framebuffer(), area, kWidth, kHeight);
     glFinish();
     draws += renderer.DrawCallsLastFrame();
@@ -127,6 +131,7 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   state.counters["main_ms"] = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) * 1000 / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["draws"] = draws / frames;
+  state.counters["tick_ms"] = tickCpu * 1000 / frames;
   state.counters["enemies"] = enemies;
 }
 // The arguments: the "Shadows" option (0 off, 1 low, 2 high), the renderer as it is (1) or the
