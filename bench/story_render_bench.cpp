@@ -4,11 +4,12 @@
 // in flight, at 1280x720 offscreen on Mesa's software rasteriser. One iteration is one frame: the
 // whole game's tick plus drawing, finished with glFinish, at each "Shadows" setting, by the
 // renderer as it is ("new:1") and as it was before its frame was made cheaper ("new:0"), with the
-// option's edge smoothing ("aa:1") and without. Counters
+// option's edge smoothing ("aa:1") and without, at the option's view scale ("scale:1": on a
+// software rasteriser the lower levels draw the 3D views smaller) or full size. Counters
 // as in render_bench: "fps", "draws" per frame, "work_ms" (every thread's time per frame), and
 // "main_ms", the calling thread's own time per frame: the game's tick, the renderer's calls and
 // whatever the driver does on that thread (a software rasteriser shades vertices there), of which
-// "tick_ms" is the game's tick.
+// "tick_ms" is the game's tick, and "scale" the share of each dimension the views drew at.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -103,6 +104,7 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   // the smoothing left out.
   QualitySettings::Of().ApplyShadows(static_cast<int>(state.range(0)));
   if (state.range(2) == 0) world.SetAntiAliasing(0);
+  if (state.range(3) == 0) world.SetViewScale(1);
   GlRenderer renderer(engine->Res());
   if (!renderer.Init(false, error) || !renderer.SetBaseline(state.range(1) == 0, error)) {
     state.SkipWithError(error.c_str());
@@ -133,19 +135,22 @@ void BM_StoryLevelFrame(benchmark::State& state) {
   state.counters["draws"] = draws / frames;
   state.counters["tick_ms"] = tickCpu * 1000 / frames;
   state.counters["enemies"] = enemies;
+  state.counters["scale"] = renderer.ViewScaleLastFrame();
 }
 // The arguments: the "Shadows" option (0 off, 1 low, 2 high), the renderer as it is (1) or the
-// baseline (0), and the option's anti-aliasing (1) or none (0; the baseline has none, and only
-// "high" smooths edges).
+// baseline (0), the option's anti-aliasing (1) or none (0; the baseline has none, and only
+// "high" smooths edges), and the option's view scale (1) or full size (0; "high" is full size).
 BENCHMARK(BM_StoryLevelFrame)
-    ->ArgNames({"shadows", "new", "aa"})
-    ->Args({0, 0, 0})
-    ->Args({0, 1, 0})
-    ->Args({1, 0, 0})
-    ->Args({1, 1, 0})
-    ->Args({2, 0, 0})
-    ->Args({2, 1, 0})
-    ->Args({2, 1, 1})
+    ->ArgNames({"shadows", "new", "aa", "scale"})
+    ->Args({0, 0, 0, 0})
+    ->Args({0, 1, 0, 0})
+    ->Args({0, 1, 0, 1})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 0, 1})
+    ->Args({2, 0, 0, 0})
+    ->Args({2, 1, 0, 0})
+    ->Args({2, 1, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();

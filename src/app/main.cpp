@@ -340,6 +340,7 @@ int main(int argc, char** argv) {
     host.width = options.width;
     host.height = options.height;
     host.fullscreen = options.fullscreen;
+    host.fullSizeViews = options.fullSizeViews;
     host.title = std::string("Steel Karma ") + sk::GameVersion();
     host.libraryNoise = options.verbose;
     sk::AutoplayPilot pilot(PilotSkill(options), static_cast<uint64_t>(options.seed));

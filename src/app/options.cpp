@@ -47,6 +47,8 @@ const OptionDesc kOptions[] = {
     {"--size", "WxH", "window or screenshot size in pixels (default: fits the desktop, at most 1280x720)", nullptr, nullptr, nullptr, true},
     {"--window", "WxH", "the same as --size", nullptr, nullptr, nullptr, true},
     {"--fullscreen", nullptr, "start in full screen (the game also remembers the last choice)", &AppOptions::fullscreen},
+    {"--full-size", nullptr, "draw the 3D views at full size on a software rasteriser too (its lower graphics levels draw them smaller)",
+     &AppOptions::fullSizeViews},
     {"--data-dir", "DIR", "where the saves live (default $XDG_DATA_HOME/steel-karma)", nullptr, &AppOptions::dataDir},
     {"--content-dir", "DIR", "where the game data lives (default: found by itself, see below)", nullptr,
      &AppOptions::contentDir},

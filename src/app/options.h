@@ -27,6 +27,7 @@ struct AppOptions {
   std::string screenshot;
   int width = 0, height = 0;  // window (or offscreen picture) size; 0: the host's default
   bool fullscreen = false;
+  bool fullSizeViews = false;  // no smaller 3D views on a software rasteriser
   bool tracePlanner = false;
   bool autoplay = false;  // the pilot plays
   std::string pilotSkill = "perfect";  // how well: perfect, average or poor

@@ -17,12 +17,19 @@ void QualitySettings::ApplyShadows(int level) {
   // The level is the game's graphics level; high also smooths edges with four samples a pixel,
   // which on a software rasteriser doubles the frame's work (low and off cost nothing for it).
   static constexpr int kSamples[3] = {0, 0, 4};
+  // Where the CPU rasterises, fragments are most of a frame and scale with the pixels drawn:
+  // the lower levels draw the 3D views at a share of each dimension (0.7 is half the pixels)
+  // and stretch them up, the widgets staying sharp. A GPU draws them full size at every level,
+  // since there the pixels cost it next to nothing (the host decides which it is).
+  static constexpr float kSoftwareViewScale[3] = {0.7f, 0.85f, 1};
   if (level < 0 || level > 2) return;
   shadowCascades = kCascades[level];
   shadowDistance = kDistance[level];
   antiAliasing = kSamples[level];
+  viewScale = kSoftwareViewScale[level];
   RenderWorld::Of().SetShadowQuality(level);
   RenderWorld::Of().SetAntiAliasing(antiAliasing);
+  RenderWorld::Of().SetViewScale(viewScale);
 }
 
 void QualitySettings::ApplyTextures(int level) {

@@ -16,12 +16,14 @@ class QualitySettings : public EngineSystem {
   int shadowCascades = 2;
   float shadowDistance = 75;
   int antiAliasing = 0;  // samples per pixel, 0 none
+  float viewScale = 1;   // the 3D views' share of each dimension on a software rasteriser
   int masterTextureLimit = 0;
   int targetFrameRate = -1;  // -1: the platform's default pacing
   int vSyncCount = 1;
 
   // Stored option values to settings: "Shadows" 0 off, 1 low, 2 high (high also smooths edges
-  // with four samples a pixel); "Textures" 0 low, 1 medium, 2 high. A value outside 0-2 leaves the setting as it is.
+  // with four samples a pixel; on a software rasteriser the lower levels draw the 3D views
+  // smaller); "Textures" 0 low, 1 medium, 2 high. A value outside 0-2 leaves the setting as it is.
   void ApplyShadows(int level);
   void ApplyTextures(int level);
   // A stored shadow or texture level (0..2, nothing stored: 0). Any other stored value is said in

@@ -146,9 +146,10 @@ TEST_F(OptionsTest, ChoicesStoreApplyAndRelabel) {
     float distance;
     int textureLimit;  // -1: not a texture choice
     int samples;       // the edges' anti-aliasing a shadow choice brings (the lowest levels none)
-  } cases[] = {{"ShadowsOff", "Shadows", 0, 0, 0, -1, 0},   {"ShadowsLow", "Shadows", 1, 2, 75, -1, 0},
-               {"ShadowsHigh", "Shadows", 2, 4, 500, -1, 4}, {"TexturesLow", "Textures", 0, -1, 0, 2, 0},
-               {"TexturesMed", "Textures", 1, -1, 0, 1, 0},  {"TexturesHigh", "Textures", 2, -1, 0, 0, 0}};
+    float viewScale;   // the views' size on a software rasteriser (the highest level full)
+  } cases[] = {{"ShadowsOff", "Shadows", 0, 0, 0, -1, 0, 0.7f},  {"ShadowsLow", "Shadows", 1, 2, 75, -1, 0, 0.85f},
+               {"ShadowsHigh", "Shadows", 2, 4, 500, -1, 4, 1},  {"TexturesLow", "Textures", 0, -1, 0, 2, 0, 0},
+               {"TexturesMed", "Textures", 1, -1, 0, 1, 0, 0},   {"TexturesHigh", "Textures", 2, -1, 0, 0, 0, 0}};
   Make();
   for (const Case& c : cases) {
     Send(&options->Node(), c.op);
@@ -159,6 +160,7 @@ TEST_F(OptionsTest, ChoicesStoreApplyAndRelabel) {
       EXPECT_EQ(q.shadowDistance, c.distance) << c.op;
       EXPECT_EQ(RenderWorld::Of().ShadowQuality(), c.value) << c.op;
       EXPECT_EQ(RenderWorld::Of().AntiAliasing(), c.samples) << c.op;
+      EXPECT_EQ(RenderWorld::Of().ViewScale(), c.viewScale) << c.op;
     } else {
       EXPECT_EQ(q.masterTextureLimit, c.textureLimit) << c.op;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "platform/host_sdl/gl_shaders.h"
 #include "platform/content_dir.h"
@@ -139,9 +140,8 @@ GlRenderer::~GlRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
   if (boneUbo_) glDeleteBuffers(1, &boneUbo_);
-  if (msaa_.fbo) glDeleteFramebuffers(1, &msaa_.fbo);
-  if (msaa_.color) glDeleteRenderbuffers(1, &msaa_.color);
-  if (msaa_.depth) glDeleteRenderbuffers(1, &msaa_.depth);
+  DeleteOffscreen(msaa_);
+  DeleteOffscreen(scaled_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
 }
@@ -170,6 +170,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
     glGenBuffers(1, &boneUbo_);
   }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+  software_ = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   static const char* const skyAttributes[] = {"aPosition", nullptr};
   if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, skyAttributes, es, error)) return false;
   skyU_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uCameraPos"), sky_.Uniform("uHorizon"),
@@ -454,7 +455,10 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVboCapacity_), nullptr, GL_STREAM_DRAW);
   }
   quadVboOffset_ = 0;
-  const GLuint views = baseline_ ? framebuffer : ViewTarget(framebuffer, world.AntiAliasing(), fullWidth, fullHeight);
+  GlViewport viewArea = area;
+  const GLuint views = baseline_ ? framebuffer
+                                 : ViewTarget(framebuffer, world.AntiAliasing(), world.ViewScale(), area, fullWidth,
+                                              fullHeight, viewArea);
   targetFbo_ = views;
   UploadPalettes(world);
   if (!baseline_) batches_.Sync(world);
@@ -467,19 +471,67 @@ void GlRenderer::DrawFrame(RenderWorld& world, GLuint framebuffer, const GlViewp
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFrontFace(GL_CW);  // left-handed frame: outward faces wind clockwise on screen
   for (int i = 0; i < world.ViewCount(); ++i)
-    DrawView(world, const_cast<CameraView&>(world.Views()[static_cast<size_t>(i)]), area);
-  if (views != framebuffer) ResolveViews(framebuffer, fullWidth, fullHeight);
+    DrawView(world, const_cast<CameraView&>(world.Views()[static_cast<size_t>(i)]), viewArea);
+  if (views != framebuffer) ResolveViews(framebuffer, area, fullWidth, fullHeight);
   DrawWidgets(world, area);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
-GLuint GlRenderer::ViewTarget(GLuint framebuffer, int samples, int width, int height) {
+bool IsSoftwareRasteriser(const char* glRenderer) {
+  if (!glRenderer) return false;
+  const std::string_view name(glRenderer);
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (name.find(cpu) != std::string_view::npos) return true;
+  return false;
+}
+
+void GlRenderer::DeleteOffscreen(Offscreen& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteRenderbuffers(1, &t.color);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t = {};
+}
+
+bool GlRenderer::EnsureOffscreen(Offscreen& t, int width, int height, int samples) {
+  if (t.width == width && t.height == height && t.samples == samples && t.format == targetFormat_) return true;
+  if (!t.fbo) {
+    glGenFramebuffers(1, &t.fbo);
+    glGenRenderbuffers(1, &t.color);
+    glGenRenderbuffers(1, &t.depth);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, targetFormat_, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    Log("Render: the %dx%d view target (%d samples) is incomplete (0x%x)", width, height, samples, status);
+    t.width = t.height = t.samples = 0;
+    return false;
+  }
+  t.width = width, t.height = height, t.samples = samples, t.format = targetFormat_;
+  t.blitChecked = false;
+  while (glGetError() != GL_NO_ERROR) {
+  }  // so the first blit's check sees its own error
+  return true;
+}
+
+GLuint GlRenderer::ViewTarget(GLuint framebuffer, int samples, float scale, const GlViewport& area, int fullWidth,
+                              int fullHeight, GlViewport& viewArea) {
   samples = std::min(samples, maxSamples_);
-  if (samples < 2 || msaaFailed_) return framebuffer;
+  msaaOn_ = samples >= 2 && !msaaFailed_;
+  // Only a software rasteriser trades sharpness for pixels: a GPU draws full size for nothing.
+  scaledOn_ = scale < 1 && software_ && !fullSize_ && !scaleFailed_;
+  lastScale_ = 1;
+  if (!msaaOn_ && !scaledOn_) return framebuffer;
   if (framebuffer != probedTarget_) {
-    // A target with samples of its own (a browser's antialiased canvas) is smoothed already, and
-    // a blit down needs the same colour format on both sides.
+    // A target with samples of its own (a browser's antialiased canvas) is smoothed already and
+    // takes no blit, and a blit needs the same colour format on both sides.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     GLint targetSamples = 0, alpha = 0;
     glGetIntegerv(GL_SAMPLES, &targetSamples);
@@ -493,50 +545,70 @@ GLuint GlRenderer::ViewTarget(GLuint framebuffer, int samples, int width, int he
     targetSampled_ = targetSamples > 0;
     targetFormat_ = alpha > 0 ? GL_RGBA8 : GL_RGB8;
   }
-  if (targetSampled_) return framebuffer;
-  if (msaa_.width != width || msaa_.height != height || msaa_.samples != samples || msaa_.format != targetFormat_) {
-    if (!msaa_.fbo) {
-      glGenFramebuffers(1, &msaa_.fbo);
-      glGenRenderbuffers(1, &msaa_.color);
-      glGenRenderbuffers(1, &msaa_.depth);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, msaa_.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, targetFormat_, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaa_.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa_.color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa_.depth);
-    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-      Log("Render: edges stay unsmoothed: the %d-sample framebuffer is incomplete (0x%x)", samples, status);
-      msaaFailed_ = true;
-      return framebuffer;
-    }
-    msaa_.width = width, msaa_.height = height, msaa_.samples = samples, msaa_.format = targetFormat_;
-    msaaResolved_ = false;
-    while (glGetError() != GL_NO_ERROR) {
-    }  // so the first blit's check sees its own error
+  if (targetSampled_) {
+    msaaOn_ = scaledOn_ = false;
+    return framebuffer;
   }
-  return msaa_.fbo;
+  int width = fullWidth, height = fullHeight;
+  if (scaledOn_) {
+    // The band alone, so the bars around it stay black to their edge after the stretch.
+    width = std::max(1, static_cast<int>(std::lround(static_cast<float>(area.width) * scale)));
+    height = std::max(1, static_cast<int>(std::lround(static_cast<float>(area.height) * scale)));
+    if (!EnsureOffscreen(scaled_, width, height, 0)) {
+      Log("Render: the views draw full size");
+      scaleFailed_ = true;
+      scaledOn_ = false;
+      width = fullWidth, height = fullHeight;
+    }
+  }
+  if (msaaOn_ && !EnsureOffscreen(msaa_, width, height, samples)) {
+    Log("Render: edges stay unsmoothed");
+    msaaFailed_ = true;
+    msaaOn_ = false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (scaledOn_) {
+    viewArea = {0, 0, width, height};
+    lastScale_ = static_cast<float>(width) / static_cast<float>(std::max(1, area.width));
+  }
+  return msaaOn_ ? msaa_.fbo : scaledOn_ ? scaled_.fbo : framebuffer;
 }
 
-void GlRenderer::ResolveViews(GLuint framebuffer, int width, int height) {
+bool GlRenderer::CheckBlit(Offscreen& t, const char* what) {
+  if (t.blitChecked) return true;
+  t.blitChecked = true;
+  // The first blit of a size or format: a driver that refuses it gets the views drawn without.
+  if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+    Log("Render: %s: the %dx%d views do not blit (0x%x)", what, t.width, t.height, e);
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::ResolveViews(GLuint framebuffer, const GlViewport& area, int fullWidth, int fullHeight) {
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (msaaOn_) {
+    // Down to one sample a pixel at the same size: into the drawable, or first into the scaled
+    // target (a multisampled blit cannot stretch).
+    const int w = msaa_.width, h = msaa_.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaledOn_ ? scaled_.fbo : framebuffer);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!CheckBlit(msaa_, "edges stay unsmoothed")) msaaFailed_ = true;
+  }
+  if (scaledOn_) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, fullWidth, fullHeight);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the bars around the band
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo);
+    glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (!CheckBlit(scaled_, "the views draw full size")) scaleFailed_ = true;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   targetFbo_ = framebuffer;
-  if (msaaResolved_) return;
-  // The first blit of a size or format: a driver that refuses it gets the views drawn directly.
-  if (GLenum e = glGetError(); e != GL_NO_ERROR) {
-    Log("Render: edges stay unsmoothed: the %d-sample views do not blit to the target (0x%x)", msaa_.samples, e);
-    msaaFailed_ = true;
-  }
-  msaaResolved_ = true;
 }
 
 void GlRenderer::DrawView(RenderWorld& world, CameraView& view, const GlViewport& area) {

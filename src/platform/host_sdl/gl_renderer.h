@@ -47,6 +47,10 @@ struct GlViewport {
 // narrower than 4:3 gets a centred 16:9 band.
 GlViewport LandscapeArea(int width, int height);
 
+// Whether a GL_RENDERER string names a rasteriser that runs on the CPU (Mesa's llvmpipe and
+// softpipe, SwiftShader): there every pixel drawn is frame time.
+bool IsSoftwareRasteriser(const char* glRenderer);
+
 class GlRenderer {
  public:
   explicit GlRenderer(Resources& resources);
@@ -58,6 +62,11 @@ class GlRenderer {
   // Draws as the renderer did before its frame was made cheaper (the old lit program, every
   // renderer its own draw, in list order): the render bench's baseline. Off by default.
   bool SetBaseline(bool on, std::string& error);
+  // Draws the 3D views at the drawable's full size whatever the world's view scale and the
+  // rasteriser (the picture tests, which compare with a full-size reference). Off by default.
+  void SetFullSize(bool on) { fullSize_ = on; }
+  // The share of each dimension the views drew at in the last frame (1: full size).
+  float ViewScaleLastFrame() const { return lastScale_; }
 
  private:
   struct GpuMesh {
@@ -81,11 +90,26 @@ class GlRenderer {
     int batch = -1;
   };
   void DrawView(RenderWorld& world, CameraView& view, const GlViewport& area);
-  // Where the views draw this frame: `framebuffer`, or a multisampled one of the same size and
-  // colour format when the world asks for anti-aliasing and `framebuffer` has no samples of its
-  // own; ResolveViews then blits it down before the widgets, which need no smoothing.
-  GLuint ViewTarget(GLuint framebuffer, int samples, int width, int height);
-  void ResolveViews(GLuint framebuffer, int width, int height);
+  // An offscreen colour and depth target the views draw into.
+  struct Offscreen {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+    GLenum format = 0;
+    bool blitChecked = false;  // a blit out of this configuration went through
+  };
+  // Sizes `t` (samples 0: one a pixel) in the target's colour format; false when incomplete.
+  bool EnsureOffscreen(Offscreen& t, int width, int height, int samples);
+  void DeleteOffscreen(Offscreen& t);
+  // Where the views draw this frame and inside which area of it: `framebuffer` and `area`, or
+  // offscreen targets when the world asks for anti-aliasing (a multisampled one of the
+  // drawable's size) or a view scale on a software rasteriser (one of the band's size times the
+  // scale, multisampled first if both), when `framebuffer` has no samples of its own.
+  // ResolveViews then blits them down and up before the widgets, which stay at full size.
+  GLuint ViewTarget(GLuint framebuffer, int samples, float scale, const GlViewport& area, int fullWidth,
+                    int fullHeight, GlViewport& viewArea);
+  void ResolveViews(GLuint framebuffer, const GlViewport& area, int fullWidth, int fullHeight);
+  // The first blit out of `t`'s configuration: false (said once, `what` failing) on an error.
+  bool CheckBlit(Offscreen& t, const char* what);
   void BeginLit(const Mat4& viewProj, Vec3 cameraPos, bool fog, bool skinned = false);
   // Writes every shown actor's palette into the bone buffer, once per frame.
   void UploadPalettes(RenderWorld& world);
@@ -160,14 +184,14 @@ class GlRenderer {
   int coverNext_ = 0;
   void CoverCaster(const Bounds& box);
   GLuint targetFbo_ = 0;
-  struct Multisampled {
-    GLuint fbo = 0, color = 0, depth = 0;
-    int width = 0, height = 0, samples = 0;
-    GLenum format = 0;
-  } msaa_;
+  Offscreen msaa_, scaled_;
+  bool msaaOn_ = false, scaledOn_ = false;  // this frame's views go through them
   int maxSamples_ = 0;
-  bool msaaFailed_ = false;  // said once; the views then draw straight into the target
-  bool msaaResolved_ = false;  // a blit of this configuration went through
+  bool msaaFailed_ = false;  // said once; the views then draw without samples
+  bool scaleFailed_ = false;  // said once; the views then draw full size
+  bool software_ = false;  // the rasteriser runs on the CPU
+  bool fullSize_ = false;
+  float lastScale_ = 1;
   // The last target asked about, whether it has samples of its own, and its colour format.
   GLuint probedTarget_ = ~0u;
   bool targetSampled_ = false;

@@ -112,6 +112,7 @@ bool SdlHost::Open(const SdlHostOptions& options, std::string& error) {
     return false;
   }
   renderer_ = std::make_unique<GlRenderer>(engine_.Res());
+  renderer_->SetFullSize(options.fullSizeViews);
   if (!renderer_->Init(false, error)) {
     error = "the renderer cannot start: " + error;
     Close();

@@ -33,6 +33,7 @@ struct SdlHostOptions {
   bool fullscreen = false;    // also on when the store remembers full screen
   bool offscreen = false;     // no window: EGL surfaceless, drawing into a framebuffer object
   bool vsync = true;
+  bool fullSizeViews = false;  // the 3D views at the drawable's size even on a software rasteriser
   bool libraryNoise = false;  // let the sound system's own messages reach the terminal (--verbose)
   int64_t frames = -1;        // RunSdlHost: < 0 until the window closes or the game quits
   std::string screenshot;     // RunSdlHost: PNG written after the last frame (or the game's last, if it quits first)

@@ -64,6 +64,11 @@ class RenderWorld : public EngineSystem {
   // host whose own target is already multisampled adds nothing. The quality settings set it.
   void SetAntiAliasing(int samples) { antiAliasing_ = samples < 0 ? 0 : samples > 8 ? 8 : samples; }
   int AntiAliasing() const { return antiAliasing_; }
+  // The share of each dimension the 3D views draw at where the host's rasteriser is the CPU
+  // (0.25..1); they are then stretched to the screen before the widgets, which stay sharp. A
+  // host drawing on a GPU keeps full size. The quality settings set it.
+  void SetViewScale(float share) { viewScale_ = !(share > 0.25f) ? 0.25f : share > 1 ? 1 : share; }
+  float ViewScale() const { return viewScale_; }
 
   // The topmost live, raycast-target widget under a screen pixel (origin lower-left), or null.
   UiWidget* WidgetAt(Vec2 screen) const;
@@ -98,6 +103,7 @@ class RenderWorld : public EngineSystem {
   uint32_t meshRenderersVersion_ = 0;
   int shadowQuality_ = 0;
   int antiAliasing_ = 0;
+  float viewScale_ = 1;
   bool drawn_ = true;
   int targetWidth_ = 1280;
   int targetHeight_ = 720;

@@ -37,7 +37,9 @@ TEST(RenderScene, OffscreenScreenshotMatchesTheReference) {
   fs::create_directories(dir);
   std::string shot = (dir / "shot.png").string();
   setenv("STEEL_KARMA_DATA_DIR", dir.string().c_str(), 1);
-  int rc = RunGame("--content-dir \"" + kData + "/content\" --scene render_test --frames 8 --screenshot \"" + shot +
+  // At full size, as the reference is: on the software rasteriser a graphics level may draw the
+  // views smaller.
+  int rc = RunGame("--content-dir \"" + kData + "/content\" --scene render_test --frames 8 --full-size --screenshot \"" + shot +
                    "\"");
   ASSERT_EQ(rc, 0) << "the game could not render offscreen";
 
