@@ -183,6 +183,30 @@ class Level:
         self.last_width = width
         return z_end
 
+    # ---- fighting space: obstacles off the centre line, raised floors the actors step onto ----
+    def terrace(self, z0, z1, width, height=0.28, material="stone", x0=None, x1=None):
+        """A raised floor the actors step onto (its edge is lower than their step), from z0 to
+        z1. Across the whole course unless x0..x1 bound it; a full-width one lifts the centre
+        line, so spawn points and barrels on it stand on its top."""
+        x0 = -width / 2 if x0 is None else x0
+        x1 = width / 2 if x1 is None else x1
+        self.solid("Terrace", [(x0 + x1) / 2, height / 2, (z0 + z1) / 2], [x1 - x0, height, z1 - z0], material)
+        self.prop("TerraceEdge", [(x0 + x1) / 2, height + 0.005, z0 + 0.12], [x1 - x0, 0.01, 0.24], "wood")
+        if x0 <= 0 <= x1:
+            self.heights.append(lambda z: height if z0 <= z <= z1 else 0.0)
+
+    def pillar_row(self, z, xs, height=3.0, radius=0.35, material="stone"):
+        """Pillars across the course at the given x: the gaps between them are where a fight
+        narrows, and a capsule lets anyone walking into one slide round it."""
+        for x in xs:
+            self.pillar("RowPillar", [x, z], height, radius, material)
+
+    def low_wall(self, x0, x1, z, height=0.9, material="stone", thick=0.45):
+        """A waist-high wall across the course from x0 to x1, with a capstone: cover to fight
+        round, too high to step over."""
+        self.solid("LowWall", [(x0 + x1) / 2, height / 2, z], [x1 - x0, height, thick], material)
+        self.prop("LowWallCap", [(x0 + x1) / 2, height + 0.05, z], [x1 - x0 + 0.1, 0.1, thick + 0.1], "wood")
+
     def ground(self, z):
         """Height of the walkable ground on the centre line at z."""
         return max([0.0] + [h(z) for h in self.heights])

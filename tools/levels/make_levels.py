@@ -6,6 +6,7 @@ scenes already listed (the menus' order and "Loading" at index 1 stay as they ar
 Each story level is a straight course of two to four game zones (see level_kit.py); the enemy mix
 grows from level to level, level04 ends with the mini-boss and level07 with the boss."""
 import json
+import math
 import os
 
 import dressing
@@ -88,7 +89,7 @@ def zone(L, z0, z1, width, points, rounds=None, fight_at=0.3, locks=True, lever_
         ids = []
         for x, z in barrels:
             bid = L.new_id("barrel")
-            children.append(barrel(bid, [x, 0, z - zc]))
+            children.append(barrel(bid, [x, L.ground(z), z - zc]))
             ids.append(bid)
         ids += [nodes[0]["id"] for nodes, kind in zc_objects if kind == "breakable"]
         comp["BreakableObjects"] = [ref(b) for b in ids]
@@ -119,6 +120,17 @@ def yard_bell(L, pos):
                   "components": [{"type": "MeshFilter", "shape": "Box", "size": [0.4, 0.5, 0.4]},
                                  {"type": "MeshRenderer", "material": "embers"}]})
     return nodes, kind
+
+
+def stall(L, x, z, length=2.6):
+    """A market stall against a side wall: a waist-high counter under an awning on posts."""
+    L.solid("StallCounter", [x, 0.45, z], [1.0, 0.9, length], "wood")
+    out = 1 if x > 0 else -1
+    for dz in (-length / 2 + 0.1, length / 2 - 0.1):
+        L.prop("StallPost", [x + out * 0.45, 1.25, z + dz], [0.1, 2.5, 0.1], "wood")
+    L.prop("StallAwning", [x + out * 0.3, 2.45, z], [1.1, 0.06, length + 0.2], "roof", rot=[0, 0, -out * 14])
+    for dz in (-0.6, 0.2, 0.8):
+        L.prop("StallGoods", [x - out * 0.1, 0.98, z + dz], [0.5, 0.16, 0.4], "hay")
 
 
 def torii(L, z):
@@ -247,7 +259,13 @@ def tutorial():
     L = Level("tutorial", PALETTES["yard"])
     W = 14
     L.courtyard(0, 26, W, pillars=False)
+    # Raised beds under the trees along both walls, and a low wall near the far end with a gate
+    # on the centre line: the yard narrows to the corridor instead of being one box.
+    for sx in (-1, 1):
+        L.terrace(3, 24, W, 0.28, "stone", *sorted((sx * 5.0, sx * W / 2)))
     L.trees(4, 24, W / 2 - 1.2, 9)
+    for sx in (-1, 1):
+        L.low_wall(*sorted((sx * 2.2, sx * W / 2)), 22.5)
     zone(L, 0, 26, W, [E("PeasantLow", -2, 7), E("PeasantLow", 2, 8)], locks=False,
          barrels=[(-4, 14), (4.5, 18)])
     L.corridor(26, 44, 8, "dirt")
@@ -289,11 +307,20 @@ def level01():
     L = Level("level01", PALETTES["village"])
     L.courtyard(0, 30, 16)
     L.trees(6, 26, 6.0, 10)
+    # Market stalls between the wall pillars: counters to fight round.
+    for sx in (-1, 1):
+        stall(L, sx * 5.4, 24)
     zone(L, 0, 30, 16, [E("PeasantLow", -3, 7), E("Peasant", 0, 9), E("PeasantLow", 3, 7),
-                        E("Peasant", 5, 10, "Hard")], barrels=[(-5, 20), (5, 22), (-5.5, 23)],
+                        E("Peasant", 5, 10, "Hard")], barrels=[(-5, 20), (5, 21.2), (-4.3, 23.4)],
          objects=[lambda zc: wo.dummy(L.new_id("dummy"), [5, 0, 5 - zc])])
     L.cross_wall(30, 16, 5)
     L.courtyard(30, 62, 18)
+    # The square: a row of pillars across it with a wide gap on the centre line (a choke the hero
+    # can hold against the group beyond), and the raised terrace at its far end where the
+    # swordsmen wait.
+    L.pillar_row(41, [-5.6, -2.6, 2.6, 5.6], 3.0, 0.38, "wood")
+    L.terrace(52, 59, 18, 0.28, "stone")
+    L.terrace(54, 57, 18, 0.56, "stone", -3.5, 3.5)
     zone(L, 30, 62, 18, [E("Peasant", -4, 7), E("SwordsManLow", 0, 10), E("Peasant", 4, 7),
                          E("SwordsMan", 0, 12, "Normal")], exit_to="Comics02", barrels=[(6, 50), (-6, 52)])
     L.solid("FenceStart", [0, 0.4, -0.25], [17, 0.8, 0.5], "wall")
@@ -444,10 +471,19 @@ def dojo():
                             ("WallS", [0, 2, -W / 2 - 0.25], [W + 1, 4, 0.5]),
                             ("WallN", [0, 2, W / 2 + 0.25], [W + 1, 4, 0.5])]:
         L.solid(name, pos, size, "wall")
-    for x in (-7, 7):
-        for z in (-7, 7):
+    for x in (-9.2, 9.2):
+        for z in (-9.2, 9.2):
             L.pillar("Pillar", [x, z], 4, 0.4, "wood")
-    L.prop("Mat", [0, 0.01, 0], [12, 0.02, 12], "tatami")
+    # The fighting floor: a low dais under the mat in a ring of posts. The gaps face the spawn
+    # points (corners and wall middles), so a round walks in through them and the hero can hold
+    # a gap or fight in the open on the dais.
+    L.terrace(-3.5, 3.5, W, 0.25, "wood", -3.5, 3.5)
+    L.prop("Mat", [0, 0.26, 0], [6.6, 0.02, 6.6], "tatami")
+    for k in range(8):
+        a = math.radians(22.5 + 45 * k)
+        x, z = 5.6 * math.cos(a), 5.6 * math.sin(a)
+        L.pillar("RingPost", [x, z], 3.0, 0.3, "wood")
+        L.prop("RingPostFoot", [x, 0.12, z], [0.8, 0.24, 0.8], "stone")
     # Hanging cloths between the pillars' lines on every wall.
     for x in (-3.5, 3.5):
         for sz in (-1, 1):
