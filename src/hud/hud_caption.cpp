@@ -91,7 +91,7 @@ void HudCaption::LateUpdate() {
   const int w = HudScreen::Width(), h = HudScreen::Height();
   if (!widget || w <= 0 || h <= 0) return;
   const GuiRect::Pixels p = Record(element).PixelsAt(w, h);
-  const float gapPixels = gap * static_cast<float>(h) / UiWidget::kReferenceHeight;
+  const float gapPixels = gap * widget->Scale(w, h);
   float x = static_cast<float>(p.left) + static_cast<float>(p.width) / 2;
   float y = static_cast<float>(p.bottom) + static_cast<float>(p.height) / 2;
   switch (side) {

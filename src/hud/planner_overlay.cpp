@@ -139,7 +139,7 @@ void PlannerOverlay::Render() {
   RenderWorld& world = RenderWorld::Of();
   const CameraView* view = SceneView(world);
   const int w = world.TargetWidth(), h = world.TargetHeight();
-  const float scale = UiWidget::kReferenceHeight / static_cast<float>(h);
+  const float k = UiWidget::ScaleFor(w, h), scale = k > 0 ? 1 / k : 1;
   int shown = 0;
   for (int r = 0; r < e->RootCount(); ++r) {
     if (e->Root(r) == root_.Get()) continue;

@@ -21,6 +21,8 @@ struct HudLayout {
   // The buy dialog's buy button and back area (the back area is a touch area only).
   static constexpr GuiRect ShopInfoBuy{0.652f, 0.345f, 0.08f, 0.118f, 514, 448, 80, 88, GuiRect::kCentre};
   static constexpr GuiRect ShopInfoBack{0.27f, 0.366f, 0.116f, 0.08f, 0, 0, 0, 0, GuiRect::kCentre};
+  // Where the dialog panel's picture has the back plate its Back words sit on.
+  static constexpr GuiRect ShopInfoBackPlate{0.2656f, 0.3787f, 0.156f, 0.052f, 0, 0, 0, 0, GuiRect::kCentre};
   static constexpr int kShopSlots = 8;
   // Background of shop slot i: health, sword, then the six combos; even slots on the left.
   static GuiRect ShopSlot(int slot);

@@ -87,7 +87,7 @@ void ComponentPlayer::Start() {
     bb.ActionHandlerAdd(this);
   }
   Controls.Start();
-  ControlKeys.Layout(*this, Controls, Input::Current().ScreenHeight());
+  ControlKeys.Layout(*this, Controls, Input::Current().ScreenWidth(), Input::Current().ScreenHeight());
 }
 
 void ComponentPlayer::OnDestroy() {
@@ -165,7 +165,7 @@ void ComponentPlayer::Update() {
   // The shop's focus areas sit over the touch areas, wherever a resize moved them.
   if (Controls.LayoutCount() != keysLayout_) {
     keysLayout_ = Controls.LayoutCount();
-    ControlKeys.Layout(*this, Controls, Input::Current().ScreenHeight());
+    ControlKeys.Layout(*this, Controls, Input::Current().ScreenWidth(), Input::Current().ScreenHeight());
   }
   ControlKeys.Sync(Controls, game && game->GameType() == E_GameType::Survival);
   RefreshHealthBar();

@@ -6,6 +6,7 @@
 #include "platform/render/ui_button.h"
 #include "platform/scene_node.h"
 #include "player/component_player.h"
+#include "player/controls_layout.h"
 
 namespace sk {
 
@@ -15,9 +16,10 @@ void ControlArea::HandleMessage(MessageId id, const MessageArg&) {
   if (ComponentPlayer* p = owner.Get()) p->Controls.Press(button);
 }
 
-void ControlAreas::Layout(ComponentPlayer& owner, const PlayerControls& controls, int screenHeight) {
+void ControlAreas::Layout(ComponentPlayer& owner, const PlayerControls& controls, int screenWidth, int screenHeight) {
   using B = PlayerControls::E_ButtonsName;
-  const float toReference = UiWidget::kReferenceHeight / static_cast<float>(screenHeight > 0 ? screenHeight : 1);
+  const float scale = UiWidget::ScaleFor(screenWidth, screenHeight);
+  const float toReference = scale > 0 ? 1 / scale : 1;
   for (int i = kFirst; i <= kLast; ++i) {
     const PlayerControls::Button& b = controls.Buttons[static_cast<size_t>(i)];
     UiButton* area = areas_[static_cast<size_t>(i - kFirst)].Get();
@@ -47,6 +49,9 @@ void ControlAreas::Layout(ComponentPlayer& owner, const PlayerControls& controls
     area->pivot = {0, 0};
     area->offset = Vec2{left, bottom} * toReference;
     area->size = Vec2{width, height} * toReference;
+    const ControlsLayout::ElementRect pic = ControlsLayout::ShopPicture(i, screenWidth, screenHeight);
+    area->frameOffset = Vec2{static_cast<float>(pic.Left), static_cast<float>(pic.Bottom)} * toReference;
+    area->frameSize = Vec2{static_cast<float>(pic.Width), static_cast<float>(pic.Height)} * toReference;
   }
 }
 

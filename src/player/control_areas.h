@@ -31,8 +31,9 @@ class ControlAreas {
   static constexpr int kFirst = static_cast<int>(PlayerControls::E_ButtonsName::ShopOk);
   static constexpr int kLast = static_cast<int>(PlayerControls::E_ButtonsName::ShopInfoBack);
 
-  // Makes (or moves) the areas over the controls' touch areas for a screen `screenHeight` high.
-  void Layout(ComponentPlayer& owner, const PlayerControls& controls, int screenHeight);
+  // Makes (or moves) the areas over the controls' touch areas for a screen of that size; the
+  // focus frames the pictures.
+  void Layout(ComponentPlayer& owner, const PlayerControls& controls, int screenWidth, int screenHeight);
   // Shows the areas of the buttons that take touches now (a survival shop has no health or
   // sword item); once per frame after the controls' Update.
   void Sync(const PlayerControls& controls, bool survival);

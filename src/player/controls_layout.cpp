@@ -43,6 +43,16 @@ ControlsLayout::ElementRect ControlsLayout::Element(float left, float bottom, fl
   return Rect(GuiRect{left, bottom, width, height, 0, 0, 0, 0}, screenW, screenH);
 }
 
+ControlsLayout::ElementRect ControlsLayout::ShopPicture(int button, int w, int h) {
+  switch (button) {
+    case 6: return Rect(HudLayout::ShopButtonOk, w, h);
+    case 7: return Rect(HudLayout::ShopButtonBack, w, h);
+    case 16: return Rect(HudLayout::ShopInfoBuy, w, h);
+    case 17: return Rect(HudLayout::ShopInfoBackPlate, w, h);
+    default: return Rect(HudLayout::ShopSlot(button - 8), w, h);
+  }
+}
+
 ControlsLayout::Positions ControlsLayout::ControlPositions(const Game* game) {
   Positions p;
   if (game) {

@@ -46,6 +46,10 @@ struct ControlsLayout {
   // layout's corners.
   static Positions ControlPositions(const Game* game);
   static ControlsLayout Build(int screenW, int screenH, const Positions& positions);
+  // The picture drawn for shop button `button` (ShopOk to ShopInfoBack), where the keyboard / pad
+  // focus frames it: the dialog buttons' touch areas reach below their pictures, and the buy
+  // dialog's back area is not its plate.
+  static ElementRect ShopPicture(int button, int screenW, int screenH);
 };
 
 }  // namespace sk

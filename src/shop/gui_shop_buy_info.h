@@ -26,7 +26,7 @@ struct GuiShopBuyInfo {
   static GuiRect Back() { return HudLayout::ShopInfoBack; }
   // Where the panel's picture has its back plate (the words on it are the shop's texts), and the
   // row between it and the buy button that asks whether to buy.
-  static GuiRect BackLabel() { return {0.2656f, 0.3787f, 0.156f, 0.052f, 0, 0, 0, 0, GuiRect::kCentre}; }
+  static GuiRect BackLabel() { return HudLayout::ShopInfoBackPlate; }
   static GuiRect Question() { return {0.425f, 0.38f, 0.22f, 0.05f, 0, 0, 0, 0, GuiRect::kCentre}; }
   // The buy button's words, inside its round face.
   static GuiRect BuyLabel() {

@@ -3,6 +3,11 @@
 // window size the game supports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/agent.h"
 #include "flow_game.h"
 #include "player/component_player.h"
@@ -10,7 +15,9 @@
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "hud/gui_manager.h"
+#include "platform/render/render_world.h"
 #include "platform/render/text_renderer.h"
+#include "platform/render/ui_widget.h"
 #include "platform/scene_node.h"
 #include "shop/gui_shop.h"
 #include "world/game.h"
@@ -383,6 +390,31 @@ TEST(FlowModes, ExitAsksFirstAndYesLeaves) {
 }
 
 // Every screen at every window size the game supports, the window resized while it runs.
+// What a player would see as a broken layout: a widget that takes presses reaching off the screen
+// or overlapping another (a panel's buttons over the menu's). Empty when the screen is whole.
+std::string LayoutFaults(FlowGame& game) {
+  const RenderWorld& world = game.GameEngine().System<RenderWorld>();
+  const float w = static_cast<float>(world.TargetWidth()), h = static_cast<float>(world.TargetHeight());
+  std::vector<std::pair<const UiWidget*, PixelRect>> live;
+  for (const UiWidget* widget : world.Widgets())
+    if (widget->IsInteractive()) live.emplace_back(widget, widget->ScreenRect(world.TargetWidth(), world.TargetHeight()));
+  std::string faults;
+  constexpr float kSlack = 1;  // rounding at an edge
+  for (size_t i = 0; i < live.size(); ++i) {
+    const PixelRect& a = live[i].second;
+    const std::string name = live[i].first->Node().Name();
+    if (a.x < -kSlack || a.y < -kSlack || a.x + a.width > w + kSlack || a.y + a.height > h + kSlack)
+      faults += name + " is off the screen; ";
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      const PixelRect& b = live[j].second;
+      const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+      const float up = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+      if (across > kSlack && up > kSlack) faults += name + " overlaps " + live[j].first->Node().Name() + "; ";
+    }
+  }
+  return faults;
+}
+
 TEST(FlowTour, EveryScreenAtEverySize) {
   REQUIRE_GL();
   const struct {
@@ -394,6 +426,7 @@ TEST(FlowTour, EveryScreenAtEverySize) {
   for (const auto& s : sizes) {
     game.Resize(s.w, s.h);
     game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h));
+    EXPECT_EQ(LayoutFaults(game), "") << s.w << "x" << s.h;
   }
   ASSERT_TRUE(game.Click("EnglishButton"));
   ASSERT_TRUE(game.Reach("MainMenu"));
@@ -406,6 +439,7 @@ TEST(FlowTour, EveryScreenAtEverySize) {
       ASSERT_TRUE(game.Click(p)) << size;
       game.Step(5);
       game.Picture(size + "-" + p);
+      EXPECT_EQ(LayoutFaults(game), "") << size << " " << p;
     }
   }
   game.Resize(sizes[0].w, sizes[0].h);
@@ -420,6 +454,7 @@ TEST(FlowTour, EveryScreenAtEverySize) {
     game.Press(SDL_SCANCODE_ESCAPE);
     game.Step(3);
     game.Picture(size + "-paused");
+    EXPECT_EQ(LayoutFaults(game), "") << size << " paused";
     game.Press(SDL_SCANCODE_ESCAPE);
     game.Step(3);
   }

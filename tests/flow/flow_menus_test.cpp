@@ -14,6 +14,7 @@
 #include "platform/render/ui_button.h"
 #include "platform/render/ui_widget.h"
 #include "platform/scene_node.h"
+#include "shop/gui_shop_buy_info.h"
 
 namespace sk::test {
 namespace {
@@ -217,6 +218,18 @@ TEST(FlowMenus, KeyboardAloneInTheSurvivalShop) {
   game.Step(5);
   game.Picture("shop-item");
   EXPECT_NE(Focused(game), first) << "the dialog has the focus";
+  {
+    // The frame shows on the dialog's own picture, not round the touch area reaching below it.
+    const RenderWorld& world = game.GameEngine().System<RenderWorld>();
+    const UiWidget* focus = world.Focused();
+    ASSERT_NE(focus, nullptr);
+    const PixelRect frame = focus->FocusRect(world.TargetWidth(), world.TargetHeight());
+    const GuiRect::Pixels panel = GuiShopBuyInfo::B().PixelsAt(world.TargetWidth(), world.TargetHeight());
+    EXPECT_GE(frame.x, static_cast<float>(panel.left));
+    EXPECT_GE(frame.y, static_cast<float>(panel.bottom));
+    EXPECT_LE(frame.x + frame.width, static_cast<float>(panel.left + panel.width));
+    EXPECT_LE(frame.y + frame.height, static_cast<float>(panel.bottom + panel.height));
+  }
   d.cancel(game);
   game.Step(5);
   EXPECT_EQ(Focused(game), first) << "back on the item";

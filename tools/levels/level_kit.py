@@ -368,7 +368,7 @@ def pause_panel():
                    alignment="MiddleCenter")]}
 
     def veil():
-        return [widget("UiImage", mid, [0, 0], [1280, 720], 50, color=[0, 0, 0, 0.6]), {"type": "UiTouchInput"}]
+        return [widget("UiImage", mid, [0, 0], [1280, 720], 50, color=[0, 0, 0, 0.6], cover=True), {"type": "UiTouchInput"}]
 
     def plate(height):
         return {"name": "Plate", "components": [

@@ -18,9 +18,10 @@ RED = [0.78, 0.16, 0.1, 1]
 GOLD = [0.95, 0.7, 0.3, 1]
 PANEL = [0.06, 0.04, 0.05, 0.82]
 DIM = [0.75, 0.7, 0.65, 1]
-# Whatever covers the whole screen: widgets scale with the screen's height (720 reference pixels),
-# so a little over 21:9 wide covers every screen from 4:3 to 21:9 (2560 x 1080 too); the backdrop
-# is painted that wide (comicgen).
+# Whatever covers the whole screen: a cover widget scales by the larger of the screen's ratios to
+# 1280 x 720, so from 4:3 to 16:9 its height is the screen's and a little over 21:9 wide covers
+# every screen up to 21:9 (2560 x 1080 too); the backdrop is painted that wide (comicgen). The
+# rest of a layout scales by the smaller ratio and so fits on any shape.
 FULL = [1720, 720]
 
 
@@ -76,7 +77,7 @@ def image(name, anchor, offset, size, color=PANEL, texture=None, order=0, nid=No
 
 def button(name, text, anchor, offset, size, message=None, target=None, font=28, nid=None, order=6, tr=None,
            command=None, active=True, pivot=None, extra=None, color=None, children=None, cancel=False,
-           default_focus=False):
+           default_focus=False, cover=False):
     """cancel: what Esc / pad B presses while it is reachable; default_focus: where the keyboard
     focus lands when the button's screen or dialog appears."""
     fields = {"text": text, "fontSize": font}
@@ -86,6 +87,8 @@ def button(name, text, anchor, offset, size, message=None, target=None, font=28,
         fields["defaultFocus"] = True
     if color:
         fields["color"] = color
+    if cover:
+        fields["cover"] = True
     if command is not None:
         fields["message"] = "Invoke"
     elif message:
@@ -137,7 +140,7 @@ def run_long():
 
 
 def backdrop(texture="Menu/background", color=(1, 1, 1, 1)):
-    return image("Backdrop", [0.5, 0.5], [0, 0], FULL, list(color), texture, order=-20)
+    return image("Backdrop", [0.5, 0.5], [0, 0], FULL, list(color), texture, order=-20, cover=True)
 
 
 # ---- Start: the language question --------------------------------------------------------------
@@ -148,7 +151,7 @@ def start_scene():
         node("Language", [{"type": "LanguageSelect"}, {"type": "UiTouchInput"}, {"type": "VolumeSettings"},
                           {"type": "CheckOptions"}], "lang"),
         backdrop(),
-        image("Veil", [0.5, 0.5], [0, 0], FULL, [0, 0, 0, 0.45], order=-10),
+        image("Veil", [0.5, 0.5], [0, 0], FULL, [0, 0, 0, 0.45], order=-10, cover=True),
         label("Title", "STEEL KARMA", [0.5, 0.72], [0, 0], [900, 110], 88, PAPER),
         label("Question", "Dil Seçimi  /  Language", [0.5, 0.55], [0, 0], [700, 50], 34, GOLD),
         button("TurkceButton", "Türkçe", [0.5, 0.42], [-170, 0], [300, 70], "TurkceButton", "lang", 34),
@@ -416,7 +419,7 @@ def earn_coins_panel():
     def result(nid, text, color, message, text_id, touch_id):
         return node(nid[0].upper() + nid[1:], None, nid, [
             button(nid + "Touch", "Touch to Continue.", [0.5, 0.5], [0, 0], FULL, message, "ads", 26, cancel=True,
-                   nid=touch_id, order=50, color=[0, 0, 0, 0.75]),
+                   nid=touch_id, order=50, color=[0, 0, 0, 0.75], cover=True),
             label(nid + "Text", text, [0.5, 0.5], [0, 90], [900, 80], 52, color, nid=text_id, order=51)],
             active=False)
 
@@ -430,7 +433,7 @@ def delete_dialog():
     takes clicks keeps the menu beneath out of reach while it is open."""
     centre = [0.5, 0.5]
     return node("DeleteConfirm", None, "deleteConfirm", [
-        image("DeleteVeil", centre, [0, 0], FULL, [0, 0, 0, 0.7], order=60, raycastTarget=True),
+        image("DeleteVeil", centre, [0, 0], FULL, [0, 0, 0, 0.7], order=60, raycastTarget=True, cover=True),
         image("DeletePlate", centre, [0, 0], [720, 300], [0.06, 0.04, 0.05, 1], order=61),
         label("DeleteTitle", "Erase all saved data?", centre, [0, 90], [680, 56], 38, RED, order=62,
               tr="Tüm kayıtlar silinsin mi?"),
@@ -488,7 +491,7 @@ def main_menu_scene():
                               {"type": "ButtonSettings", "releasedLevel": 1},
                               {"type": "CheckOptions"}, {"type": "UiTouchInput"}], "menu")
     particles = node("Particles", [widget("UiImage", [0.5, 0.5], [0, 0], FULL, 2, texture="Menu/petals",
-                                          color=[1, 1, 1, 0.9])], "particles", active=False)
+                                          color=[1, 1, 1, 0.9], cover=True)], "particles", active=False)
     nodes = run_long() + [
         node("Environment", [{"type": "MaterialLibrary", "materials": [
             {"name": "menuBackdrop", "color": [1, 1, 1, 1], "mainTexture": "Menu/background", "lit": False}]}]),
@@ -518,7 +521,7 @@ def main_menu_scene():
                                                      "MiddleRight", nid="fpsLabel", pivot=[1, 0.5], order=30)],
              active=False),
         delete_dialog(),
-        image("MenuFade", [0.5, 0.5], [0, 0], FULL, [1, 1, 1, 0], order=40, nid="menuFade", active=False),
+        image("MenuFade", [0.5, 0.5], [0, 0], FULL, [1, 1, 1, 0], order=40, nid="menuFade", active=False, cover=True),
         label("Version", "v" + game_version(), [0.99, 0.02], [0, 0], [120, 24], 16, DIM, "LowerRight", pivot=[1, 0]),
     ]
     return {"nodes": nodes}
@@ -577,7 +580,7 @@ def loading_scene():
         image("Bar", [0.5, 0.36], [-310, 0], [620, 14], RED, order=11, nid="bar", pivot=[0, 0.5], fillAmount=0),
         label("LoadingText", "Loading...", [0.5, 0.31], [0, 0], [400, 36], 24, DIM, nid="loadingText"),
         *pv_nodes,
-        image("Fade", [0.5, 0.5], [0, 0], [1720, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0),
+        image("Fade", [0.5, 0.5], [0, 0], [1720, 900], [0, 0, 0, 1], order=50, nid="fade", alpha=0, cover=True),
     ]
     return {"nodes": nodes}
 

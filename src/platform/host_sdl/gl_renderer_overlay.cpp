@@ -117,7 +117,7 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   Mat4 shift = Mat4::FromTransform({{-static_cast<float>(w) * 0.5f, -static_cast<float>(h) * 0.5f, 0}, {}, Vec3::One()});
   Mat4 screen = proj * shift;  // pixels, origin lower-left
   Vec3 eye{0, 0, -1};
-  float k = static_cast<float>(h) / UiWidget::kReferenceHeight;
+  float k = UiWidget::ScaleFor(w, h);
   Vec3 right{1, 0, 0}, up{0, 1, 0};
 
   // The whole overlay is one run of quads: plain panels and texts need no texture of their own,
@@ -140,6 +140,7 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   for (UiWidget* widget : widgetOrder_) {
     if (!widget->IsLive() || widget->alpha <= 0) continue;
     PixelRect r = widget->ScreenRect(w, h);
+    k = widget->Scale(w, h);
     float alpha = widget->alpha;
     switch (widget->Kind()) {
       case UiWidget::E_Kind::Label: {
@@ -237,7 +238,8 @@ void GlRenderer::DrawWidgets(RenderWorld& world, const GlViewport& area) {
   // The keyboard / pad focus: a light wash and a gold frame just outside the widget, on top of
   // everything (the focused widget is one nothing covers).
   if (UiWidget* f = world.Focused()) {
-    PixelRect r = f->ScreenRect(w, h);
+    PixelRect r = f->FocusRect(w, h);
+    k = f->Scale(w, h);
     const float t = 3 * k, pad = 4 * k;
     const Color gold{1.0f, 0.78f, 0.25f, 1}, wash{1.0f, 0.85f, 0.5f, 0.16f};
     panel(r, wash, textures_.White(), {0, 0}, {1, 1});

@@ -1,5 +1,7 @@
 #include "platform/render/ui_widget.h"
 
+#include <algorithm>
+
 #include "platform/render/render_world.h"
 #include "platform/render/ui_button.h"
 #include "platform/render/ui_navigator.h"
@@ -9,11 +11,26 @@
 
 namespace sk {
 
+float UiWidget::ScaleFor(int screenWidth, int screenHeight, bool cover) {
+  const float kw = static_cast<float>(screenWidth) / kReferenceWidth;
+  const float kh = static_cast<float>(screenHeight) / kReferenceHeight;
+  return cover ? std::max(kw, kh) : std::min(kw, kh);
+}
+
 PixelRect UiWidget::ScreenRect(int screenWidth, int screenHeight) const {
-  float k = static_cast<float>(screenHeight) / kReferenceHeight;
+  float k = Scale(screenWidth, screenHeight);
   float w = size.x * k, h = size.y * k;
   float ax = anchor.x * static_cast<float>(screenWidth) + offset.x * k;
   float ay = anchor.y * static_cast<float>(screenHeight) + offset.y * k;
+  return {ax - pivot.x * w, ay - pivot.y * h, w, h};
+}
+
+PixelRect UiWidget::FocusRect(int screenWidth, int screenHeight) const {
+  if (frameSize.x <= 0 || frameSize.y <= 0) return ScreenRect(screenWidth, screenHeight);
+  float k = Scale(screenWidth, screenHeight);
+  float w = frameSize.x * k, h = frameSize.y * k;
+  float ax = anchor.x * static_cast<float>(screenWidth) + frameOffset.x * k;
+  float ay = anchor.y * static_cast<float>(screenHeight) + frameOffset.y * k;
   return {ax - pivot.x * w, ay - pivot.y * h, w, h};
 }
 

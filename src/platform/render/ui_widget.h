@@ -1,7 +1,9 @@
 #pragma once
 // Base of the menu widgets: a rectangle on the screen, laid out from an anchor point given as a
-// fraction of the screen (origin lower-left), an offset and a size in reference pixels, scaled
-// so the layout of a 720-pixel-high screen keeps its proportions on any height. Widgets draw over
+// fraction of the screen (origin lower-left), an offset and a size in reference pixels. A
+// reference pixel is as large as the 1280 x 720 reference screen fitted into the screen, so a
+// layout made for it keeps its proportions and stays whole on any shape, 4:3 to 21:9; a cover
+// widget (a backdrop, a veil) takes the larger ratio instead and so covers it. Widgets draw over
 // the 3D views in `order` (then enabling order), and carry an alpha that can cross-fade.
 // State only: the host draws them, the input layer feeds presses through UiPointer.
 #include <cstdint>
@@ -19,7 +21,9 @@ struct PixelRect {
 class UiWidget : public Component {
  public:
   enum class E_Kind : uint8_t { Label, Image, Button, Slider, Toggle };
-  static constexpr float kReferenceHeight = 720;
+  static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+  // Screen pixels per reference pixel.
+  static float ScaleFor(int screenWidth, int screenHeight, bool cover = false);
 
   explicit UiWidget(E_Kind kind) : kind_(kind) {}
 
@@ -27,6 +31,11 @@ class UiWidget : public Component {
   Vec2 offset{0, 0};         // reference pixels from the anchor
   Vec2 size{160, 40};        // reference pixels
   Vec2 pivot{0.5f, 0.5f};    // which point of the rectangle sits on anchor + offset
+  bool cover = false;        // scaled to cover the screen rather than to fit in it
+  // Where the keyboard / pad focus frame sits when it is not the widget's own rectangle (a touch
+  // area reaching past what is drawn): offset and size as above; a zero size means the widget's.
+  Vec2 frameOffset{0, 0};
+  Vec2 frameSize{0, 0};
   int order = 0;
   bool raycastTarget = false;
   Color color{1, 1, 1, 1};
@@ -43,6 +52,8 @@ class UiWidget : public Component {
   // Rises every time a widget is enabled: what appeared since a moment is what is newer.
   uint64_t EnableSerial() const { return enableSerial_; }
   PixelRect ScreenRect(int screenWidth, int screenHeight) const;
+  PixelRect FocusRect(int screenWidth, int screenHeight) const;
+  float Scale(int screenWidth, int screenHeight) const { return ScaleFor(screenWidth, screenHeight, cover); }
   // Fades `alpha` to `target` over `duration` seconds (unscaled time when ignoreTimeScale).
   void CrossFadeAlpha(float target, float duration, bool ignoreTimeScale = true);
   bool IsFading() const { return fadeLeft_ > 0; }

@@ -69,6 +69,38 @@ TEST_F(WidgetTest, RectanglesScaleWithTheScreenHeight) {
   EXPECT_FLOAT_EQ(r.x, 2560 - 20 - 200);
 }
 
+TEST_F(WidgetTest, TheReferenceScreenFitsEveryShapeAndACoverWidgetCoversIt) {
+  // A layout as wide as the reference screen stays on the screen from 4:3 to 21:9; a cover widget
+  // the reference screen's size covers it; the focus frame follows its own rectangle when set.
+  auto* row = engine->CreateNode("Row")->AddComponent<UiImage>();
+  row->size = {1280, 60};
+  row->frameOffset = {0, 100};
+  row->frameSize = {640, 30};
+  auto* veil = engine->CreateNode("Veil")->AddComponent<UiImage>();
+  veil->size = {1280, 720};
+  veil->cover = true;
+  const struct {
+    int w, h;
+    float fit;  // screen pixels per reference pixel
+  } shapes[] = {{1024, 768, 0.8f}, {1280, 800, 1}, {1280, 720, 1}, {960, 540, 0.75f}, {2560, 1080, 1.5f}, {720, 1280, 0.5625f}};
+  for (const auto& s : shapes) {
+    const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
+    const PixelRect r = row->ScreenRect(s.w, s.h);
+    EXPECT_FLOAT_EQ(r.width, 1280 * s.fit) << s.w << "x" << s.h;
+    EXPECT_GE(r.x, -0.01f) << s.w << "x" << s.h;
+    EXPECT_LE(r.x + r.width, w + 0.01f) << s.w << "x" << s.h;
+    const PixelRect v = veil->ScreenRect(s.w, s.h);
+    EXPECT_LE(v.x, 0.01f) << s.w << "x" << s.h;
+    EXPECT_LE(v.y, 0.01f) << s.w << "x" << s.h;
+    EXPECT_GE(v.x + v.width, w - 0.01f) << s.w << "x" << s.h;
+    EXPECT_GE(v.y + v.height, h - 0.01f) << s.w << "x" << s.h;
+    const PixelRect f = row->FocusRect(s.w, s.h);
+    EXPECT_FLOAT_EQ(f.width, 640 * s.fit) << s.w << "x" << s.h;
+    EXPECT_FLOAT_EQ(f.y + f.height / 2, h / 2 + 100 * s.fit) << s.w << "x" << s.h;
+  }
+  EXPECT_FLOAT_EQ(veil->FocusRect(1024, 768).width, veil->ScreenRect(1024, 768).width) << "no frame of its own";
+}
+
 TEST_F(WidgetTest, AlphaCrossFadesOverTime) {
   auto* img = engine->CreateNode("Img")->AddComponent<UiImage>();
   img->CrossFadeAlpha(0, 0.5f);
