@@ -133,6 +133,12 @@ def stall(L, x, z, length=2.6):
         L.prop("StallGoods", [x - out * 0.1, 0.98, z + dz], [0.5, 0.16, 0.4], "hay")
 
 
+def crates(L, x, z):
+    """A stack of crates: two side by side and one on top, turned a little off the course."""
+    L.solid("Crate", [x, 0.5, z], [1.8, 1.0, 1.0], "wood", rot=[0, 8, 0])
+    L.prop("CrateTop", [x + 0.2, 1.35, z + 0.05], [0.8, 0.7, 0.8], "wood", rot=[0, 20, 0])
+
+
 def torii(L, z):
     """The gate over the level exit (decoration)."""
     for x in (-2.2, 2.2):
@@ -334,6 +340,10 @@ def level02():
     L.corridor(0, 24, 7, "floor")
     zone(L, 0, 24, 7, [E("Peasant", -1.5, 6), E("Peasant", 1.5, 7), E("SwordsManLow", 0, 9, "Normal")])
     L.courtyard(24, 52, 18)
+    # A low parapet across the inner yard with three openings: the middle one for the course,
+    # one by each wall to flank through.
+    for sx in (-1, 1):
+        L.low_wall(*sorted((sx * 3.0, sx * 6.6)), 36.5)
     zone(L, 24, 52, 18, [E("SwordsMan", -3, 8), E("Peasant", 3, 7), E("Peasant", 0, 10),
                          E("SwordsMan", 4, 11, "Hard")], barrels=[(-6.5, 42), (6.5, 44), (6, 46)],
          objects=[lambda zc: yard_bell(L, [-7, 0, 48 - zc])])
@@ -427,6 +437,9 @@ def level06():
                  (6, 1, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)])],
          objects=[lambda zc: wo.fire_pit(L.new_id("fire"), [-2.6, 0, 64 - zc], (2.4, 1.2, 2.4))])
     L.courtyard(70, 100, 20)
+    # Crates stacked in the square, to fight round while the bowmen shoot from the far side.
+    for x, z in [(-5, 84), (5, 84.5), (-2.6, 90.5), (3.2, 95)]:
+        crates(L, x, z)
     zone(L, 70, 100, 20, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("Bowman", -6, 14),
                           E("Bowman", 6, 14), E("SwordsMan", 0, 11, "Normal")], exit_to="Comics07")
     L.solid("FenceStart", [0, 0.4, -0.25], [9, 0.8, 0.5], "wall")
@@ -443,10 +456,16 @@ def level07():
     zone(L, 22, end, 22, [E("Bowman", -1.2, 13), E("Bowman", 1.2, 14), E("SwordsMan", 0, 9)],
          fight_at=0.2, locks=False)
     L.courtyard(end, end + 26, 16)
+    # Two rows of pillars across the yard: the double swordsmen come through the gaps.
+    L.pillar_row(end + 11, [-5.2, -2.4, 2.4, 5.2], 3.2, 0.4, "stone")
+    L.pillar_row(end + 20, [-3.8, 3.8], 3.2, 0.4, "stone")
     zone(L, end, end + 26, 16, [E("TwoSwordsMan", -3, 8), E("TwoSwordsMan", 3, 8), E("SwordsMan", 0, 10)],
          lever_gate=True, barrels=[(-6, end + 18), (6, end + 19)])
     z0 = end + 26
     L.courtyard(z0, z0 + 40, 24, lanterns=True)
+    # The boss yard ends in a stepped dais before the last gate.
+    L.terrace(z0 + 30, z0 + 37, 24, 0.28, "stone")
+    L.terrace(z0 + 32, z0 + 35, 24, 0.56, "stone", -5, 5)
     zone(L, z0, z0 + 40, 24, [E("SwordsMan", -4, 9), E("SwordsMan", 4, 9)],
          rounds=[(0, 0, [("BossOrochi", 0, None, True)]),
                  (6, 0, [("Peasant", 0, None, False), ("Peasant", 0.4, None, False)]),
