@@ -6,7 +6,10 @@
 // as its captions teach them: the stick walks the hero into the yard to its first foes, the light
 // attack button fells one, the heavy attack button hurts the next, the dodge button rolls. Then
 // the game's own frame is timed against the native game's on the same stretch, and the language
-// chosen survives a reload.
+// chosen survives a reload. The first tap asks for full screen. Then as a desktop browser (no
+// touch): a mouse click opens the settings and another closes them; the arrow keys take the menu's
+// focus to survival, Enter starts it and W walks the hero; the page hidden stops the game and its
+// sound, and shown again it waits paused; a pad's Start resumes and its left stick walks the hero.
 // Usage: node browser_test.mjs SITE_DIR SOURCE_DIR GALLERY_DIR [NATIVE_GAME]
 import http from 'node:http';
 import fs from 'node:fs';
@@ -24,6 +27,7 @@ if (!site || !sourceDir || !gallery) {
 fs.mkdirSync(gallery, {recursive: true});
 
 const phone = {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true};
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
@@ -111,6 +115,19 @@ try {
       done(seen.size);
     })));
 
+  // What the page asks of the browser and what the browser tells it, as a test sets it: a spy on
+  // full-screen requests (passed on to the browser, which may refuse them headless) and a pad of
+  // the standard layout whose buttons and sticks the test moves (none until it plugs one in).
+  await page.evaluateOnNewDocument(() => {
+    window.skTest = {fullscreen: [], pads: []};
+    const request = Element.prototype.requestFullscreen;
+    Element.prototype.requestFullscreen = function(options) {
+      skTest.fullscreen.push({page: this === document.documentElement, options: options || null});
+      return request ? request.call(this, options) : Promise.reject(new Error('no full screen'));
+    };
+    Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => skTest.pads});
+  });
+
   // First start: the language, then the main menu.
   await page.goto(url);
   await page.evaluate(() => localStorage.clear());
@@ -119,6 +136,10 @@ try {
   await widget('EnglishButton');
   await picture('start');
   await tap('EnglishButton');
+  // The first tap asked for the whole page in full screen (the browser only grants it in a gesture).
+  const fullscreen = await page.evaluate(() => skTest.fullscreen);
+  assert.ok(fullscreen.length >= 1 && fullscreen[0].page, `the first tap did not ask for full screen: ${JSON.stringify(fullscreen)}`);
+  assert.equal(fullscreen[0].options && fullscreen[0].options.navigationUI, 'hide');
   await scene('MainMenu');
   await widget('StoryButton');
   await sleep(500);
@@ -355,6 +376,112 @@ try {
   await picture('after-reload');
   const saved = await page.evaluate(() => localStorage.getItem('steel-karma-saves') || '');
   assert.match(saved, /^steel-karma-store 1\n/);
+
+  // A desktop browser: no touch, a fine pointer, the keyboard and a pad (the page loads again).
+  await page.setViewport(desktop);
+  await scene('MainMenu', 90);
+  await widget('SettingsButton');
+  await picture('desktop-main-menu');
+
+  // Mouse alone: a click opens the settings, a click on Back closes them. A click is no tap:
+  // the desktop page stays in its window.
+  const click = async (name) => {
+    const at = await widget(name);
+    await page.mouse.click(at.x, at.y);
+    await sleep(300);
+  };
+  await click('SettingsButton');
+  await widget('SettingsBack');
+  await picture('desktop-mouse-settings');
+  await click('SettingsBack');
+  await waitFor('the settings to close', async () => !(await probe('widget SettingsBack')), 10);
+  await widget('StoryButton');
+  assert.deepEqual(await page.evaluate(() => skTest.fullscreen), [], 'a desktop click asked for full screen');
+
+  // Keyboard alone: the arrows walk the menu's focus to survival (from wherever the mouse left
+  // it), Enter starts it, and the movement keys walk the hero.
+  const key = async (code) => {
+    await page.keyboard.press(code);
+    await sleep(150);
+  };
+  await waitFor('the menu to take the keyboard', async () => (await probe('focus')) !== '', 10);
+  for (let i = 0; (await probe('focus')) !== 'SurvivalButton'; ++i) {
+    assert.ok(i < 8, `the arrows did not reach survival (focus on "${await probe('focus')}")`);
+    const was = await probe('focus');
+    const arrow = (await widget('SurvivalButton')).y < (await widget(was)).y ? 'ArrowUp' : 'ArrowDown';
+    await key(arrow);
+    assert.notEqual(await probe('focus'), was, `${arrow} did not move the focus from ${was}`);
+  }
+  await picture('desktop-keys-focus-survival');
+  await key('Enter');
+  await scene('dojo', 120);
+  await waitFor('the hero', async () => (await play()).hero);
+  await sleep(1000);  // the fade in
+  // Holds a key (or a pad's stick) until the hero has gone `metres` from where he stood.
+  const walks = async (what, hold, release, metres) => {
+    const from = await play();
+    await hold();
+    try {
+      return await waitFor(`the hero to walk by ${what}`, async () => {
+        const p = await play();
+        return flat(p.hero, from.hero) > metres && p;
+      }, 20);
+    } finally {
+      await release();
+    }
+  };
+  const keyed = await walks('the W key', () => page.keyboard.down('KeyW'), () => page.keyboard.up('KeyW'), 1.5);
+  await picture('desktop-keys-walk');
+  console.log(`steel-karma web: keys alone reached survival and walked the hero to (${keyed.hero.map((v) => v.toFixed(2))})`);
+
+  // Hidden (another tab, the window minimised): the game stops and the sound with it; shown
+  // again, it waits paused, as the desktop game after losing focus, until the player resumes.
+  const visibility = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const audioState = () => page.evaluate(() => (Module.skAudio ? Module.skAudio.ctx.state : 'none'));
+  await visibility(true);
+  await sleep(200);
+  const hiddenAt = await probe('frame');
+  const heroHidden = await play();
+  await sleep(600);
+  assert.equal(await probe('frame'), hiddenAt, 'the game ran frames while the page was hidden');
+  await waitFor('the sound to stop while hidden', async () => (await audioState()) === 'suspended', 5);
+  await visibility(false);
+  await widget('ResumeButton', 10);
+  assert.equal(await probe('focus'), 'ResumeButton', 'the pause menu did not take the focus');
+  await page.keyboard.down('KeyW');  // a paused game does not walk
+  await sleep(600);
+  await page.keyboard.up('KeyW');
+  const heroPaused = await play();
+  assert.ok(flat(heroPaused.hero, heroHidden.hero) < 0.05, `the hero moved while paused: ${heroHidden.hero} -> ${heroPaused.hero}`);
+  await waitFor('the sound to come back when shown', async () => (await audioState()) === 'running', 5);
+  await picture('desktop-hidden-then-paused');
+
+  // A pad alone: its Start resumes, its left stick walks the hero.
+  const pad = (set) => page.evaluate((change) => {
+    if (!skTest.pads.length) {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+      skTest.pads = [{id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0], buttons}];
+    }
+    const p = skTest.pads[0];
+    for (const [b, down] of change.buttons || []) p.buttons[b] = {pressed: down, touched: down, value: down ? 1 : 0};
+    if (change.axes) p.axes = change.axes;
+    p.timestamp = performance.now();
+  }, set);
+  const kStart = 9;  // the standard layout's buttons
+  await pad({});
+  await sleep(200);
+  await pad({buttons: [[kStart, true]]});
+  await sleep(200);
+  await pad({buttons: [[kStart, false]]});
+  await waitFor('the pad\'s Start to resume', async () => !(await probe('widget ResumeButton')), 10);
+  const padded = await walks('the pad\'s left stick', () => pad({axes: [0, -1, 0, 0]}), () => pad({axes: [0, 0, 0, 0]}), 1.5);
+  await picture('desktop-pad-walk');
+  console.log(`steel-karma web: the page hidden paused the game; the pad resumed it and its stick walked the hero to ` +
+              `(${padded.hero.map((v) => v.toFixed(2))})`);
 
   assert.deepEqual(errors, [], 'the page logged errors');
   console.log(`steel-karma web: browser test passed; pictures in ${gallery}`);

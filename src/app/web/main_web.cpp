@@ -31,7 +31,8 @@ std::unique_ptr<sk::Engine> gEngine;  // lives as long as the page
 
 // "play": where the fight stands, for a page test that plays by touch to see what its touches did:
 // "zone=Z foes=N score=S hero=X,Y,Z hp=H motion=M", then the nearest live foe of the zone as
-// " foe=X,Y,Z foehp=H" (the motion is E_MotionType's number). Empty without a hero.
+// " foe=X,Y,Z foehp=H" (the motion is E_MotionType's number; zone -1 while the level has no current
+// zone). Empty without a hero.
 std::string PlayState(sk::Engine&, std::string_view request) {
   if (request != "play") return {};
   sk::ComponentPlayer* player = sk::Player::Instance();
@@ -57,7 +58,7 @@ std::string PlayState(sk::Engine&, std::string_view request) {
   const sk::Vec3 p = hero->Position();
   char out[256];
   int n = std::snprintf(out, sizeof out, "zone=%d foes=%d score=%d hero=%.3f,%.3f,%.3f hp=%.1f motion=%d",
-                        mission ? mission->GameZoneIndex() : -1, foes, game ? game->Score() : 0, static_cast<double>(p.x),
+                        mission ? mission->FindGameZoneIndex() : -1, foes, game ? game->Score() : 0, static_cast<double>(p.x),
                         static_cast<double>(p.y), static_cast<double>(p.z), static_cast<double>(hero->BlackBoard.Health),
                         static_cast<int>(hero->BlackBoard.MotionType));
   if (foe && n > 0 && n < static_cast<int>(sizeof out)) {

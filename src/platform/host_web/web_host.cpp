@@ -187,7 +187,8 @@ class WebHost {
   static void FrameCallback(void* self) { static_cast<WebHost*>(self)->Frame(); }
 
   // What a page test may observe (it never acts through here): "scene" gives the active scene's
-  // name, "widget NAME" the CSS rectangle "left top width height" of that node's live widget,
+  // name, "focus" the name of the node whose widget has the keyboard and pad focus, "widget NAME"
+  // the CSS rectangle "left top width height" of that node's live widget,
   // "node NAME" its world position "x y z", "frame" the frames run so far, "tick" the game's own
   // time per frame (Engine::Tick, without the GPU's work) since the last ask; other requests go to
   // the options' probe; "" when none answers.
@@ -195,6 +196,10 @@ class WebHost {
     char out[128] = "";
     if (request == "scene") return engine_.Scenes().ActiveSceneName();
     if (request == "frame") return std::to_string(frame_);
+    if (request == "focus") {
+      const UiWidget* focused = engine_.System<RenderWorld>().Focused();
+      return focused ? focused->Node().Name() : std::string();
+    }
     if (request == "tick") {  // the mean tick in ms since the last ask, and the frames it covers
       std::snprintf(out, sizeof out, "%.3f %d", tickFrames_ > 0 ? tickMs_ / tickFrames_ : 0.0, tickFrames_);
       tickMs_ = 0;

@@ -155,8 +155,18 @@ UiNavigator::E_Dir UiNavigator::HeldDirection(const Input& in) const {
   static const ButtonBinding kRight{{kScanRight, kScanD, kScanNone, kScanNone}, {kPadDpadRight, kPadNone}};
   static const ButtonBinding kUp{{kScanUp, kScanW, kScanNone, kScanNone}, {kPadDpadUp, kPadNone}};
   static const ButtonBinding kDown{{kScanDown, kScanS, kScanNone, kScanNone}, {kPadDpadDown, kPadNone}};
-  float x = (in.Held(kRight) ? 1.0f : 0.0f) - (in.Held(kLeft) ? 1.0f : 0.0f);
-  float y = (in.Held(kUp) ? 1.0f : 0.0f) - (in.Held(kDown) ? 1.0f : 0.0f);
+  // A key tapped and let go between two frames (a quick tap, a slow frame) is no longer held but
+  // was pressed: it moves once as well.
+  const auto on = [&in](const ButtonBinding& b) {
+    if (in.Held(b)) return true;
+    for (E_Scancode k : b.keys)
+      if (in.KeyPressed(k)) return true;
+    for (E_PadButton p : b.pads)
+      if (p != kPadNone && in.PadButtonPressed(p)) return true;
+    return false;
+  };
+  float x = (on(kRight) ? 1.0f : 0.0f) - (on(kLeft) ? 1.0f : 0.0f);
+  float y = (on(kUp) ? 1.0f : 0.0f) - (on(kDown) ? 1.0f : 0.0f);
   const float sx = in.StickAxis(kPadLeftX), sy = -in.StickAxis(kPadLeftY);  // pads report +y down
   if (std::fabs(sx) > std::fabs(x)) x = sx;
   if (std::fabs(sy) > std::fabs(y)) y = sy;

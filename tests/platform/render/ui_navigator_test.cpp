@@ -103,6 +103,26 @@ TEST_F(NavigatorTest, KeysAndPadMoveTheFocusAndPressWhatItIsOn) {
   EXPECT_EQ(screen->clicks, (std::vector<std::string>{"Middle", "Middle", "Middle"}));
 }
 
+// A tap that goes down and up between two frames (a quick finger, a slow frame) still moves the
+// focus, once.
+TEST_F(NavigatorTest, ATapWithinOneFrameMovesOnce) {
+  for (int i = 0; i < 4; ++i) Button(("Row" + std::to_string(i)).c_str(), {0, 150 - i * 100.0f});
+  Frames(1);
+  struct Tap {
+    InputEvent down, up;
+  } taps[] = {
+      {InputEvent::Key(kScanDown, true), InputEvent::Key(kScanDown, false)},
+      {InputEvent::PadButton(1, kPadDpadDown, true), InputEvent::PadButton(1, kPadDpadDown, false)},
+  };
+  int row = 0;
+  for (const Tap& t : taps) {
+    In().Feed(t.down);
+    In().Feed(t.up);
+    Frames(40);  // past the repeat delay: nothing more
+    EXPECT_EQ(Focused(), "Row" + std::to_string(++row)) << t.down.code;
+  }
+}
+
 // The game's bindings may move keys around (a rebind swapped Space onto Move Up and the Up
 // arrow onto Dodge): the menus keep their own keys.
 TEST_F(NavigatorTest, RebindingTheGameLeavesTheMenuKeysAlone) {
