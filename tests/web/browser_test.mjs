@@ -140,6 +140,8 @@ try {
   const fullscreen = await page.evaluate(() => skTest.fullscreen);
   assert.ok(fullscreen.length >= 1 && fullscreen[0].page, `the first tap did not ask for full screen: ${JSON.stringify(fullscreen)}`);
   assert.equal(fullscreen[0].options && fullscreen[0].options.navigationUI, 'hide');
+  const granted = await page.evaluate(() => !!document.fullscreenElement);
+  console.log(`steel-karma web: the first tap asked for full screen; the browser ${granted ? 'granted' : 'refused'} it`);
   await scene('MainMenu');
   await widget('StoryButton');
   await sleep(500);
