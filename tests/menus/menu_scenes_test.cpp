@@ -2,6 +2,8 @@
 #include "menus/comix_level.h"
 #include "menus/main_menu.h"
 #include "menus/translations.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/ui_button.h"
 #include "platform/render/render_world.h"
 #include "platform/render/ui_label.h"
@@ -237,6 +239,33 @@ TEST_F(MenuScenesTest, ComicsLeadIntoTheLevelsInOrder) {
     Frames(1);
     ComixLevel* c = engine->FindNode("Comic")->GetComponent<ComixLevel>();
     EXPECT_EQ(c->NextLevel, "level0" + std::to_string(i));
+  }
+}
+
+TEST_F(MenuScenesTest, EveryComicPageAndItsSignStayWholeOnEveryScreenShape) {
+  // The page and the sign that leaves it are world quads under an orthographic camera: on 4:3 the
+  // height alone would frame them, cutting the page's left edge and the sign off the screen.
+  const struct {
+    int w, h;
+  } shapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}};
+  const char* comics[] = {"Comics01", "Comics04", "comics08"};
+  for (const char* name : comics) {
+    ASSERT_TRUE(engine->Scenes().LoadSceneNow(name)) << engine->Scenes().LastError();
+    Frames(1);
+    const Camera* cam = engine->FindNode("Main Camera")->GetComponent<Camera>();
+    ASSERT_NE(cam, nullptr);
+    for (const char* part : {"Page", "NextSign"}) {
+      SceneNode* n = engine->FindNode(part);
+      ASSERT_NE(n, nullptr) << name << " " << part;
+      const Vec3 half = n->GetComponent<MeshFilter>()->size * 0.5f;
+      for (const auto& s : shapes) {
+        for (const Vec3 corner : {n->Position() - half, n->Position() + half}) {
+          const Vec3 p = cam->WorldToScreenPoint(corner, s.w, s.h);
+          EXPECT_TRUE(p.x >= 0 && p.x <= static_cast<float>(s.w) && p.y >= 0 && p.y <= static_cast<float>(s.h))
+              << name << " " << part << " at " << s.w << "x" << s.h << ": a corner at " << p.x << ", " << p.y;
+        }
+      }
+    }
   }
 }
 

@@ -615,8 +615,10 @@ def comic_scene(index):
             {"name": page, "color": [1, 1, 1, 1], "mainTexture": "Comics/" + page, "lit": False},
             {"name": "arrow", "color": [1, 1, 1, 1], "mainTexture": "Menu/arrow", "lit": False, "blend": "Alpha"}]},
             {"type": "Light", "ambientColor": [1, 1, 1], "intensity": 0.2}]),
+        # The page and its sign are framed at 16:9; a narrower screen shows more above and below.
         node("Main Camera", [{"type": "Camera", "backgroundColor": [0.1, 0.08, 0.08, 1], "orthographic": True,
-                              "orthographicSize": 5}, {"type": "AudioListener"}], "camera", position=[0, 0, -10]),
+                              "orthographicSize": 5, "orthographicMinAspect": 16 / 9}, {"type": "AudioListener"}],
+             "camera", position=[0, 0, -10]),
         node("Comic", [{"type": "ComixLevel", "NextLevel": next_level, "StartGameButton": ref("start"),
                        "Music": ref("music")},
                       {"type": "ProverbScript", "ProverbList": pv_list}, comic_translations,

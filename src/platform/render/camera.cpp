@@ -14,7 +14,11 @@ float Camera::Aspect(int targetWidth, int targetHeight) const {
 Mat4 Camera::ViewMatrix() const { return Mat4::View(Node().Position(), Node().Rotation()); }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-  if (orthographic) return Mat4::Orthographic(orthographicSize * aspect, orthographicSize, nearClipPlane, farClipPlane);
+  if (orthographic) {
+    const float half = aspect > 0 && aspect < orthographicMinAspect ? orthographicSize * orthographicMinAspect / aspect
+                                                                    : orthographicSize;
+    return Mat4::Orthographic(half * aspect, half, nearClipPlane, farClipPlane);
+  }
   return Mat4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
 }
 

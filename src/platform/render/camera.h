@@ -19,6 +19,9 @@ class Camera : public Component {
   float fieldOfView = 60;        // vertical, degrees
   float orthographicSize = 5;    // half the view height in world units
   bool pixelSized = false;       // orthographic size follows the target: one unit per pixel
+  // An orthographic view at least this wide for its height: a narrower screen shows more height
+  // instead, so what was framed for that shape stays whole on it (0: the height always rules).
+  float orthographicMinAspect = 0;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float depth = 0;

@@ -93,6 +93,7 @@ void RegisterRenderComponents() {
       .Field("orthographic", &Camera::orthographic)
       .Field("fieldOfView", &Camera::fieldOfView)
       .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("orthographicMinAspect", &Camera::orthographicMinAspect)
       .Field("pixelSized", &Camera::pixelSized)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
