@@ -364,6 +364,9 @@ def level03():
     """The river ditch at dusk: bowmen on the far side, bridges over ramps, a lever-held gate."""
     L = Level("level03", PALETTES["dusk"])
     L.courtyard(0, 24, 14, pillars=False)
+    # Banks raised along both walls, under the trees.
+    for sx in (-1, 1):
+        L.terrace(2, 22, 14, 0.28, "stone", *sorted((sx * 5.4, sx * 7)))
     L.trees(3, 22, 5.8, 8)
     zone(L, 0, 24, 14, [E("SwordsMan", -2, 8), E("Peasant", 2, 7), E("Peasant", 0, 10, "Normal")],
          lever_gate=True, barrels=[(-5, 16), (5, 17)])
@@ -390,6 +393,11 @@ def level04():
          lever_gate=True, barrels=[(-7, 40), (7, 42)],
          objects=[lambda zc: wo.trap(L.new_id("trap"), [-6, 0, 44 - zc], 2.4, L.new_id("spikes"))])
     L.courtyard(50, 84, 20)
+    # The keep: pillars across it where the hero meets the mini-boss's guards, and the lord's
+    # dais at the far end.
+    L.pillar_row(62, [-6.2, -3.0, 3.0, 6.2], 3.2, 0.42, "stone")
+    L.terrace(74, 81, 20, 0.28, "stone")
+    L.terrace(76, 79, 20, 0.56, "stone", -4.5, 4.5)
     zone(L, 50, 84, 20, [E("SwordsMan", -3, 8), E("SwordsMan", 3, 8)],
          rounds=[(0, 0, [("MiniBoss01", 0, None, True), ("SwordsMan", 0.6, None, False)]),
                  (10, 1, [("Peasant", 0, None, False), ("Peasant", 0.3, None, False)]),
@@ -414,6 +422,11 @@ def level05():
     zone(L, 44, end, 22, [E("TwoSwordsMan", 0, 9), E("Bowman", -1.2, 13), E("Bowman", 1.2, 14)],
          fight_at=0.2, locks=False)
     L.courtyard(end, end + 30, 18)
+    # The temple yard: raised walks along both walls and a low wall across its middle, open on
+    # the centre line and by the walks.
+    for sx in (-1, 1):
+        L.terrace(end + 3, end + 27, 18, 0.28, "stone", *sorted((sx * 6.0, sx * 9)))
+        L.low_wall(*sorted((sx * 2.6, sx * 5.2)), end + 16)
     zone(L, end, end + 30, 18, [E("TwoSwordsMan", -3, 8), E("SwordsMan", 3, 8)],
          rounds=[(0, 0, [("TwoSwordsMan", 0, None, False), ("SwordsMan", 0.5, None, False)]),
                  (8, 1, [("Bowman", 0, None, False), ("TwoSwordsMan", 0.5, None, False)])],
