@@ -9,8 +9,12 @@
 #include <string>
 
 #include "flow_game.h"
+#include "hud/gui_elements.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "platform/render/render_world.h"
+#include "platform/render/ui_widget.h"
+#include "platform/scene_node.h"
 #include "platform/state_hash.h"
 #include "world/game.h"
 
@@ -72,9 +76,24 @@ TEST(FlowWatch, TheTutorialWatchedAgainIsTheSameGameAndLeavesTheSavesAlone) {
   const struct {
     int w, h;
   } sizes[] = {{1280, 800}, {1920, 1080}, {960, 540}, {1024, 768}, {2560, 1080}, {1280, 720}};
+  // The buttons lie on the plates drawn for them (what the focus frames and a click takes).
+  const struct {
+    const char* node;
+    GuiRect plate;
+  } buttons[] = {{"Continue", HudElementRows::ScoreContinue}, {"WatchAgain", HudElementRows::ScoreWatchAgain}};
   for (const auto& s : sizes) {
     game.Resize(s.w, s.h);
     game.Picture(std::to_string(s.w) + "x" + std::to_string(s.h));
+    for (const auto& b : buttons) {
+      SceneNode* n = game.Find(b.node);
+      ASSERT_NE(n, nullptr) << b.node;
+      const PixelRect r = n->GetComponent<UiWidget>()->ScreenRect(s.w, s.h);
+      const GuiRect::Pixels p = b.plate.PixelsAt(s.w, s.h);
+      EXPECT_NEAR(r.x, static_cast<float>(p.left), 3) << b.node << " at " << s.w << "x" << s.h;
+      EXPECT_NEAR(r.width, static_cast<float>(p.width), 3) << b.node << " at " << s.w << "x" << s.h;
+      EXPECT_NEAR(r.y, static_cast<float>(p.bottom), 3) << b.node << " at " << s.w << "x" << s.h;
+      EXPECT_NEAR(r.height, static_cast<float>(p.height), 3) << b.node << " at " << s.w << "x" << s.h;
+    }
   }
 
   // Watched by keyboard focus: the same frames, the same states.

@@ -3,7 +3,8 @@
 of the HUD atlas drawn by ScoreManager; the row captions are menu labels (translated by
 TranslationsScore) placed on the same rows, and the continue button lies over the atlas's continue
 plate; the watch-again button lies over the same plate drawn in the middle of the bottom row
-(HudElementRows::ScoreWatchAgain), its caption a label of its own.
+(HudElementRows::ScoreWatchAgain), its caption a label of its own. Both buttons stretch with the
+screen as the plates under them do, so the focus frame and the clicks keep to the plates.
     python3 tools/score/make_score_scene.py
 Rows: row r of the score table sits r x 0.041 of the screen height below 0.685 (row 0 the level
 score, rows 2-4 and 6-8 the counted events); the final score sits at 0.27."""
@@ -81,15 +82,15 @@ scene = {"nodes": [
     *captions,
     {"id": "continuebutton", "name": "Continue", "components": [{
         "type": "UiButton", "anchor": [cont_left + cont_w / 2, cont_bottom + cont_h / 2], "offset": [0, 0],
-        "size": button_size, "order": 6,
+        "size": button_size, "order": 6, "stretch": True,
         "text": "Continue", "fontSize": 28, "color": [0, 0, 0, 0], "textColor": GOLD,
         "message": "LoadNextLevell", "target": ref("scoreScreen"), "defaultFocus": True}]},
     # Shown by ScoreManager while a level is kept to watch; the sprite HUD draws its plate.
     {"id": "watchagainbutton", "name": "WatchAgain", "components": [{
-        "type": "UiButton", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 6,
+        "type": "UiButton", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 6, "stretch": True,
         "drawn": False, "message": "WatchAgain", "target": ref("scoreScreen")}],
      "children": [{"id": "watchagaincaption", "name": "WatchAgainCaption", "components": [{
-         "type": "UiLabel", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 7,
+         "type": "UiLabel", "anchor": watch_anchor, "offset": [0, 0], "size": button_size, "order": 7, "stretch": True,
          "text": "Watch again", "fontSize": 28, "color": GOLD, "alignment": "MiddleCenter"}]}]},
 ]}
 

@@ -35,6 +35,7 @@ TypeBuilder<T> WidgetFields(TypeBuilder<T> b) {
       .Field("size", static_cast<Vec2 T::*>(&T::size))
       .Field("pivot", static_cast<Vec2 T::*>(&T::pivot))
       .Field("cover", static_cast<bool T::*>(&T::cover))
+      .Field("stretch", static_cast<bool T::*>(&T::stretch))
       .Field("order", static_cast<int T::*>(&T::order))
       .Field("raycastTarget", static_cast<bool T::*>(&T::raycastTarget))
       .Field("color", static_cast<Color T::*>(&T::color))

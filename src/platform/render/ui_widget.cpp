@@ -17,21 +17,23 @@ float UiWidget::ScaleFor(int screenWidth, int screenHeight, bool cover) {
   return cover ? std::max(kw, kh) : std::min(kw, kh);
 }
 
-PixelRect UiWidget::ScreenRect(int screenWidth, int screenHeight) const {
-  float k = Scale(screenWidth, screenHeight);
-  float w = size.x * k, h = size.y * k;
-  float ax = anchor.x * static_cast<float>(screenWidth) + offset.x * k;
-  float ay = anchor.y * static_cast<float>(screenHeight) + offset.y * k;
+PixelRect UiWidget::Place(Vec2 at, Vec2 extent, int screenWidth, int screenHeight) const {
+  const float k = Scale(screenWidth, screenHeight);
+  const float kx = stretch ? static_cast<float>(screenWidth) / kReferenceWidth : k;
+  const float ky = stretch ? static_cast<float>(screenHeight) / kReferenceHeight : k;
+  const float w = extent.x * kx, h = extent.y * ky;
+  const float ax = anchor.x * static_cast<float>(screenWidth) + at.x * kx;
+  const float ay = anchor.y * static_cast<float>(screenHeight) + at.y * ky;
   return {ax - pivot.x * w, ay - pivot.y * h, w, h};
+}
+
+PixelRect UiWidget::ScreenRect(int screenWidth, int screenHeight) const {
+  return Place(offset, size, screenWidth, screenHeight);
 }
 
 PixelRect UiWidget::FocusRect(int screenWidth, int screenHeight) const {
   if (frameSize.x <= 0 || frameSize.y <= 0) return ScreenRect(screenWidth, screenHeight);
-  float k = Scale(screenWidth, screenHeight);
-  float w = frameSize.x * k, h = frameSize.y * k;
-  float ax = anchor.x * static_cast<float>(screenWidth) + frameOffset.x * k;
-  float ay = anchor.y * static_cast<float>(screenHeight) + frameOffset.y * k;
-  return {ax - pivot.x * w, ay - pivot.y * h, w, h};
+  return Place(frameOffset, frameSize, screenWidth, screenHeight);
 }
 
 void UiWidget::CrossFadeAlpha(float target, float duration, bool ignoreTimeScale) {

@@ -32,6 +32,9 @@ class UiWidget : public Component {
   Vec2 size{160, 40};        // reference pixels
   Vec2 pivot{0.5f, 0.5f};    // which point of the rectangle sits on anchor + offset
   bool cover = false;        // scaled to cover the screen rather than to fit in it
+  // Laid over a picture that stretches with the screen (the sprite HUD's plates): each side of
+  // the rectangle follows its own side of the screen; the words in it still fit.
+  bool stretch = false;
   // Where the keyboard / pad focus frame sits when it is not the widget's own rectangle (a touch
   // area reaching past what is drawn): offset and size as above; a zero size means the widget's.
   Vec2 frameOffset{0, 0};
@@ -69,6 +72,8 @@ class UiWidget : public Component {
   void Notify(MessageId message, NodeHandle target, const MessageArg& arg);
 
  private:
+  PixelRect Place(Vec2 at, Vec2 extent, int screenWidth, int screenHeight) const;
+
   E_Kind kind_;
   uint64_t enableSerial_ = 0;
   float fadeFrom_ = 1, fadeTo_ = 1, fadeLeft_ = 0, fadeTotal_ = 0;
