@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "hud/gui_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_world.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/ui_widget.h"
@@ -313,6 +314,19 @@ TEST(FlowModes, SurvivalFromTheMenuToItsEnd) {
   ASSERT_TRUE(game.StepUntil([&] { return game.Find("bannerStart") != nullptr; }, 60 * 10)) << "no start banner";
   EXPECT_EQ(BannerText(game, "bannerStart"), "Başlıyor!");
   game.Picture("start-banner");
+  {
+    // The note asking for support, shown as the round opens, leaves the banner readable.
+    const RenderWorld& world = game.GameEngine().System<RenderWorld>();
+    SceneNode* banner = game.Find("bannerStart");
+    SceneNode* note = game.Find("SupportNote");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(note, nullptr) << "the note shows as the round opens";
+    const Camera* cam = banner->Parent() ? banner->Parent()->GetComponent<Camera>() : nullptr;
+    ASSERT_NE(cam, nullptr) << "the banner hangs under the camera";
+    const Vec3 at = cam->WorldToScreenPoint(banner->Position(), world.TargetWidth(), world.TargetHeight());
+    const PixelRect r = note->GetComponent<UiWidget>()->ScreenRect(world.TargetWidth(), world.TargetHeight());
+    EXPECT_FALSE(r.Contains({at.x, at.y})) << "the banner at " << at.x << ", " << at.y << " is under the note";
+  }
   const auto inDojo = [&] { return game.Scene() == "dojo"; };
   ASSERT_TRUE(game.PlayByPad([&] { return !inDojo() || game.Find("bannerClear"); }, 60 * 600)) << "no round ended";
   if (inDojo()) {

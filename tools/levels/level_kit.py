@@ -428,12 +428,16 @@ def hud_extras():
             widget("UiLabel", [0.04, 0.7], [0, -34], [320, 34], 40, pivot=[0, 0], text="Progress not saved",
                    fontSize=24, color=[1, 0.45, 0.35, 1], alignment="MiddleLeft")]}]}
 
+    # Low in the middle, between the stick and the buttons: the banners (the HUD's and the dojo's)
+    # and the pause panel that the note's first seconds share the screen with are higher up.
+    note_anchor = [0.5, 0.16]
+
     def support_line(node_id, text, y):
         return {"id": node_id, "name": node_id, "components": [
-            widget("UiLabel", [0.5, 0.74], [0, y], [540, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
+            widget("UiLabel", note_anchor, [0, y], [540, 34], 41, text=text, fontSize=24, color=[1, 1, 1, 1],
                    alignment="MiddleCenter")]}
     support = {"id": "supportNote", "name": "SupportNote", "components": [
-        widget("UiImage", [0.5, 0.74], [0, 0], [560, 120], 40, color=[0, 0, 0, 0.55])], "children": [
+        widget("UiImage", note_anchor, [0, 0], [560, 120], 40, color=[0, 0, 0, 0.55])], "children": [
         support_line("support", "You Can Support Us", 36), support_line("support2", "By Clicking On Ads ", 0),
         support_line("support3", "That Are Our Only Revenue.", -36)]}
     # One node, so the shop (which the widget overlay would otherwise cover) can set them aside.
