@@ -1,6 +1,7 @@
 #include "ai/astar_storage.h"
 
 #include "ai/astar_map.h"
+#include "ai/binary_heap.h"
 
 namespace sk {
 
@@ -27,38 +28,14 @@ void AStarStorage::ResetStorage(AStarMap& map) {
 
 void AStarStorage::AddToOpenList(AStarNode* node, AStarMap& map) {
   if (!node || map.GetAStarFlags(node->NodeID) == Flags::Open) return;
-  OpenEntry entry{node->F, map.GetTieRank(node), m_NextSeq++, node};
-  size_t i = m_Open.size();
-  m_Open.push_back(entry);
-  while (i > 0) {
-    size_t parent = (i - 1) / 2;
-    if (!Before(entry, m_Open[parent])) break;
-    m_Open[i] = m_Open[parent];
-    i = parent;
-  }
-  m_Open[i] = entry;
+  HeapPush(m_Open, OpenEntry{node->F, map.GetTieRank(node), m_NextSeq++, node}, Before);
   node->Flag = Flags::Open;
   map.SetAStarFlags(node->NodeID, Flags::Open);
 }
 
 AStarNode* AStarStorage::RemoveCheapestOpenNode(AStarMap& map) {
   if (m_Open.empty()) return nullptr;
-  AStarNode* node = m_Open.front().node;
-  OpenEntry last = m_Open.back();
-  m_Open.pop_back();
-  size_t n = m_Open.size();
-  if (n > 0) {
-    size_t i = 0;
-    for (;;) {
-      size_t child = 2 * i + 1;
-      if (child >= n) break;
-      if (child + 1 < n && Before(m_Open[child + 1], m_Open[child])) ++child;
-      if (!Before(m_Open[child], last)) break;
-      m_Open[i] = m_Open[child];
-      i = child;
-    }
-    m_Open[i] = last;
-  }
+  AStarNode* node = HeapPop(m_Open, Before).node;
   node->Next = node->Previous = nullptr;
   node->Flag = Flags::Unchecked;
   map.SetAStarFlags(node->NodeID, Flags::Unchecked);

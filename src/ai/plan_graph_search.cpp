@@ -7,6 +7,7 @@
 
 #include "ai/astar_goap_goal.h"
 #include "ai/astar_goap_map.h"
+#include "ai/binary_heap.h"
 
 namespace sk {
 
@@ -285,44 +286,15 @@ void PlanGraphSearch::GrowTable() {
 
 void PlanGraphSearch::HeapUp(int32_t n) {
   Node& node = m_Nodes[static_cast<size_t>(n)];
-  HeapEntry e{node.f, n};
-  size_t i = static_cast<size_t>(node.heapIndex);
-  while (i > 0) {
-    size_t parent = (i - 1) / 2;
-    if (!Before(e, m_Heap[parent])) break;
-    m_Heap[i] = m_Heap[parent];
-    m_Nodes[static_cast<size_t>(m_Heap[i].node)].heapIndex = static_cast<int32_t>(i);
-    i = parent;
-  }
-  m_Heap[i] = e;
-  node.heapIndex = static_cast<int32_t>(i);
+  HeapSiftUp(m_Heap, static_cast<size_t>(node.heapIndex), HeapEntry{node.f, n}, HeapOrder(), HeapSlots());
 }
 
 void PlanGraphSearch::HeapPush(int32_t n) {
-  m_Nodes[static_cast<size_t>(n)].heapIndex = static_cast<int32_t>(m_Heap.size());
-  m_Heap.push_back({m_Nodes[static_cast<size_t>(n)].f, n});
-  HeapUp(n);
+  sk::HeapPush(m_Heap, HeapEntry{m_Nodes[static_cast<size_t>(n)].f, n}, HeapOrder(), HeapSlots());
 }
 
 int32_t PlanGraphSearch::HeapPop() {
-  int32_t top = m_Heap.front().node;
-  HeapEntry last = m_Heap.back();
-  m_Heap.pop_back();
-  size_t size = m_Heap.size();
-  if (size > 0) {
-    size_t i = 0;
-    for (;;) {
-      size_t child = 2 * i + 1;
-      if (child >= size) break;
-      if (child + 1 < size && Before(m_Heap[child + 1], m_Heap[child])) ++child;
-      if (!Before(m_Heap[child], last)) break;
-      m_Heap[i] = m_Heap[child];
-      m_Nodes[static_cast<size_t>(m_Heap[i].node)].heapIndex = static_cast<int32_t>(i);
-      i = child;
-    }
-    m_Heap[i] = last;
-    m_Nodes[static_cast<size_t>(last.node)].heapIndex = static_cast<int32_t>(i);
-  }
+  int32_t top = sk::HeapPop(m_Heap, HeapOrder(), HeapSlots()).node;
   m_Nodes[static_cast<size_t>(top)].heapIndex = -1;
   return top;
 }

@@ -108,6 +108,13 @@ class PlanGraphSearch {
   bool Before(const HeapEntry& a, const HeapEntry& b) const {
     return a.f != b.f ? a.f < b.f : a.node < b.node;
   }
+  auto HeapOrder() const {
+    return [this](const HeapEntry& a, const HeapEntry& b) { return Before(a, b); };
+  }
+  // Each node keeps its slot in the heap, so a cheaper path found later can move it up.
+  auto HeapSlots() {
+    return [this](const HeapEntry& e, size_t i) { m_Nodes[static_cast<size_t>(e.node)].heapIndex = static_cast<int32_t>(i); };
+  }
   void HeapPush(int32_t n);
   void HeapUp(int32_t n);
   int32_t HeapPop();

@@ -5,6 +5,7 @@
 
 #include "ai/astar_goap_goal.h"
 #include "ai/astar_goap_map.h"
+#include "ai/binary_heap.h"
 
 namespace sk {
 namespace {
@@ -48,37 +49,12 @@ void PlanTreeSearch::SetCapacity(int nodes) {
 }
 
 void PlanTreeSearch::Push(int32_t node, float f, int32_t rank) {
-  OpenEntry e{f, rank, m_Seq++, node};
-  size_t i = m_Open.size();
-  m_Open.push_back(e);
-  while (i > 0) {
-    size_t parent = (i - 1) / 2;
-    if (!Before(e, m_Open[parent])) break;
-    m_Open[i] = m_Open[parent];
-    i = parent;
-  }
-  m_Open[i] = e;
+  HeapPush(m_Open, OpenEntry{f, rank, m_Seq++, node}, Before);
 }
 
 int32_t PlanTreeSearch::Pop() {
   if (m_Open.empty()) return -1;
-  int32_t node = m_Open.front().node;
-  OpenEntry last = m_Open.back();
-  m_Open.pop_back();
-  size_t n = m_Open.size();
-  if (n > 0) {
-    size_t i = 0;
-    for (;;) {
-      size_t child = 2 * i + 1;
-      if (child >= n) break;
-      if (child + 1 < n && Before(m_Open[child + 1], m_Open[child])) ++child;
-      if (!Before(m_Open[child], last)) break;
-      m_Open[i] = m_Open[child];
-      i = child;
-    }
-    m_Open[i] = last;
-  }
-  return node;
+  return HeapPop(m_Open, Before).node;
 }
 
 // AStarGOAPGoal::IsPlanValid on masks.
