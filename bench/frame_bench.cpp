@@ -172,15 +172,24 @@ void BM_TwelveActorsReplanEveryStep(benchmark::State& state) {
     state.SkipWithError("the test level did not give twelve planning swordsmen");
     return;
   }
+  // A goal that cannot be planned from where its swordsman stands is not asked again every step
+  // in the game (its manager fails it once and retries after a while or a changed world), so the
+  // step loop plans only those that can be; the counter says how many were left out.
+  const size_t asked = managers.size();
+  std::erase_if(managers, [](const auto& m) { return m.first->BuildPlan(m.second) == nullptr; });
+  const size_t unplannable = asked - managers.size();
+  level.quiet.Clear();
   long long before = g_allocations.load();
   int plans = 0;
   for (auto _ : state) {
     for (auto& [manager, goal] : managers) plans += manager->BuildPlan(goal) != nullptr;
   }
+  const long long allocations = g_allocations.load() - before;  // before the counters' own map grows
   state.counters["plans/step"] = static_cast<double>(plans) / static_cast<double>(state.iterations());
   state.counters["log_lines"] = static_cast<double>(level.quiet.Lines().size());
+  state.counters["unplannable"] = static_cast<double>(unplannable);
   state.counters["allocs/step"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TwelveActorsReplanEveryStep);
 
