@@ -126,14 +126,12 @@ struct Gather {
     source = Handle<Renderer>(&r);
     const MeshData* mesh = r.Mesh();
     const Transform& t = r.Node().WorldTransform();
-    const Vec3 lo = box.Min(), hi = box.Max();
     const auto& idx = mesh->indices;
     const bool normals = mesh->normals.size() == mesh->positions.size();
     for (size_t k = 0; k + 2 < idx.size() && count < capacity; k += 3) {
       Vec3 p[3];
       for (int c = 0; c < 3; ++c) p[c] = t.TransformPoint(mesh->positions[idx[k + static_cast<size_t>(c)]]);
-      Vec3 mn = Min3(p[0], p[1], p[2]), mx = Max3(p[0], p[1], p[2]);
-      if (mx.x < lo.x || mn.x > hi.x || mx.y < lo.y || mn.y > hi.y || mx.z < lo.z || mn.z > hi.z) continue;
+      if (!box.Overlaps(Bounds::FromMinMax(Min3(p[0], p[1], p[2]), Max3(p[0], p[1], p[2])))) continue;
       Vec3 n = Cross(p[1] - p[0], p[2] - p[0]).Normalized();
       if (n == Vec3::Zero()) continue;
       if (normals && Dot(n, t.rotation * mesh->normals[idx[k]]) < 0) n = n * -1.0f;
@@ -160,9 +158,7 @@ int GatherDecalTriangles(RenderWorld& world, const DecalFrame& frame, DecalTrian
       const MeshData* mesh = mr.Mesh();
       if (!mesh || mesh->Skinned() || mr.DrawMaterial().Blend() != E_BlendMode::Opaque) continue;
       Bounds b = mr.WorldBounds();
-      if (b.IsEmpty()) continue;
-      Vec3 lo = b.Min(), hi = b.Max(), blo = box.Min(), bhi = box.Max();
-      if (hi.x < blo.x || lo.x > bhi.x || hi.y < blo.y || lo.y > bhi.y || hi.z < blo.z || lo.z > bhi.z) continue;
+      if (b.IsEmpty() || !box.Overlaps(b)) continue;
       g.Faces(mr, box, pass);
     }
   return g.count;

@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the render state and the hosts that draw it: colours, boxes,
 // viewport rectangles, blend modes. Plain data, no GPU types.
+#include <cmath>
 #include <cstdint>
 
 #include "platform/component_registry.h"
@@ -31,6 +32,11 @@ struct Bounds {
   Vec3 Min() const { return center - extents; }
   Vec3 Max() const { return center + extents; }
   static Bounds FromMinMax(Vec3 lo, Vec3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+  // Whether the two boxes share a point (touching counts).
+  bool Overlaps(const Bounds& o) const {
+    Vec3 d = center - o.center, r = extents + o.extents;
+    return std::fabs(d.x) <= r.x && std::fabs(d.y) <= r.y && std::fabs(d.z) <= r.z;
+  }
   void Encapsulate(Vec3 p);
   void Encapsulate(const Bounds& b);
   // The box around this box moved by `t` (rotation and scale included).
